@@ -1,0 +1,69 @@
+#include "engine/tables.h"
+
+#include <algorithm>
+
+namespace veldar {
+
+namespace {
+const std::string kEmpty;
+}
+
+TextGrid::TextGrid(int cols, int rows)
+    : cols_(std::max(cols, 0)), rows_(std::max(rows, 0)),
+      cells_(static_cast<std::size_t>(cols_) * rows_) {}
+
+void TextGrid::Reshape(int cols, int rows) {
+  cols = std::max(cols, 0);
+  rows = std::max(rows, 0);
+  if (cols == cols_ && rows == rows_) return;
+  std::vector<std::string> cells(static_cast<std::size_t>(cols) * rows);
+  for (int r = 0; r < std::min(rows, rows_); ++r)
+    for (int c = 0; c < std::min(cols, cols_); ++c)
+      cells[static_cast<std::size_t>(r) * cols + c] =
+          std::move(cells_[static_cast<std::size_t>(r) * cols_ + c]);
+  cells_ = std::move(cells);
+  cols_ = cols;
+  rows_ = rows;
+  if (observer_) observer_->GridReshaped();
+}
+
+void TextGrid::SetColCount(int cols) { Reshape(cols, rows_); }
+
+void TextGrid::SetRowCount(int rows) { Reshape(cols_, rows); }
+
+const std::string& TextGrid::Cell(int col, int row) const {
+  if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return kEmpty;
+  return cells_[static_cast<std::size_t>(row) * cols_ + col];
+}
+
+void TextGrid::SetCell(int col, int row, std::string_view text) {
+  if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
+  cells_[static_cast<std::size_t>(row) * cols_ + col] = text;
+  if (observer_) observer_->CellChanged(col, row);
+}
+
+void TextGrid::Clear() { ClearRowsFrom(0); }
+
+void TextGrid::ClearRowsFrom(int firstRow) {
+  firstRow = std::clamp(firstRow, 0, rows_);
+  for (auto it = cells_.begin() + static_cast<std::ptrdiff_t>(firstRow) * cols_; it != cells_.end();
+       ++it)
+    it->clear();
+  if (observer_) observer_->GridReshaped();
+}
+
+int TextGrid::LastUsedRow() const {
+  for (int r = rows_ - 1; r >= 0; --r)
+    for (int c = 0; c < cols_; ++c)
+      if (!cells_[static_cast<std::size_t>(r) * cols_ + c].empty()) return r;
+  return -1;
+}
+
+std::string_view ComparisonTables::CaptionText(TMetode m) {
+  static constexpr std::string_view kCaptions[] = {
+      "Metode Bagidua",           "Metode Regula Falsi",   "Metode Regula Falsi yg Dimodifikasi",
+      "Metode Lelarang Langsung", "Metode Newton-Raphson", "Metode Secant"};
+  return m <= mtSecant ? kCaptions[m] : std::string_view{};
+}
+
+}  // namespace veldar

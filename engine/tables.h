@@ -1,0 +1,82 @@
+// The text grids behind the iteration table, the comparison tables and the error chart. The
+// engine's row writers fill them; the windows only show them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/run.h"
+
+namespace veldar {
+
+// Told of every change of a grid, so that a view can follow it.
+class GridObserver {
+ public:
+  virtual void GridReshaped() = 0;                  // column or row count changed, or cleared
+  virtual void CellChanged(int col, int row) = 0;
+
+ protected:
+  ~GridObserver() = default;
+};
+
+// A string grid: ColCount x RowCount cells of text. Writes at or beyond the row or column count
+// are accepted and dropped, as a grid that does not show them.
+class TextGrid {
+ public:
+  TextGrid(int cols = 1, int rows = 1);
+
+  int ColCount() const { return cols_; }
+  int RowCount() const { return rows_; }
+  void SetColCount(int cols);
+  void SetRowCount(int rows);
+
+  const std::string& Cell(int col, int row) const;
+  void SetCell(int col, int row, std::string_view text);
+
+  void Clear();                     // every cell empty
+  void ClearRowsFrom(int firstRow);  // cells of the rows firstRow and below empty
+
+  // The last row that holds a non-empty cell, -1 when every cell is empty.
+  int LastUsedRow() const;
+
+  void SetObserver(GridObserver* observer) { observer_ = observer; }
+
+ private:
+  void Reshape(int cols, int rows);
+
+  int cols_;
+  int rows_;
+  std::vector<std::string> cells_;  // row-major
+  GridObserver* observer_ = nullptr;
+};
+
+// The iteration table window's grid and number format.
+struct IterationTable {
+  TextGrid SG{9, 50};
+  std::uint8_t NumberWidth = 10;
+  std::uint8_t NumberDecimals = 5;
+  std::int32_t DefaultColWidth = 100;  // pixels
+  std::int16_t MaxTableWidth = 0;      // the widest the window may become, in pixels
+};
+
+// The six grids of the comparison tables window, indexed by method (mtBagidua .. mtSecant).
+struct ComparisonTables {
+  static constexpr int GridRows = 51;
+  std::array<TextGrid, 6> Grids{TextGrid{9, GridRows}, TextGrid{9, GridRows}, TextGrid{9, GridRows},
+                                TextGrid{5, GridRows}, TextGrid{5, GridRows}, TextGrid{5, GridRows}};
+
+  // The caption label above a method's grid, such as "Metode Bagidua".
+  static std::string_view CaptionText(TMetode m);
+};
+
+// The bars of the error chart: series 0 the absolute errors, series 1 the relative errors;
+// point i belongs to method i (mtBagidua .. mtSecant).
+struct ErrorChart {
+  std::array<std::array<float, 6>, 2> Values{};
+  std::uint8_t ChartDelay = 5;  // pause after each update, in units of 200 ms
+};
+
+}  // namespace veldar
