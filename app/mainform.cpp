@@ -1,7 +1,507 @@
 #include "app/mainform.h"
 
-namespace veldar {
+#include <QAction>
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) { setWindowTitle("VELDAR"); }
+#include <algorithm>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "app/aboutbox.h"
+#include "app/fonts.h"
+#include "app/messageboxes.h"
+#include "app/panel.h"
+#include "app/referensi.h"
+#include "app/scalecombos.h"
+#include "app/stepdriver.h"
+#include "forms/glyphs.h"
+#include "presentation/apreform.h"
+#include "setup/inputform.h"
+#include "setup/optionform.h"
+#include "setup/samplingform.h"
+
+namespace veldar {
+namespace {
+
+const QColor kGray(128, 128, 128);
+const QColor kSilver(192, 192, 192);
+const QColor kHintColor(255, 255, 200);
+constexpr int kHintPauseMs = 700;
+
+const QString kHentikan = QStringLiteral("He&ntikan");
+const QString kLanjutkan = QStringLiteral("La&njutkan");
+const QString kScaleHint = QStringLiteral("Skala jendela Visualisasi");
+
+// The tool tips' pause before they appear.
+class HintStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_ToolTip_WakeUpDelay) return kHintPauseMs;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+// Switches the application's hints on, in the hint colour and with the hint pause.
+void ApplyHintSettings() {
+  if (!dynamic_cast<HintStyle*>(QApplication::style())) QApplication::setStyle(new HintStyle);
+  QPalette hints = QToolTip::palette();
+  hints.setColor(QPalette::ToolTipBase, kHintColor);
+  hints.setColor(QPalette::ToolTipText, Qt::black);
+  QToolTip::setPalette(hints);
+}
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QComboBox* ScaleCombo(QWidget* parent, int x) {
+  auto* combo = new QComboBox(parent);
+  combo->setEditable(true);
+  // No completion: typing "25" must read 25, not the list's "250".
+  combo->setCompleter(nullptr);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->addItems({"1", "2", "5", "10", "20", "30", "50", "75", "100", "150", "200", "250"});
+  combo->setEditText(QStringLiteral("50"));
+  combo->setToolTip(kScaleHint);
+  combo->setGeometry(x, 5, 74, combo->sizeHint().height());
+  return combo;
+}
+
+QLabel* ToolBarLabel(QWidget* parent, const QString& text, int x) {
+  auto* label = new QLabel(text, parent);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  label->setPalette(palette);
+  label->setToolTip(kScaleHint);
+  label->adjustSize();
+  label->move(x, 8);
+  return label;
+}
+
+}  // namespace
+
+void ToggleMinimised(QMdiSubWindow* window) {
+  if (!window) return;
+  if (window->isMinimized()) {
+    window->showNormal();
+    window->raise();
+    if (QMdiArea* area = window->mdiArea()) area->setActiveSubWindow(window);
+  } else {
+    window->showMinimized();
+  }
+}
+
+TMainForm::TMainForm(MessageBoxes* boxes, QWidget* parent)
+    : QMainWindow(parent),
+      boxes_(boxes ? boxes : &ModalMessageBoxes()),
+      driver_(std::make_unique<StepDriver>([this] { engine_.IdleStep(); },
+                                           [this] { return engine_.Pnl.Running; })),
+      states_(StartCommandStates()) {
+  FormCreate();
+}
+
+TMainForm::~TMainForm() {
+  // The run windows talk to the engine; they go before it does.
+  FreeRunWindows();
+}
+
+void TMainForm::FormCreate() {
+  ApplyHintSettings();
+  setWindowTitle(QStringLiteral("VELDAR"));
+  setWindowIcon(ProgramIcon());
+  setFont(SystemFont(16));
+  engine_.SetPorts(this, nullptr, nullptr, nullptr, nullptr);
+  engine_.SetDefaults();
+  OpenWindows = 0;
+
+  auto* client = new QWidget(this);
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  CreateActions();
+  CreateToolBar();
+  clientArea_ = new QMdiArea(client);
+  CreateStatusBar();
+  layout->addWidget(Panel2);
+  layout->addWidget(clientArea_, 1);
+  layout->addWidget(Panel1);
+  setCentralWidget(client);
+
+  setWindowState(Qt::WindowMaximized);
+  SetLabel(LKState, QString());
+  ShowCommandStates();
+}
+
+void TMainForm::CreateActions() {
+  QMenuBar* bar = menuBar();
+  auto add = [this](QWidget* menu, const QString& text, const QKeySequence& shortcut,
+                    void (TMainForm::*handler)()) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(shortcut);
+    if (handler) connect(action, &QAction::triggered, this, handler);
+    menu->addAction(action);
+    return action;
+  };
+
+  Apresiasi1 = add(bar, QStringLiteral("&Apresiasi "), Qt::CTRL | Qt::Key_A,
+                   &TMainForm::Apresiasi1Click);
+
+  Tutorial1 = bar->addMenu(QStringLiteral(" &Tutorial "));
+  Presentasi1 = add(Tutorial1, QStringLiteral("&Presentasi"), Qt::CTRL | Qt::Key_P,
+                    &TMainForm::Presentasi1Click);
+  Referensi1 = add(Tutorial1, QStringLiteral("&Daftar Acuan"), {}, &TMainForm::Referensi1Click);
+
+  EksekusiMetode1 = bar->addMenu(QStringLiteral(" &Visualisasi"));
+  parameter = add(EksekusiMetode1, QStringLiteral("&Parameter..."), Qt::Key_F3,
+                  &TMainForm::parameterClick);
+  EksekusiMetode1->addSeparator();  // N2
+  Mulai1 = add(EksekusiMetode1, QStringLiteral("M&ulai"), Qt::Key_F9, &TMainForm::Mulai1Click);
+  Hentikan1 = add(EksekusiMetode1, kHentikan, Qt::CTRL | Qt::Key_S, &TMainForm::Hentikan1Click);
+  Reset1 = add(EksekusiMetode1, QStringLiteral("&Reset"), Qt::CTRL | Qt::Key_R,
+               &TMainForm::Reset1Click);
+  EksekusiMetode1->addSeparator();  // N3
+  Jendela1 = add(EksekusiMetode1, QStringLiteral("Tabel &Lelaran"), Qt::CTRL | Qt::Key_L, nullptr);
+  Jendela1->setEnabled(false);  // never enabled
+  TutupJendela = add(EksekusiMetode1, QStringLiteral("&Tutup Semua Jendela"), {},
+                     &TMainForm::TutupJendelaClick);
+  EksekusiMetode1->addSeparator();  // N4
+  Pilihan = add(EksekusiMetode1, QStringLiteral("&Pilihan..."), Qt::CTRL | Qt::Key_O,
+                &TMainForm::PilihanClick);
+
+  Program1 = bar->addMenu(QStringLiteral(" &Program"));
+  Tentang1 = add(Program1, QStringLiteral("&Tentang"), {}, &TMainForm::Tentang1Click);
+  Program1->addSeparator();  // N1
+  Keluar1 = add(Program1, QStringLiteral("Keluar"), Qt::ALT | Qt::Key_F4, &TMainForm::Keluar1Click);
+}
+
+QToolButton* TMainForm::AddSpeedButton(int x, Glyph glyph, const QString& hint,
+                                       void (TMainForm::*handler)()) {
+  auto* button = new QToolButton(Panel2);
+  button->setIcon(SpeedButtonGlyph(glyph));
+  button->setIconSize(QSize(16, 16));
+  button->setToolTip(hint);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setGeometry(x, 8, 24, 23);
+  connect(button, &QToolButton::clicked, this, handler);
+  return button;
+}
+
+void TMainForm::CreateToolBar() {
+  Panel2 = new BevelPanel(kGray, Bevel::Lowered, Bevel::Raised);
+  Panel2->setFixedHeight(37);
+  Panel2->installEventFilter(this);
+
+  sbPresentasi = AddSpeedButton(7, Glyph::Presentasi, QStringLiteral("Presentasikan Materi ajar KUVO"),
+                                &TMainForm::Presentasi1Click);
+  sbMulai = AddSpeedButton(44, Glyph::Mulai, QStringLiteral("Jalankan Visualisasi"),
+                           &TMainForm::sbMulaiClick);
+  sbHentikan = AddSpeedButton(71, Glyph::Hentikan, QStringLiteral("Hentikan Visualisasi"),
+                              &TMainForm::Hentikan1Click);
+  sbReset = AddSpeedButton(98, Glyph::Reset, QStringLiteral("Reset Visualisasi"),
+                           &TMainForm::Reset1Click);
+  SBTabel = AddSpeedButton(125, Glyph::Tabel, QStringLiteral("Tamilkan/Sembunyikan Tabel Lelaran"),
+                           &TMainForm::SBTabelClick);
+
+  Label9 = ToolBarLabel(Panel2, QStringLiteral("x :"), 166);
+  CBxScale = ScaleCombo(Panel2, 186);
+  Label10 = ToolBarLabel(Panel2, QStringLiteral("y :"), 285);
+  CByScale = ScaleCombo(Panel2, 306);
+  connect(CBxScale, &QComboBox::editTextChanged, this, &TMainForm::CBxScaleChange);
+  connect(CByScale, &QComboBox::editTextChanged, this, &TMainForm::CByScaleChange);
+
+  LMetode = new QLabel(Panel2);
+  LMetode->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  LMetode->setFont(SerifFont(23, true));
+  QPalette palette = LMetode->palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  LMetode->setPalette(palette);
+  LMetode->move(0, 7);
+}
+
+void TMainForm::CreateStatusBar() {
+  Panel1 = new BevelPanel(kSilver, Bevel::Lowered, Bevel::Lowered);
+  Panel1->setFixedHeight(25);
+  constexpr int kLabelX[] = {8, 158, 308, 458, 608, 758};
+  for (int i = 0; i < 6; ++i) {
+    L[i] = new QLabel(Panel1);
+    L[i]->move(kLabelX[i], 4);
+    L[i]->resize(0, 16);
+  }
+  Bevel3 = new RightLineBevel(Panel1);
+  Bevel3->setGeometry(787, 2, 2, 21);
+  LKState = new QLabel(Panel1);
+  LKState->move(846, 4);
+}
+
+// Labels size themselves to their text.
+void TMainForm::SetLabel(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->resize(text.isEmpty() ? 0 : label->sizeHint().width(), 16);
+  if (label == LMetode) FormResize();
+}
+
+// Keeps the method name flush right in the tool bar, 10 pixels from its right edge.
+void TMainForm::FormResize() {
+  LMetode->resize(LMetode->text().isEmpty() ? 0 : LMetode->sizeHint().width(), 23);
+  LMetode->move(Panel2->width() - (LMetode->width() + 10), 7);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Panel2 && event->type() == QEvent::Resize) FormResize();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Command states ---
+
+void TMainForm::Apply(Transition t) {
+  ApplyTransition(states_, t);
+  ShowCommandStates();
+}
+
+void TMainForm::ShowCommandStates() {
+  parameter->setEnabled(states_[cmParameter]);
+  Mulai1->setEnabled(states_[cmMulai1]);
+  Hentikan1->setEnabled(states_[cmHentikan1]);
+  Reset1->setEnabled(states_[cmReset1]);
+  TutupJendela->setEnabled(states_[cmTutupJendela]);
+  Pilihan->setEnabled(states_[cmPilihan]);
+  sbMulai->setEnabled(states_[cmSbMulai]);
+  sbHentikan->setEnabled(states_[cmSbHentikan]);
+  sbReset->setEnabled(states_[cmSbReset]);
+  SBTabel->setEnabled(states_[cmSBTabel]);
+  CBxScale->setEnabled(states_[cmScaleCombos]);
+  CByScale->setEnabled(states_[cmScaleCombos]);
+}
+
+void TMainForm::ResetScaleTexts() { ShowScales(50, 50); }
+
+void TMainForm::SetUiReady() {
+  Apply(Transition::Ready);
+  Hentikan1->setText(kHentikan);
+  ResetScaleTexts();
+  // The method box of the parameter dialog shows this text for the run's method.
+  SetLabel(LMetode, QString::fromLatin1(MethodText(engine_.Pnl.Method)));
+}
+
+void TMainForm::SetUiFinished() { Apply(Transition::Finished); }
+
+void TMainForm::SetUiAborted() {
+  Apply(Transition::Aborted);
+  Hentikan1->setText(kHentikan);
+  ResetScaleTexts();
+}
+
+void TMainForm::SetUiStarted() { Apply(Transition::Start); }
+
+void TMainForm::SetMethodCaption(std::string_view text) { SetLabel(LMetode, Text(text)); }
+
+void TMainForm::SetKState(std::string_view text) { SetLabel(LKState, Text(text)); }
+
+void TMainForm::SetStatus(int label, std::string_view text) {
+  if (label < 1 || label > 6) return;
+  SetLabel(L[label - 1], Text(text));
+}
+
+void TMainForm::RepaintStatus(int firstLabel, int lastLabel) {
+  for (int i = std::max(firstLabel, 1); i <= std::min(lastLabel, 6); ++i) L[i - 1]->repaint();
+}
+
+void TMainForm::EnableScaleCombos(bool enabled) {
+  Apply(enabled ? Transition::RunPrepared : Transition::ComparisonPrepared);
+}
+
+void TMainForm::ShowBox(BoxKind kind, std::string_view text) { boxes_->Show(this, kind, Text(text)); }
+
+// --- The step driver ---
+
+bool TMainForm::InStep() const { return driver_->InStep() || engine_.InStep(); }
+
+void TMainForm::WhenStepReturned(std::function<void()> command) {
+  if (InStep()) {
+    driver_->Defer(std::move(command));
+    return;
+  }
+  command();
+}
+
+// --- Commands ---
+
+void TMainForm::Apresiasi1Click() {
+  // The slideshow has the idle event to itself while it is open; then the steps go on.
+  driver_->Suspend();
+  ApreForm().exec();
+  driver_->Resume();
+}
+
+void TMainForm::Presentasi1Click() {
+  // The course book opens in the program's help window at its contents page.
+}
+
+void TMainForm::Referensi1Click() { Referensi().exec(); }
+
+void TMainForm::Tentang1Click() { AboutBox().exec(); }
+
+void TMainForm::parameterClick() {
+  // Confirming the dialog replaces the run: not inside a step.
+  WhenStepReturned([this] {
+    if (parameter->isEnabled()) InputForm().exec();
+  });
+}
+
+void TMainForm::PilihanClick() { OptionForm().exec(); }
+
+void TMainForm::Mulai1Click() {
+  engine_.Mulai1Click();
+  driver_->Wake();
+}
+
+void TMainForm::Hentikan1Click() {
+  if (engine_.Pnl.Running) {
+    engine_.Pnl.Running = false;
+    ShowBox(BoxKind::Information, "Proses lelaran dihentikan");
+    Hentikan1->setText(kLanjutkan);
+    Apply(Transition::Pause);
+  } else {
+    engine_.Pnl.Running = true;
+    Hentikan1->setText(kHentikan);
+    Apply(Transition::Resume);
+    driver_->Wake();
+  }
+}
+
+void TMainForm::sbMulaiClick() {
+  if (engine_.RunningCounter() == 0) {
+    Mulai1Click();
+  } else {
+    Hentikan1Click();
+  }
+}
+
+void TMainForm::Reset1Click() {
+  WhenStepReturned([this] {
+    if (!Reset1->isEnabled() && !sbReset->isEnabled()) return;
+    Hentikan1->setText(kHentikan);
+    Apply(Transition::Reset);
+    engine_.PrepareRun();
+  });
+}
+
+void TMainForm::TutupJendelaClick() {
+  WhenStepReturned([this] {
+    if (!TutupJendela->isEnabled()) return;
+    FreeRunWindows();
+    for (QLabel* label : {LMetode, LKState, L[0], L[1], L[2], L[3], L[4], L[5]}) {
+      SetLabel(label, QString());
+    }
+    Apply(Transition::CloseAll);
+  });
+}
+
+void TMainForm::SBTabelClick() {
+  ToggleMinimised(runWindows_[engine_.Pnl.Method == mtBerurutan ? rwTable6 : rwTable]);
+}
+
+void TMainForm::Keluar1Click() {
+  engine_.Pnl.Running = false;
+  WhenStepReturned([] { QCoreApplication::quit(); });
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  engine_.Pnl.Running = false;
+  if (InStep()) {
+    // The step still uses the windows and the engine: close once it has returned.
+    event->ignore();
+    driver_->Defer([this] { close(); });
+    return;
+  }
+  event->accept();
+}
+
+// --- Scale boxes ---
+
+void TMainForm::CBxScaleChange() { ScaleChange(CBxScale, true); }
+
+void TMainForm::CByScaleChange() { ScaleChange(CByScale, false); }
+
+void TMainForm::ScaleChange(QComboBox* combo, bool xAxis) {
+  if (!graphScales_) return;
+  if (const std::optional<std::int16_t> scale = AcceptedScale(combo->currentText().toStdString())) {
+    if (xAxis) graphScales_->SetScaleX(*scale);
+    else graphScales_->SetScaleY(*scale);
+  } else {
+    const QSignalBlocker programChange(combo);
+    combo->setEditText(QString::number(xAxis ? graphScales_->ScaleX() : graphScales_->ScaleY()));
+  }
+  graphScales_->ClearPlot();
+  graphScales_->RedrawGraph();
+  graphScales_->RepaintWindow();
+}
+
+void TMainForm::ShowScales(std::int16_t scaleX, std::int16_t scaleY) {
+  const QSignalBlocker x(CBxScale);
+  const QSignalBlocker y(CByScale);
+  CBxScale->setEditText(QString::number(scaleX));
+  CByScale->setEditText(QString::number(scaleY));
+}
+
+// --- Run windows ---
+
+void TMainForm::CreateRunWindows() {
+  if (!(OpenWindows & (1u << rwTable))) {
+    // The iteration table, the graph window, the error chart and the comparison table are made
+    // here in this order, each put into the client area with AddRunWindow and attached to the
+    // engine (SetPorts); the graph window also to the scale boxes (SetGraphScales).
+    engine_.RunWindowsCreated();
+  }
+  OpenWindows = 15;
+}
+
+QMdiSubWindow* TMainForm::AddRunWindow(RunWindow kind, QWidget* window) {
+  QMdiSubWindow* frame = clientArea_->addSubWindow(window);
+  runWindows_[kind] = frame;
+  return frame;
+}
+
+QMdiSubWindow* TMainForm::RunWindowFrame(RunWindow kind) const { return runWindows_[kind]; }
+
+// Closes and frees the run windows that exist, in the order iteration table, comparison table,
+// error chart, graph window.
+void TMainForm::FreeRunWindows() {
+  graphScales_ = nullptr;
+  engine_.SetPorts(this, nullptr, nullptr, nullptr, nullptr);
+  for (RunWindow kind : {rwTable, rwTable6, rwChart, rwGraph}) {
+    if (QMdiSubWindow* frame = runWindows_[kind]) {
+      runWindows_[kind] = nullptr;
+      delete frame;
+    }
+  }
+  OpenWindows = 0;
+}
+
+// --- The windows of the whole program run ---
+
+template <typename T>
+static T& OnFirstUse(T*& window, QWidget* parent) {
+  if (!window) window = new T(parent);
+  return *window;
+}
+
+TAboutBox& TMainForm::AboutBox() { return OnFirstUse(aboutBox_, this); }
+TApreForm& TMainForm::ApreForm() { return OnFirstUse(apreForm_, this); }
+TInputForm& TMainForm::InputForm() { return OnFirstUse(inputForm_, this); }
+TOptionForm& TMainForm::OptionForm() { return OnFirstUse(optionForm_, this); }
+TReferensi& TMainForm::Referensi() { return OnFirstUse(referensi_, this); }
+TSamplingForm& TMainForm::SamplingForm() { return OnFirstUse(samplingForm_, this); }
 
 }  // namespace veldar

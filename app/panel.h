@@ -1,0 +1,33 @@
+// A panel with the two bevels of the old window library, and a bevel that is a single line.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace veldar {
+
+enum class Bevel { None, Lowered, Raised };
+
+class BevelPanel : public QWidget {
+ public:
+  BevelPanel(QColor color, Bevel outer, Bevel inner, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor color_;
+  Bevel outer_;
+  Bevel inner_;
+};
+
+// A lowered vertical line along the right edge of the widget.
+class RightLineBevel : public QWidget {
+ public:
+  explicit RightLineBevel(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace veldar

@@ -1,0 +1,143 @@
+#include "forms/glyphs.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace veldar {
+namespace {
+
+constexpr int kSize = 16;
+
+void DrawPresentasi(QPainter& p) {
+  // A slide on an easel.
+  p.setPen(QColor(0, 0, 128));
+  p.setBrush(Qt::white);
+  p.drawRect(1, 1, 13, 9);
+  p.setPen(QColor(0, 0, 255));
+  p.drawLine(3, 4, 9, 4);
+  p.drawLine(3, 6, 12, 6);
+  p.drawLine(3, 8, 7, 8);
+  p.setPen(QColor(128, 64, 0));
+  p.drawLine(7, 11, 7, 14);
+  p.drawLine(5, 11, 2, 15);
+  p.drawLine(9, 11, 12, 15);
+}
+
+void DrawMulai(QPainter& p) {
+  // Play.
+  p.setPen(QColor(0, 96, 0));
+  p.setBrush(QColor(0, 192, 0));
+  const QPointF tri[] = {{4, 2}, {13, 8}, {4, 14}};
+  p.drawPolygon(tri, 3);
+}
+
+void DrawHentikan(QPainter& p) {
+  // Pause.
+  p.setPen(QColor(128, 0, 0));
+  p.setBrush(QColor(224, 0, 0));
+  p.drawRect(3, 2, 3, 11);
+  p.drawRect(9, 2, 3, 11);
+}
+
+void DrawReset(QPainter& p) {
+  // Back to the start.
+  p.setPen(QColor(0, 0, 128));
+  p.setBrush(QColor(0, 64, 224));
+  p.drawRect(1, 3, 1, 9);
+  const QPointF first[] = {{8, 3}, {3, 7.5}, {8, 12}};
+  const QPointF second[] = {{14, 3}, {9, 7.5}, {14, 12}};
+  p.drawPolygon(first, 3);
+  p.drawPolygon(second, 3);
+}
+
+void DrawTabel(QPainter& p) {
+  // A table with a heading row.
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawRect(1, 2, 14, 12);
+  p.setBrush(QColor(0, 0, 128));
+  p.drawRect(1, 2, 14, 3);
+  p.setPen(QColor(0, 0, 0));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(1, 2, 13, 11);
+  p.drawLine(1, 8, 14, 8);
+  p.drawLine(1, 11, 14, 11);
+  p.drawLine(5, 2, 5, 13);
+  p.drawLine(10, 2, 10, 13);
+}
+
+QImage Draw(Glyph glyph) {
+  QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  switch (glyph) {
+    case Glyph::Presentasi: DrawPresentasi(p); break;
+    case Glyph::Mulai: DrawMulai(p); break;
+    case Glyph::Hentikan: DrawHentikan(p); break;
+    case Glyph::Reset: DrawReset(p); break;
+    case Glyph::Tabel: DrawTabel(p); break;
+  }
+  return image;
+}
+
+// The engraved look of a disabled button: the glyph's dark strokes in gray over a white copy one
+// pixel down and right; its light parts vanish into the button face.
+QImage Engraved(const QImage& glyph) {
+  QImage ink(glyph.size(), QImage::Format_ARGB32_Premultiplied);
+  ink.fill(Qt::transparent);
+  for (int y = 0; y < glyph.height(); ++y) {
+    for (int x = 0; x < glyph.width(); ++x) {
+      const QColor c = glyph.pixelColor(x, y);
+      if (c.alpha() > 64 && qGray(c.rgb()) < 192) ink.setPixelColor(x, y, Qt::black);
+    }
+  }
+  QImage shape(glyph.size(), QImage::Format_ARGB32_Premultiplied);
+  shape.fill(Qt::transparent);
+  QPainter p(&shape);
+  auto tinted = [&ink](QColor color) {
+    QImage image = ink;
+    QPainter t(&image);
+    t.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    t.fillRect(image.rect(), color);
+    return image;
+  };
+  p.drawImage(1, 1, tinted(Qt::white));
+  p.drawImage(0, 0, tinted(QColor(128, 128, 128)));
+  return shape;
+}
+
+}  // namespace
+
+QIcon SpeedButtonGlyph(Glyph glyph) {
+  const QImage image = Draw(glyph);
+  QIcon icon;
+  icon.addPixmap(QPixmap::fromImage(image), QIcon::Normal);
+  icon.addPixmap(QPixmap::fromImage(Engraved(image)), QIcon::Disabled);
+  return icon;
+}
+
+QIcon ProgramIcon() {
+  QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0));
+  p.drawRoundedRect(0, 0, 32, 32, 4, 4);
+  p.setPen(QPen(QColor(255, 255, 255), 1.5));
+  p.drawLine(QPointF(3, 20), QPointF(29, 20));
+  p.drawLine(QPointF(8, 4), QPointF(8, 29));
+  QPainterPath curve(QPointF(4, 29));
+  curve.cubicTo(QPointF(12, 28), QPointF(18, 22), QPointF(28, 4));
+  p.setPen(QPen(QColor(255, 255, 0), 2));
+  p.drawPath(curve);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 255, 0));
+  p.drawEllipse(QPointF(20.5, 20), 2.5, 2.5);
+  p.end();
+  return QIcon(QPixmap::fromImage(image));
+}
+
+}  // namespace veldar

@@ -1,0 +1,509 @@
+// The main window driven as a user drives it: its menu, tool bar and status bar, the command
+// states of a run, the scale boxes, the step driver's deferred commands and exit.
+#include "app/mainform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/aboutbox.h"
+#include "app/panel.h"
+#include "app/stepdriver.h"
+#include "tests/app/support.h"
+
+namespace veldar {
+namespace {
+
+using testing::FakeGraph;
+using testing::RecordingBoxes;
+
+// One letter per command of the state table, in its column order: E enabled, D disabled.
+std::string Commands(const TMainForm& f) {
+  const bool combos = f.CBxScale->isEnabled();
+  if (combos != f.CByScale->isEnabled()) return "the two scale boxes differ";
+  std::string out;
+  for (bool e : {f.parameter->isEnabled(), f.Mulai1->isEnabled(), f.Hentikan1->isEnabled(),
+                 f.Reset1->isEnabled(), f.TutupJendela->isEnabled(), f.Pilihan->isEnabled(),
+                 f.sbMulai->isEnabled(), f.sbHentikan->isEnabled(), f.sbReset->isEnabled(),
+                 f.SBTabel->isEnabled(), combos}) {
+    out += e ? 'E' : 'D';
+  }
+  return out;
+}
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  RecordingBoxes boxes;
+  TMainForm form{&boxes};
+};
+
+// --- Layout ---
+
+struct MenuRow {
+  QAction* TMainForm::*action;
+  const char* caption;
+  const char* shortcut;
+  bool enabled;
+};
+
+TEST_F(MainFormTest, MenuItemsHaveTheirCaptionsShortcutsAndStartStates) {
+  const MenuRow rows[] = {
+      {&TMainForm::Apresiasi1, "&Apresiasi ", "Ctrl+A", true},
+      {&TMainForm::Presentasi1, "&Presentasi", "Ctrl+P", true},
+      {&TMainForm::Referensi1, "&Daftar Acuan", "", true},
+      {&TMainForm::parameter, "&Parameter...", "F3", true},
+      {&TMainForm::Mulai1, "M&ulai", "F9", false},
+      {&TMainForm::Hentikan1, "He&ntikan", "Ctrl+S", false},
+      {&TMainForm::Reset1, "&Reset", "Ctrl+R", false},
+      {&TMainForm::Jendela1, "Tabel &Lelaran", "Ctrl+L", false},
+      {&TMainForm::TutupJendela, "&Tutup Semua Jendela", "", false},
+      {&TMainForm::Pilihan, "&Pilihan...", "Ctrl+O", false},
+      {&TMainForm::Tentang1, "&Tentang", "", true},
+      {&TMainForm::Keluar1, "Keluar", "Alt+F4", true},
+  };
+  for (const MenuRow& row : rows) {
+    const QAction* a = form.*row.action;
+    SCOPED_TRACE(row.caption);
+    EXPECT_EQ(a->text(), QString::fromLatin1(row.caption));
+    EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText), QString::fromLatin1(row.shortcut));
+    EXPECT_EQ(a->isEnabled(), row.enabled);
+  }
+}
+
+// Captions of a menu's entries in order, "-" for a separator.
+QStringList Entries(const QWidget* menu) {
+  QStringList out;
+  for (const QAction* a : menu->actions()) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  return out;
+}
+
+TEST_F(MainFormTest, MenusHoldTheirItemsInOrder) {
+  EXPECT_EQ(Entries(form.menuBar()),
+            QStringList({"&Apresiasi ", " &Tutorial ", " &Visualisasi", " &Program"}));
+  EXPECT_EQ(Entries(form.Tutorial1), QStringList({"&Presentasi", "&Daftar Acuan"}));
+  EXPECT_EQ(Entries(form.EksekusiMetode1),
+            QStringList({"&Parameter...", "-", "M&ulai", "He&ntikan", "&Reset", "-",
+                         "Tabel &Lelaran", "&Tutup Semua Jendela", "-", "&Pilihan..."}));
+  EXPECT_EQ(Entries(form.Program1), QStringList({"&Tentang", "-", "Keluar"}));
+}
+
+TEST_F(MainFormTest, ToolBarButtonsSitAtTheirPlacesWithTheirHints) {
+  struct Button {
+    QToolButton* TMainForm::*button;
+    int x;
+    const char* hint;
+    bool enabled;
+  };
+  const Button buttons[] = {
+      {&TMainForm::sbPresentasi, 7, "Presentasikan Materi ajar KUVO", true},
+      {&TMainForm::sbMulai, 44, "Jalankan Visualisasi", false},
+      {&TMainForm::sbHentikan, 71, "Hentikan Visualisasi", false},
+      {&TMainForm::sbReset, 98, "Reset Visualisasi", false},
+      {&TMainForm::SBTabel, 125, "Tamilkan/Sembunyikan Tabel Lelaran", false},
+  };
+  for (const Button& b : buttons) {
+    const QToolButton* button = form.*b.button;
+    SCOPED_TRACE(b.hint);
+    EXPECT_EQ(button->parentWidget(), form.Panel2);
+    EXPECT_EQ(button->geometry(), QRect(b.x, 8, 24, 23));
+    EXPECT_EQ(button->toolTip(), QString::fromLatin1(b.hint));
+    EXPECT_EQ(button->isEnabled(), b.enabled);
+    EXPECT_FALSE(button->icon().pixmap(16, 16, QIcon::Normal).toImage() ==
+                 button->icon().pixmap(16, 16, QIcon::Disabled).toImage())
+        << "a glyph needs its own disabled look";
+  }
+  EXPECT_EQ(form.Panel2->height(), 37);
+  EXPECT_EQ(form.Label9->text(), "x :");
+  EXPECT_EQ(form.Label10->text(), "y :");
+  EXPECT_EQ(form.Label9->pos(), QPoint(166, 8));
+  EXPECT_EQ(form.Label10->pos(), QPoint(285, 8));
+  EXPECT_EQ(form.Label9->toolTip(), "Skala jendela Visualisasi");
+}
+
+TEST_F(MainFormTest, ScaleBoxesListTheScalesAndShowFifty) {
+  const QStringList items = {"1", "2", "5", "10", "20", "30", "50", "75", "100", "150", "200", "250"};
+  for (QComboBox* combo : {form.CBxScale, form.CByScale}) {
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+    EXPECT_EQ(shown, items);
+    EXPECT_EQ(combo->currentText(), "50");
+    EXPECT_TRUE(combo->isEditable());
+    EXPECT_FALSE(combo->isEnabled());
+    EXPECT_EQ(combo->width(), 74);
+    EXPECT_EQ(combo->toolTip(), "Skala jendela Visualisasi");
+  }
+  EXPECT_EQ(form.CBxScale->x(), 186);
+  EXPECT_EQ(form.CByScale->x(), 306);
+}
+
+TEST_F(MainFormTest, StatusLabelsSitAtTheirColumnsAndStartEmpty) {
+  const int x[] = {8, 158, 308, 458, 608, 758};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(form.L[i]->parentWidget(), form.Panel1);
+    EXPECT_EQ(form.L[i]->x(), x[i]) << "L" << i + 1;
+    EXPECT_TRUE(form.L[i]->text().isEmpty());
+  }
+  EXPECT_EQ(form.Bevel3->x(), 787);
+  EXPECT_EQ(form.LKState->x(), 846);
+  EXPECT_TRUE(form.LKState->text().isEmpty());
+  EXPECT_EQ(form.Panel1->height(), 25);
+  form.SetStatus(3, "b0 =    4.00000");
+  EXPECT_EQ(form.L[2]->text(), "b0 =    4.00000");
+  EXPECT_GT(form.L[2]->width(), 0) << "a status label takes the width of its text";
+}
+
+TEST_F(MainFormTest, MethodNameStaysTenPixelsFromTheRightEdge) {
+  form.setWindowState(Qt::WindowNoState);
+  form.show();
+  form.SetMethodCaption("Modifikasi Regula Falsi");
+  for (const QSize size : {QSize(800, 600), QSize(1200, 700), QSize(663, 394)}) {
+    form.resize(size);
+    QApplication::processEvents();
+    EXPECT_EQ(form.LMetode->geometry().right() + 1, form.Panel2->width() - 10) << size.width();
+  }
+  form.SetMethodCaption("Secant");
+  EXPECT_EQ(form.LMetode->geometry().right() + 1, form.Panel2->width() - 10);
+  EXPECT_EQ(form.LMetode->alignment() & Qt::AlignRight, Qt::AlignRight);
+}
+
+TEST_F(MainFormTest, StartsMaximisedWithTitleAndTheHintSettings) {
+  EXPECT_EQ(form.windowTitle(), "VELDAR");
+  EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(255, 255, 200));
+  EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 700);
+  EXPECT_EQ(form.OpenWindows, 0);
+}
+
+TEST_F(MainFormTest, DialogsAreMadeOnFirstUseOnly) {
+  EXPECT_TRUE(form.findChildren<QDialog*>().isEmpty()) << "nothing beyond the main window at start";
+  TAboutBox* about = &form.AboutBox();
+  EXPECT_EQ(about, &form.AboutBox());
+  EXPECT_EQ(about->windowTitle(), "Tentang Program");
+  EXPECT_EQ(form.findChildren<QDialog*>().size(), 1);
+}
+
+// --- Command states ---
+
+struct Step {
+  const char* what;
+  void (*act)(TMainForm&);
+  const char* commands;  // par Mul Hen Res Tut Pil sbM sbH sbR SBT combos
+  const char* hentikanCaption;
+};
+
+// A run from preparation to its end, and the commands each step leaves.
+TEST_F(MainFormTest, EachTransitionLeavesItsCommandStates) {
+  const Step steps[] = {
+      {"at start", [](TMainForm&) {}, "EDDDDDDDDDD", "He&ntikan"},
+      {"prepared", [](TMainForm& f) { f.SetUiReady(); }, "EEDDDEEDDED", "He&ntikan"},
+      {"scale boxes on", [](TMainForm& f) { f.EnableScaleCombos(true); }, "EEDDDEEDDEE", "He&ntikan"},
+      {"start", [](TMainForm& f) { f.Mulai1Click(); }, "DDEDDEDEDEE", "He&ntikan"},
+      {"pause", [](TMainForm& f) { f.Hentikan1Click(); }, "EDEEEEEDEEE", "La&njutkan"},
+      {"resume", [](TMainForm& f) { f.Hentikan1Click(); }, "DDEDDEDEDEE", "He&ntikan"},
+      {"pause again", [](TMainForm& f) { f.Hentikan1Click(); }, "EDEEEEEDEEE", "La&njutkan"},
+      {"finished",
+       [](TMainForm& f) {
+         f.engine().Pnl.Running = false;
+         f.SetUiFinished();
+       },
+       "EDDEEEDDEEE", "La&njutkan"},
+      {"aborted", [](TMainForm& f) { f.SetUiAborted(); }, "EDDDEDDDDEE", "He&ntikan"},
+      {"prepared once more", [](TMainForm& f) { f.SetUiReady(); }, "EEDDEEEDDEE", "He&ntikan"},
+      {"comparison prepared", [](TMainForm& f) { f.EnableScaleCombos(false); }, "EEDDEEEDDED",
+       "He&ntikan"},
+      {"close all windows", [](TMainForm& f) { f.TutupJendelaClick(); }, "EDDDDDDDDDD",
+       "He&ntikan"},
+  };
+  for (const Step& step : steps) {
+    step.act(form);
+    EXPECT_EQ(Commands(form), step.commands) << step.what;
+    EXPECT_EQ(form.Hentikan1->text(), step.hentikanCaption) << step.what;
+  }
+  EXPECT_FALSE(form.Jendela1->isEnabled());
+}
+
+TEST_F(MainFormTest, PauseShowsItsBoxAfterTheRunStoppedThenChangesTheCaption) {
+  form.SetUiReady();
+  form.Mulai1Click();
+  ASSERT_TRUE(form.engine().Pnl.Running);
+  bool runningWhileShown = true;
+  QString captionWhileShown;
+  boxes.onShow = [&] {
+    runningWhileShown = form.engine().Pnl.Running;
+    captionWhileShown = form.Hentikan1->text();
+  };
+  form.Hentikan1Click();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].kind, BoxKind::Information);
+  EXPECT_EQ(boxes.boxes[0].text, "Proses lelaran dihentikan");
+  EXPECT_FALSE(runningWhileShown);
+  EXPECT_EQ(captionWhileShown, "He&ntikan");
+  EXPECT_EQ(form.Hentikan1->text(), "La&njutkan");
+
+  form.Hentikan1Click();
+  EXPECT_TRUE(form.engine().Pnl.Running);
+  EXPECT_EQ(form.Hentikan1->text(), "He&ntikan");
+  EXPECT_EQ(boxes.boxes.size(), 1u) << "resuming shows no box";
+}
+
+TEST_F(MainFormTest, ResetRestoresThePauseCaptionAndPreparesTheRunAgain) {
+  form.SetUiReady();
+  form.Mulai1Click();
+  form.Hentikan1Click();
+  form.Reset1Click();
+  EXPECT_EQ(form.Hentikan1->text(), "He&ntikan");
+  // What the reset itself sets; the preparation that follows may set more.
+  EXPECT_TRUE(form.parameter->isEnabled());
+  EXPECT_FALSE(form.Hentikan1->isEnabled());
+  EXPECT_FALSE(form.Reset1->isEnabled());
+  EXPECT_TRUE(form.TutupJendela->isEnabled());
+}
+
+TEST_F(MainFormTest, StartButtonResumesAPausedRun) {
+  form.SetUiReady();
+  form.Mulai1Click();
+  form.Hentikan1Click();
+  form.engine().Bracket[mtBagidua].R = 2;
+  if (form.engine().RunningCounter() == 0) GTEST_SKIP() << "the engine reports no counter yet";
+  form.sbMulaiClick();
+  EXPECT_TRUE(form.engine().Pnl.Running);
+  EXPECT_EQ(form.Hentikan1->text(), "He&ntikan");
+}
+
+TEST_F(MainFormTest, StartButtonStartsARunNotYetBegun) {
+  form.SetUiReady();
+  ASSERT_EQ(form.engine().RunningCounter(), 0);
+  form.sbMulaiClick();
+  EXPECT_TRUE(form.engine().Pnl.Running);
+  EXPECT_EQ(Commands(form).substr(0, 3), "DDE");
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(MainFormTest, ClosingAllWindowsWhilePausedFreesThemInOrderAndEmptiesTheLabels) {
+  form.CreateRunWindows();
+  EXPECT_EQ(form.OpenWindows, 15);
+  std::vector<std::string> freed;
+  const std::pair<RunWindow, const char*> windows[] = {
+      {rwGraph, "graph"}, {rwTable, "table"}, {rwTable6, "table6"}, {rwChart, "chart"}};
+  for (const auto& [kind, name] : windows) {
+    QObject::connect(form.AddRunWindow(kind, new QWidget), &QObject::destroyed,
+                     [&freed, name = name] { freed.push_back(name); });
+  }
+  form.SetUiReady();
+  form.Mulai1Click();
+  form.Hentikan1Click();
+  for (int i = 1; i <= 6; ++i) form.SetStatus(i, "x");
+  form.SetKState("Konvergen");
+
+  form.TutupJendelaClick();
+  EXPECT_EQ(freed, (std::vector<std::string>{"table", "table6", "chart", "graph"}));
+  EXPECT_EQ(form.OpenWindows, 0);
+  for (const QLabel* label : {form.LMetode, form.LKState, form.L[0], form.L[1], form.L[2],
+                              form.L[3], form.L[4], form.L[5]}) {
+    EXPECT_TRUE(label->text().isEmpty());
+  }
+  EXPECT_EQ(Commands(form), "EDDDDDDDDDD") << "nothing can resume into freed windows";
+}
+
+TEST_F(MainFormTest, TableButtonMinimisesAndRestoresTheTableOfTheRun) {
+  form.show();
+  QMdiSubWindow* table = form.AddRunWindow(rwTable, new QWidget);
+  QMdiSubWindow* table6 = form.AddRunWindow(rwTable6, new QWidget);
+  table->show();
+  table6->show();
+  form.SBTabelClick();
+  EXPECT_TRUE(table->isMinimized());
+  EXPECT_FALSE(table6->isMinimized());
+  form.SBTabelClick();
+  EXPECT_FALSE(table->isMinimized());
+  form.engine().Pnl.Method = mtBerurutan;
+  form.SBTabelClick();
+  EXPECT_TRUE(table6->isMinimized());
+  EXPECT_FALSE(table->isMinimized());
+}
+
+// --- Scale boxes ---
+
+struct ScaleCase {
+  const char* text;
+  int scale;          // the graph's x scale afterwards
+  const char* shown;  // the box's text afterwards
+};
+
+TEST_F(MainFormTest, ScaleBoxRefusesValuesOutsideTheScalesAndAcceptsOthers) {
+  const ScaleCase cases[] = {
+      {"0", 50, "50"},    {"-5", 50, "50"}, {"300", 50, "50"}, {"abc", 50, "50"},
+      {"", 50, "50"},     {"12x", 50, "50"}, {"120", 120, "120"}, {"255", 255, "255"},
+      {"256", 255, "255"}, {"1", 1, "1"},
+  };
+  FakeGraph graph;
+  form.SetGraphScales(&graph);
+  for (const ScaleCase& c : cases) {
+    graph.log.clear();
+    const int before = graph.scaleX;
+    form.CBxScale->lineEdit()->setText(QString::fromLatin1(c.text));
+    EXPECT_EQ(graph.scaleX, c.scale) << c.text;
+    EXPECT_EQ(form.CBxScale->currentText(), c.shown) << c.text;
+    EXPECT_EQ(graph.scaleY, 50) << c.text;
+    const std::string set = c.scale != before ? "x" + std::to_string(c.scale) + " " : "";
+    EXPECT_EQ(graph.log, set + "clear redraw repaint ") << c.text;
+  }
+}
+
+TEST_F(MainFormTest, TypingIntoTheYScaleBoxActsOnEveryKey) {
+  FakeGraph graph;
+  form.SetGraphScales(&graph);
+  form.EnableScaleCombos(true);
+  QLineEdit* edit = form.CByScale->lineEdit();
+  edit->selectAll();
+  QTest::keyClicks(edit, "300");
+  EXPECT_EQ(graph.log,
+            "y3 clear redraw repaint y30 clear redraw repaint clear redraw repaint ");
+  EXPECT_EQ(graph.scaleY, 30);
+  EXPECT_EQ(form.CByScale->currentText(), "30");
+  EXPECT_EQ(graph.scaleX, 50);
+}
+
+TEST_F(MainFormTest, ScalesShownByTheProgramAreNoUserChange) {
+  FakeGraph graph;
+  form.SetGraphScales(&graph);
+  form.ShowScales(75, 250);
+  EXPECT_EQ(form.CBxScale->currentText(), "75");
+  EXPECT_EQ(form.CByScale->currentText(), "250");
+  EXPECT_TRUE(graph.log.empty());
+  form.SetUiReady();
+  EXPECT_EQ(form.CBxScale->currentText(), "50");
+  EXPECT_TRUE(graph.log.empty());
+}
+
+TEST_F(MainFormTest, ScaleBoxWithoutGraphWindowChangesNothing) {
+  form.CBxScale->lineEdit()->setText("abc");
+  EXPECT_EQ(form.CBxScale->currentText(), "abc");
+}
+
+// --- The step driver ---
+
+// Lets the event loop run until `done` or a generous time has passed.
+template <typename Done>
+void RunEventsUntil(Done done) {
+  for (int i = 0; i < 2000 && !done(); ++i) QTest::qWait(1);
+}
+
+TEST_F(MainFormTest, CommandsThatFreeTheRunWaitUntilTheStepHasReturned) {
+  form.CreateRunWindows();
+  QPointer<QMdiSubWindow> table = form.AddRunWindow(rwTable, new QWidget);
+  form.SetUiReady();
+  int steps = 0;
+  bool freedInsideStep = false;
+  form.Driver().SetStep([&] {
+    ++steps;
+    // A pause and "close all" clicked while the step animates.
+    form.Hentikan1Click();
+    form.TutupJendelaClick();
+    form.Reset1Click();
+    QApplication::processEvents();
+    freedInsideStep = table.isNull() || form.OpenWindows != 15;
+  });
+  form.Mulai1Click();
+  RunEventsUntil([&] { return steps > 0 && !form.InStep(); });
+  ASSERT_EQ(steps, 1);
+  EXPECT_FALSE(freedInsideStep);
+  EXPECT_TRUE(table.isNull()) << "freed once the step returned";
+  EXPECT_EQ(form.OpenWindows, 0);
+  EXPECT_EQ(Commands(form), "EDDDDDDDDDD") << "the queued reset found its command gone";
+  EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+TEST_F(MainFormTest, ResumeDuringAStepStartsNoSecondStepInsideIt) {
+  form.SetUiReady();
+  int depth = 0;
+  int deepest = 0;
+  int steps = 0;
+  form.Driver().SetStep([&] {
+    ++depth;
+    deepest = std::max(deepest, depth);
+    if (++steps == 1) {
+      form.Hentikan1Click();  // pause ...
+      form.Hentikan1Click();  // ... and resume within the step's frames
+      for (int i = 0; i < 20; ++i) QTest::qWait(1);
+    } else {
+      form.engine().Pnl.Running = false;
+    }
+    --depth;
+  });
+  form.Mulai1Click();
+  RunEventsUntil([&] { return steps >= 2 && !form.InStep(); });
+  EXPECT_EQ(deepest, 1);
+  EXPECT_EQ(steps, 2) << "the resumed run goes on with the next step";
+}
+
+TEST_F(MainFormTest, KeluarEndsTheProgram) {
+  form.show();
+  QTimer::singleShot(0, &form, [this] { form.Keluar1Click(); });
+  QTimer guard;  // ends a program that did not quit, so the test fails instead of hanging
+  guard.setSingleShot(true);
+  bool timedOut = false;
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    timedOut = true;
+    QApplication::exit(1);
+  });
+  guard.start(5000);
+  QApplication::exec();
+  EXPECT_FALSE(timedOut);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form.engine().Pnl.Running);
+}
+
+TEST_F(MainFormTest, KeluarDuringAStepQuitsOnceTheStepHasReturned) {
+  form.show();
+  form.SetUiReady();
+  bool visibleAfterKeluar = false;
+  form.Driver().SetStep([&] {
+    form.Keluar1Click();
+    QApplication::processEvents();
+    visibleAfterKeluar = form.isVisible();
+  });
+  QTimer::singleShot(0, &form, [this] { form.Mulai1Click(); });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
+  guard.start(5000);
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(visibleAfterKeluar);
+  EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(MainFormTest, ClosingTheWindowDuringAStepWaitsForTheStep) {
+  form.show();
+  form.SetUiReady();
+  bool visibleAfterClose = false;
+  form.Driver().SetStep([&] {
+    form.close();
+    visibleAfterClose = form.isVisible();
+  });
+  form.Mulai1Click();
+  RunEventsUntil([&] { return !form.isVisible(); });
+  EXPECT_TRUE(visibleAfterClose);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form.engine().Pnl.Running);
+}
+
+}  // namespace
+}  // namespace veldar

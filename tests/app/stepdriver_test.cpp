@@ -1,0 +1,96 @@
+// The idle-event driver on its own: one step per turn while running, never inside itself.
+#include "app/stepdriver.h"
+
+#include <QTest>
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace veldar {
+namespace {
+
+struct DriverTest : ::testing::Test {
+  bool running = false;
+  int steps = 0;
+  StepDriver driver{[this] { ++steps; }, [this] { return running; }};
+
+  void Turns(int n) {
+    for (int i = 0; i < n; ++i) QTest::qWait(1);
+  }
+};
+
+TEST_F(DriverTest, StepsOnlyWhileRunning) {
+  driver.Wake();
+  Turns(5);
+  EXPECT_EQ(steps, 0);
+  running = true;
+  driver.Wake();
+  Turns(5);
+  EXPECT_GE(steps, 2) << "it re-arms itself after each step";
+  running = false;
+  Turns(2);
+  const int stopped = steps;
+  Turns(5);
+  EXPECT_EQ(steps, stopped);
+  EXPECT_FALSE(driver.StepDue());
+}
+
+TEST_F(DriverTest, OneStepIsDueAtATime) {
+  running = true;
+  driver.Wake();
+  driver.Wake();
+  driver.Wake();
+  EXPECT_TRUE(driver.StepDue());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(steps, 1);
+}
+
+TEST_F(DriverTest, SuspendedDriverMakesNoSteps) {
+  running = true;
+  driver.Wake();
+  driver.Suspend();
+  Turns(5);
+  EXPECT_EQ(steps, 0);
+  driver.Resume();
+  Turns(5);
+  EXPECT_GT(steps, 0);
+}
+
+TEST_F(DriverTest, DeferredCommandsRunAfterTheStepInOrder) {
+  std::vector<int> order;
+  driver.SetStep([&] {
+    driver.Defer([&] { order.push_back(2); });
+    driver.Defer([&] { order.push_back(3); });
+    order.push_back(1);
+    running = false;
+  });
+  driver.Defer([&] { order.push_back(0); });  // no step in progress: at once
+  EXPECT_EQ(order, std::vector<int>{0});
+  running = true;
+  driver.Wake();
+  Turns(3);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_FALSE(driver.InStep());
+}
+
+TEST_F(DriverTest, EventsProcessedInsideAStepStartNoOtherStep) {
+  int depth = 0;
+  int deepest = 0;
+  driver.SetStep([&] {
+    ++depth;
+    deepest = std::max(deepest, depth);
+    driver.Wake();  // a resume clicked during the step's frames
+    Turns(5);
+    if (++steps == 3) running = false;
+    --depth;
+  });
+  running = true;
+  driver.Wake();
+  Turns(40);
+  EXPECT_EQ(steps, 3);
+  EXPECT_EQ(deepest, 1);
+}
+
+}  // namespace
+}  // namespace veldar
