@@ -12,6 +12,8 @@ void InitApplication() { QApplication::setApplicationName(QString::fromLatin1(kA
 void ShowMainWindow(TMainForm& form) {
   if (const QScreen* screen = form.screen()) form.setGeometry(screen->availableGeometry());
   form.showMaximized();
+  // Without a window manager nobody else gives the new window the keyboard.
+  form.activateWindow();
 }
 
 int RunDesktop(int argc, char** argv) {
