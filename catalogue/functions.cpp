@@ -71,14 +71,12 @@ class Evaluation {
     return r;
   }
 
+ private:
   double Fault(FpFault fault) {
     if (sink_ != nullptr) sink_->GuardedFault(fault);
     return FaultValue;
   }
 
-  bool Guarded() const { return guarded_; }
-
- private:
   bool Trapped(Trap trap) const {
     return trap == Trap::Always || trap == Trap::Both || (guarded_ && trap == Trap::GuardedOnly);
   }
@@ -88,8 +86,6 @@ class Evaluation {
   FaultSink* sink_;
   bool undefined_ = false;
 };
-
-constexpr Trap G = Trap::GuardedOnly;
 
 constexpr unsigned kNewtonRaphsonBit = 4;
 
@@ -151,7 +147,7 @@ double ComputeF(std::uint8_t fn, double x, Evaluation& e) {
       return PowerN(x, 10) - 1;
     case 3: {
       const double decay = e.Exp(-0.005 * x);
-      return decay * std::cos(0.05 * e.Sqrt(2000 - 0.01 * x * x, G)) - 0.01;
+      return decay * std::cos(0.05 * e.Sqrt(2000 - 0.01 * x * x, Trap::GuardedOnly)) - 0.01;
     }
     case 4:
       return (-x) * (x * x + 1) - 2;
@@ -180,9 +176,9 @@ double ComputeF(std::uint8_t fn, double x, Evaluation& e) {
     case 15:
       return ((((3 * x + 3) * x - 16) * x + 4) * x + 1);
     case 16: {
-      const double numerator = x * e.Sqrt(2.1 - x / 2, G);
-      const double denominator = (1 - x) * e.Sqrt(1.1 - x / 2, G);
-      return e.Div(numerator, denominator, G) - 3.69;
+      const double numerator = x * e.Sqrt(2.1 - x / 2, Trap::GuardedOnly);
+      const double denominator = (1 - x) * e.Sqrt(1.1 - x / 2, Trap::GuardedOnly);
+      return e.Div(numerator, denominator, Trap::GuardedOnly) - 3.69;
     }
     case 17:
       return e.Exp(x) + (x - 3) * x - 2;
@@ -193,7 +189,7 @@ double ComputeF(std::uint8_t fn, double x, Evaluation& e) {
     case 19:
       return 0.5 * e.Exp(x / 3) - std::sin(x);
     case 20:
-      return e.Ln(1 + x, G) - x * x;
+      return e.Ln(1 + x, Trap::GuardedOnly) - x * x;
     case 21:
       return 4 * std::sin(x) - e.Exp(x);
     default:
@@ -306,7 +302,7 @@ double ComputeG(std::uint8_t fn, std::uint8_t variant, double x, Evaluation& e) 
   if (fn == 7) return (x * x + 5) / 4;
   switch (Key(fn, variant)) {
     case Key(1, 1):
-      return e.Sqrt(2 * x + 3, G);
+      return e.Sqrt(2 * x + 3, Trap::GuardedOnly);
     case Key(1, 2):
       return e.Div(3, x - 2, Trap::Both);
     case Key(1, 3):
@@ -314,7 +310,7 @@ double ComputeG(std::uint8_t fn, std::uint8_t variant, double x, Evaluation& e) 
     case Key(5, 1):
       return e.Exp(x) / 3;
     case Key(5, 2):
-      return e.Ln(3 * x, G);
+      return e.Ln(3 * x, Trap::GuardedOnly);
     case Key(9, 1):
       return 1 - 0.61 * x;
     case Key(9, 2):
@@ -322,7 +318,7 @@ double ComputeG(std::uint8_t fn, std::uint8_t variant, double x, Evaluation& e) 
     case Key(11, 1):
       return e.Exp(-x);
     case Key(11, 2):
-      return -e.Ln(x, G);
+      return -e.Ln(x, Trap::GuardedOnly);
     case Key(14, 1):
       return e.Sqrt(e.Exp(x) / 2, Trap::None);
     case Key(14, 2):
@@ -330,14 +326,14 @@ double ComputeG(std::uint8_t fn, std::uint8_t variant, double x, Evaluation& e) 
     case Key(14, 3):
       return e.Ln(3 * x * x, Trap::None);
     case Key(16, 1): {
-      const double upper = e.Sqrt(1.1 - x / 2, G);
-      const double lower = e.Sqrt(2.1 - x / 2, G);
-      return e.Div(upper, lower, G) * 3.69 * (1 - x);
+      const double upper = e.Sqrt(1.1 - x / 2, Trap::GuardedOnly);
+      const double lower = e.Sqrt(2.1 - x / 2, Trap::GuardedOnly);
+      return e.Div(upper, lower, Trap::GuardedOnly) * 3.69 * (1 - x);
     }
     case Key(16, 2): {
-      const double numerator = x * e.Sqrt(2.1 - x / 2, G);
-      const double denominator = 3.69 * e.Sqrt(1.1 - x / 2, G);
-      return 1 - e.Div(numerator, denominator, G);
+      const double numerator = x * e.Sqrt(2.1 - x / 2, Trap::GuardedOnly);
+      const double denominator = 3.69 * e.Sqrt(1.1 - x / 2, Trap::GuardedOnly);
+      return 1 - e.Div(numerator, denominator, Trap::GuardedOnly);
     }
     case Key(16, 3):
       return 2.2 - e.Div(x * x * (2.1 - x / 2), 6.80805 * ((x - 2) * x + 1), Trap::Always);
@@ -346,13 +342,13 @@ double ComputeG(std::uint8_t fn, std::uint8_t variant, double x, Evaluation& e) 
     case Key(17, 1):
       return (e.Exp(x) + x * x - 2) / 3;
     case Key(17, 2):
-      return e.Ln((3 - x) * x - 2, G);
+      return e.Ln((3 - x) * x - 2, Trap::GuardedOnly);
     case Key(17, 3):
-      return e.Sqrt(3 * x - e.Exp(x) + 2, G);
+      return e.Sqrt(3 * x - e.Exp(x) + 2, Trap::GuardedOnly);
     case Key(17, 4):
-      return -e.Sqrt(3 * x - e.Exp(x) + 2, G);
+      return -e.Sqrt(3 * x - e.Exp(x) + 2, Trap::GuardedOnly);
     case Key(20, 1):
-      return e.Sqrt(e.Ln(1 + x, G), G);
+      return e.Sqrt(e.Ln(1 + x, Trap::GuardedOnly), Trap::GuardedOnly);
     case Key(20, 2):
       return e.Exp(x * x) - 1;
     default:

@@ -109,6 +109,19 @@ int ParseExponent(const char* e, const char* end) {
   return e[1] == '-' ? -value : value;
 }
 
+// Adds one to the last of the digits d[0..count-1]; false when the carry runs out at the top,
+// leaving them all zeros.
+bool Increment(char* d, int count) {
+  for (int i = count - 1; i >= 0; --i) {
+    if (d[i] != '9') {
+      ++d[i];
+      return true;
+    }
+    d[i] = '0';
+  }
+  return false;
+}
+
 // The exact value of mag (finite, > 0) rounded half away from zero at its 18th digit.
 Digits Significant18(double mag) {
   // 19 correctly rounded digits decide the rounding unless the 19th is a 5: the exact value
@@ -131,15 +144,9 @@ Digits Significant18(double mag) {
   std::memcpy(out.d + 1, text + 2, kSignificant - 1);
   out.exp10 = ParseExponent(std::find(text, end, 'e'), end);
   const char next = text[kSignificant + 1];  // the 19th significant digit
-  if (next >= '5') {
-    int i = kSignificant - 1;
-    while (i >= 0 && out.d[i] == '9') out.d[i--] = '0';
-    if (i >= 0) {
-      ++out.d[i];
-    } else {
-      out.d[0] = '1';
-      ++out.exp10;
-    }
+  if (next >= '5' && !Increment(out.d, kSignificant)) {
+    out.d[0] = '1';
+    ++out.exp10;
   }
   return out;
 }
@@ -192,18 +199,12 @@ std::string RealToStr(double x, std::uint8_t width, std::uint8_t decimals) {
       kept = kSignificant;
     } else if (cut >= 0) {
       kept = cut;
-      if (s.d[cut] >= '5') {
-        int i = cut - 1;
-        while (i >= 0 && s.d[i] == '9') s.d[i--] = '0';
-        if (i >= 0) {
-          ++s.d[i];
-        } else {
-          // All kept digits were nines (or none was kept): one unit more at the top.
-          s.d[0] = '1';
-          std::fill(s.d + 1, s.d + kSignificant, '0');
-          ++s.exp10;
-          ++kept;
-        }
+      if (s.d[cut] >= '5' && !Increment(s.d, cut)) {
+        // All kept digits were nines, or none was kept: a one in the next place up.
+        s.d[0] = '1';
+        std::fill(s.d + 1, s.d + kSignificant, '0');
+        ++s.exp10;
+        ++kept;
       }
     }
   }

@@ -217,20 +217,23 @@ TEST(Functions, DerivativesMatchTheirFunctions) {
     if ((MethodMask(fn) & (1 << 4)) == 0) continue;
     for (double x : {-1.3, 0.4, 0.7, 2.6}) {
       const double h = 1e-6;
-      const double slope = (EvalF(fn, x + h, true, nullptr) - EvalF(fn, x - h, true, nullptr)) / (2 * h);
+      const double slope =
+          (EvalF(fn, x + h, true, nullptr) - EvalF(fn, x - h, true, nullptr)) / (2 * h);
       EXPECT_NEAR(EvalDF(fn, x, nullptr), slope, 1e-5 * std::max(1.0, std::fabs(slope)))
           << "f" << int(fn) << "' at " << x;
     }
   }
 }
 
-// The first bits of a formula depend on its order of operations.
+// The last bits of a formula depend on its order of operations; at these points another
+// order gives another double.
 TEST(Functions, FormulasKeepTheirOrderOfOperations) {
-  const double x = 123.456;
+  const double x = 29.071869999999997;
   EXPECT_EQ(EvalF(3, x, false, nullptr),
             std::exp(-0.005 * x) * std::cos(0.05 * std::sqrt(2000 - 0.01 * x * x)) - 0.01);
-  EXPECT_EQ(EvalF(15, 1.7, false, nullptr), ((((3 * 1.7 + 3) * 1.7 - 16) * 1.7 + 4) * 1.7 + 1));
-  EXPECT_EQ(EvalDF(19, 0.3, nullptr), std::exp(0.3 / 3) * 0.16666666666666666 - std::cos(0.3));
+  const double y = 0.84;
+  EXPECT_EQ(EvalF(15, y, false, nullptr), ((((3 * y + 3) * y - 16) * y + 4) * y + 1));
+  EXPECT_EQ(EvalDF(19, 1.95, nullptr), std::exp(1.95 / 3) * 0.16666666666666666 - std::cos(1.95));
 }
 
 TEST(Catalogue, TextsRoundTrip) {

@@ -68,9 +68,12 @@ const TextCase kTextCases[] = {
 };
 
 TEST(RealToStr, Examples) {
-  for (const TextCase& c : kTextCases)
-    EXPECT_EQ(RealToStr(c.x, static_cast<std::uint8_t>(c.width), static_cast<std::uint8_t>(c.decimals)), c.text)
+  for (const TextCase& c : kTextCases) {
+    const auto width = static_cast<std::uint8_t>(c.width);
+    const auto decimals = static_cast<std::uint8_t>(c.decimals);
+    EXPECT_EQ(RealToStr(c.x, width, decimals), c.text)
         << c.x << " (" << c.width << ", " << c.decimals << ")";
+  }
 }
 
 TEST(RealToStr, LongestTextsAreWholeAndRightAligned) {
