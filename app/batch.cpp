@@ -1,17 +1,227 @@
 #include "app/batch.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <map>
 #include <ostream>
+#include <string>
+
+#include "app/headless.h"
+#include "catalogue/functions.h"
+#include "engine/engine.h"
+#include "setup/parameters.h"
 
 namespace veldar {
+namespace {
 
-bool IsBatchCommand(int argc, const char* const* argv) {
-  return argc > 1 && (std::strcmp(argv[1], "--tabel") == 0 || std::strcmp(argv[1], "--sampling") == 0);
+using Options = std::map<std::string, std::string, std::less<>>;
+
+constexpr const char* kTabelOptions[] = {"metode", "fungsi", "gx", "a0", "b0",
+                                         "x0",     "x_1",    "n",  "e1", "e2"};
+constexpr const char* kSamplingOptions[] = {"fungsi", "a0", "b0", "selang"};
+
+
+// "--name VALUE" pairs after the command; a refusal names the first unknown or incomplete one.
+template <std::size_t N>
+bool ParseOptions(int argc, const char* const* argv, const char* const (&known)[N], Options& out,
+                  std::ostream& err) {
+  for (int i = 2; i < argc; i += 2) {
+    const std::string_view arg = argv[i];
+    const bool isKnown =
+        arg.size() > 2 && arg.substr(0, 2) == "--" &&
+        std::any_of(std::begin(known), std::end(known),
+                    [&](const char* k) { return arg.substr(2) == k; });
+    if (!isKnown) {
+      err << "error: Opsi tidak dikenal: " << arg << '\n';
+      return false;
+    }
+    if (i + 1 >= argc) {
+      err << "error: Nilai untuk opsi " << arg << " tidak ada\n";
+      return false;
+    }
+    out[std::string(arg.substr(2))] = argv[i + 1];
+  }
+  return true;
 }
 
-int RunBatch(int, const char* const*, std::ostream&, std::ostream& err) {
-  err << "error: belum tersedia\n";
+std::string Option(const Options& o, std::string_view name, std::string fallback) {
+  const auto it = o.find(name);
+  return it == o.end() ? fallback : it->second;
+}
+
+// A decimal integer (optional sign, digits only) within [lo, hi].
+bool ReadInteger(std::string_view text, int lo, int hi, int& value) {
+  std::size_t i = text.size() > 0 && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  if (i == text.size() || text.size() - i > 6) return false;
+  for (std::size_t j = i; j < text.size(); ++j)
+    if (!std::isdigit(static_cast<unsigned char>(text[j]))) return false;
+  const int v = std::stoi(std::string(text));
+  if (v < lo || v > hi) return false;
+  value = v;
+  return true;
+}
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
+
+// The display text a --fungsi value names: a number 1..21 or the text itself.
+std::string FunctionOption(const std::string& value) {
+  int fn = 0;
+  if (ReadInteger(value, 1, FunctionCount, fn)) return std::string(FunctionText(fn));
+  return value;
+}
+
+std::string Shown(double v) { return RealToStr(v, 10, 7); }
+
+void PrintGrid(const TextGrid& grid, std::ostream& out) {
+  const int last = grid.LastUsedRow();
+  for (int row = 0; row <= last; ++row) {
+    for (int col = 0; col < grid.ColCount(); ++col) {
+      if (col > 0) out << '\t';
+      out << grid.Cell(col, row);
+    }
+    out << '\n';
+  }
+}
+
+void PrintTables(const Engine& engine, std::ostream& out) {
+  if (engine.Pnl.Method != mtBerurutan) {
+    PrintGrid(engine.Table.SG, out);
+    return;
+  }
+  for (int m = mtBagidua; m <= mtSecant; ++m) {
+    out << ComparisonTables::CaptionText(static_cast<TMetode>(m)) << '\n';
+    PrintGrid(engine.Table6.Grids[m], out);
+    out << '\n';
+  }
+}
+
+int RunTabel(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  Options o;
+  if (!ParseOptions(argc, argv, kTabelOptions, o, err)) return 2;
+  const std::string method = Option(o, "metode", "Bagidua");
+  const bool errorBounds = o.count("e1") || o.count("e2");
+  int n = 0;
+  if (o.count("n") && !ReadInteger(o.at("n"), 1, 25, n)) {
+    err << "error: Jumlah lelaran N harus bilangan bulat 1 sampai 25 !\n";
+    return 2;
+  }
+  const std::string key = Upper(method);
+  if (errorBounds && (key == "BERURUTAN" || key == "SEMUA")) {
+    err << "error: Metode Berurutan dan Semua hanya memakai jumlah lelaran N !\n";
+    return 2;
+  }
+
+  HeadlessMain main(err);
+  HeadlessGraph graph(err);
+  Engine engine;
+  engine.SetPorts(&main, &graph, nullptr, nullptr, nullptr);
+  ParameterLogic dialog(engine);
+  ParameterFields f;
+  dialog.FormActivate(f);
+  f.metode = method;
+  dialog.CBMetodeChange(f);
+
+  // The function box: a function that the method's list does not hold matches nothing.
+  const std::string fn = FunctionOption(Option(o, "fungsi", "1"));
+  const bool listed = std::find(f.fungsiItems.begin(), f.fungsiItems.end(), fn) != f.fungsiItems.end();
+  f.fungsi = listed ? fn : std::string();
+  dialog.CBFungsiChange(f);
+  int g = 0;
+  f.gx = ReadInteger(Option(o, "gx", "1"), 1, static_cast<int>(f.gxItems.size()), g)
+             ? f.gxItems[g - 1]
+             : std::string();
+
+  // The start fields the method uses, from the options or the run object's defaults.
+  const TPNL defaults;
+  const std::string a0 = Option(o, "a0", Shown(defaults.A0));
+  const std::string b0 = Option(o, "b0", Shown(defaults.B0));
+  const std::string x0 = Option(o, "x0", Shown(defaults.X0));
+  const std::string x1 = Option(o, "x_1", Shown(defaults.XMinus1));
+  switch (engine.Pnl.Method) {
+    case mtLelaranLangsung:
+    case mtNewtonRaphson: f.ea0 = x0; break;
+    case mtSecant:
+      f.ea0 = x1;
+      f.eb0 = x0;
+      break;
+    default:
+      f.ea0 = a0;
+      f.eb0 = b0;
+      f.ex_1 = x1;
+      f.ex0 = x0;
+      break;
+  }
+  if (errorBounds) {
+    f.rbIterate = false;
+    f.cbE1 = o.count("e1") > 0;
+    f.cbE2 = o.count("e2") > 0;
+    f.ee1 = Option(o, "e1", "");
+    f.ee2 = Option(o, "e2", "");
+  } else {
+    f.rbIterate = true;
+    if (n > 0) f.nIterate = n;
+  }
+
+  if (!dialog.OKBtnClick(f, [&engine] { engine.RunWindowsCreated(); })) return 2;
+  const bool rejected = main.Aborted();
+  if (!rejected) {
+    engine.Mulai1Click();
+    while (engine.Pnl.Running) engine.IdleStep();
+  }
+  PrintTables(engine, out);
+  return rejected || engine.Pnl.ErrorStop ? 1 : 0;
+}
+
+int RunSampling(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  Options o;
+  if (!ParseOptions(argc, argv, kSamplingOptions, o, err)) return 2;
+  HeadlessMain main(err);
+  Engine engine;
+  engine.SetPorts(&main, nullptr, nullptr, nullptr, nullptr);
+
+  if (o.count("selang")) {
+    double step = 0;
+    if (!ReadNumber(o.at("selang"), step) || step >= 1.0 || step < 0.0001) {
+      main.ShowBox(BoxKind::Warning, "Nilai interval belum benar, nilai tidak berubah !");
+      return 2;
+    }
+    engine.SamplingStep = RoundToReal48(step);
+  }
+
+  ParameterLogic dialog(engine);
+  ParameterFields f;
+  dialog.FormActivate(f);
+  f.fungsi = FunctionOption(Option(o, "fungsi", "1"));
+  f.ea0 = Option(o, "a0", f.ea0);
+  f.eb0 = Option(o, "b0", f.eb0);
+
+  TextGrid grid(2, 500);
+  WriteSamplingHeadings(grid);
+  switch (SamplingClick(dialog, f, grid, [] {})) {
+    case SamplingResult::Listed: PrintGrid(grid, out); return 0;
+    case SamplingResult::TooManyPoints: return 1;
+    case SamplingResult::BadStartValues:
+    case SamplingResult::UnknownFunction: break;
+  }
   return 2;
+}
+
+}  // namespace
+
+bool IsBatchCommand(int argc, const char* const* argv) {
+  return argc > 1 &&
+         (std::strcmp(argv[1], "--tabel") == 0 || std::strcmp(argv[1], "--sampling") == 0);
+}
+
+int RunBatch(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  if (!IsBatchCommand(argc, argv)) return 2;
+  if (std::strcmp(argv[1], "--tabel") == 0) return RunTabel(argc, argv, out, err);
+  return RunSampling(argc, argv, out, err);
 }
 
 }  // namespace veldar

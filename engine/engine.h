@@ -134,18 +134,35 @@ class Engine final : private FaultSink {
  private:
   void GuardedFault(FpFault fault) override;
 
+  // The bracketing step sequence and what each bracketing method plugs into it.
+  struct EndUpdate {
+    bool side;    // true: a was replaced
+    bool halved;  // a stored end value was halved (modified regula falsi)
+  };
   struct BracketMethod;
   void BracketingStep(const BracketMethod& m);
   void BracketingCompareStep(TMetode m);
-  void HandOver(TMetode next, std::string_view text);
-  void EndVisualisedRun(TMetode m, std::string_view name, double x);
+  double NewPoint(TMetode m, const BracketState& s);
+  bool ReplaceEnd(BracketState& s, bool guardedA);
+  EndUpdate SplitEndUpdate(BracketState& s);
+  EndUpdate MrfEndUpdate(BracketState& s, bool guardedFA);
+  EndUpdate MrfVisualEndUpdate(BracketState& s);
+  void MrfAfterChosenInterval(const BracketState& s, EndUpdate u);
+  void ExplainBisection(const BracketState& s, const std::string& stepText);
+  void ExplainRegulaFalsi(const BracketState& s, const std::string& stepText);
+  void ExplainModRegulaFalsi(const BracketState& s, const std::string& stepText);
+  bool ShowChord(const BracketState& s, const std::string& stepText, double fa, double fb);
+  void DrawFixedEndNote(bool side);
+
   void UpdateDirect();
   void UpdateNewton();
   void UpdateSecant();
   void DrawTangent();
   void DrawSecantLine();
-  void DrawFixedEndNote(bool side);
-  BracketState& BracketOf(TMetode m) { return Bracket[m]; }
+  void MarkNewIterate(double xPrev, double x, std::uint8_t r);
+
+  void EndVisualisedRun(TMetode m, std::string_view name, double x);
+  void HandOver(TMetode next);
   TableWindowPort& TableOfRun() const;
 
   MainPort* main_;

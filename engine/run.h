@@ -75,6 +75,9 @@ struct MrfState {
   double FB = 0;
   double FCPrev = 0;
   std::uint8_t Repeat = 0;  // counter of the last step that halved neither end value
+  // Halvings of the kept end's value since it was last taken from f: the power of two that
+  // the retained-end note shows.
+  std::uint8_t Halvings = 0;
 };
 
 // |f(c_r)| for r = 0..4, the divergence watch of the bracketing methods.

@@ -1,0 +1,217 @@
+// Preparing a run: state reset, start rows, start picture, captions and status labels.
+#include <string>
+
+#include "catalogue/functions.h"
+#include "engine/engine.h"
+
+namespace veldar {
+namespace {
+
+std::string Labelled(std::string_view caption, double value) {
+  std::string text(caption);
+  text += RealToStr(value, 10, 5);
+  return text;
+}
+
+std::string FunctionCaption(std::uint8_t fn) {
+  std::string text = "f(x) = ";
+  text += FunctionText(fn);
+  return text;
+}
+
+}  // namespace
+
+void Engine::RunWindowsCreated() {
+  Table.NumberWidth = 10;
+  Table.NumberDecimals = 5;
+  PrepareTable();
+  WriteGridHeadings();
+  Chart.ChartDelay = 5;
+  ResetChart();
+}
+
+void Engine::StartMethod(TMetode m) {
+  const bool sequential = Pnl.Method == mtBerurutan;
+  if (!sequential) PrepareTable();
+  graph_->SetLineCount(1);
+  graph_->SetMarkCount(0);
+
+  switch (m) {
+    case mtBagidua:
+    case mtRegulaFalsi:
+    case mtModRegulaFalsi:
+      StartBracketing(m);
+      break;
+    case mtLelaranLangsung:
+    case mtNewtonRaphson: {
+      PointState& s = m == mtLelaranLangsung ? Direct : Newton;
+      ResetPointState(s, Pnl);
+      if (sequential)
+        PutGridPointRow(m, 0, s.X, s.XPrev);
+      else
+        PutPointRow(0, s.X, s.XPrev);
+      if (m == mtLelaranLangsung)
+        graph_->ShowDirectStart();
+      else
+        graph_->ShowNewtonStart();
+      if (sequential)
+        main_->SetMethodCaption(m == mtLelaranLangsung ? "Berurutan: Lelaran Langsung"
+                                                       : "Berurutan: Newton-Raphson");
+      else
+        main_->SetUiReady();
+      break;
+    }
+    case mtSecant:
+      // The counter is 255 (read as -1) while the row of x_1 is written, then wraps to 0.
+      Secant.R = 255;
+      Secant.X = Pnl.X0;
+      Secant.XPrev = Pnl.XMinus1;
+      for (int row = 0; row < 2; ++row) {
+        const double x = row == 0 ? Secant.XPrev : Secant.X;
+        if (sequential)
+          PutGridPointRow(mtSecant, static_cast<std::int8_t>(Secant.R), x, Secant.XPrev);
+        else
+          PutPointRow(static_cast<std::int8_t>(Secant.R), x, Secant.XPrev);
+        if (row == 0) ++Secant.R;
+      }
+      graph_->ShowSecantStart();
+      if (sequential)
+        main_->SetMethodCaption("Berurutan: Secant");
+      else
+        main_->SetUiReady();
+      break;
+    case mtBerurutan:
+    case mtSemua:
+      break;
+  }
+
+  std::string caption = FunctionCaption(Pnl.FunctionNo);
+  if (m == mtLelaranLangsung) {
+    caption += " | g(x)=";
+    caption += GText(Pnl.FunctionNo, Pnl.GChoice);
+  }
+  graph_->SetCaption(caption);
+  main_->SetKState("");
+  ShowInitialValues(m);
+  graph_->ClearPlot();
+  graph_->RedrawGraph();
+  main_->EnableScaleCombos(true);
+}
+
+void Engine::StartBracketing(TMetode m) {
+  graph_->SetComment("Keadaan awal : a0 dan b0 adalah tebakan awal.", false);
+  ResetBracketState(Bracket[m], Pnl);
+  const bool sequential = Pnl.Method == mtBerurutan;
+  if (m == mtBagidua) {
+    graph_->SetCenterY(0);
+  } else {
+    graph_->KeepXAxisVisible();
+    if (m == mtModRegulaFalsi) {
+      Mrf.FA = EvalF(Pnl.A0, true);
+      Mrf.FB = EvalF(Pnl.B0, true);
+      Mrf.FCPrev = Mrf.FA;
+      Mrf.Repeat = 0;
+      Mrf.Halvings = 0;
+    }
+    if (sequential)
+      main_->SetMethodCaption(m == mtRegulaFalsi ? "Berurutan: Regula Falsi"
+                                                 : "Berurutan: Modifikasi Regula Falsi");
+  }
+  // Slots 1 and 2 hold the ordinates at the two interval ends.
+  graph_->SetLineCount(3);
+  graph_->ShowBracketStart();
+  CheckInitialInterval();
+}
+
+void Engine::CheckInitialInterval() {
+  const double fa = EvalF(Pnl.A0, true);
+  const double fb = EvalF(Pnl.B0, true);
+  const char* refusal = nullptr;
+  if (fa * fb > 0)
+    refusal = "Selang awal [a0,b0] tidak mengandung akar atau akar tidak terdeteksi";
+  else if (NearZero(fa * fb))
+    refusal = "Salah satu ujung selang sangat dekat ke akar fungsi !";
+  if (refusal) {
+    main_->ShowBox(BoxKind::Error, refusal);
+    TableOfRun().ShowBlank();
+    main_->SetUiAborted();
+    return;
+  }
+  if (Pnl.Method != mtBerurutan) {
+    main_->SetUiReady();
+  } else if (SeqMethod == mtBagidua) {
+    // Later methods of the sequence start at once, without waiting for the user.
+    main_->SetUiReady();
+    main_->SetMethodCaption("Berurutan: Bagidua");
+  }
+}
+
+void Engine::ShowInitialValues(TMetode m) {
+  if (m == mtBerurutan) return;
+  std::string labels[6];
+  switch (m) {
+    case mtBagidua:
+    case mtRegulaFalsi:
+    case mtModRegulaFalsi:
+      labels[0] = Labelled("a0=", Pnl.A0);
+      labels[1] = "c0=?";
+      labels[2] = Labelled("b0=", Pnl.B0);
+      labels[3] = Labelled("f(a0)=", EvalF(Pnl.A0, false));
+      labels[4] = "f(c0)=?";
+      labels[5] = Labelled("f(b0)=", EvalF(Pnl.B0, false));
+      break;
+    case mtLelaranLangsung:
+      labels[0] = Labelled("x0=", Pnl.X0);
+      labels[1] = Labelled("g(x0)=", EvalG(Pnl.X0, false));
+      break;
+    case mtNewtonRaphson:
+      labels[0] = Labelled("x0=", Pnl.X0);
+      labels[1] = Labelled("f(x0)=", EvalF(Pnl.X0, false));
+      break;
+    case mtSecant:
+      labels[0] = Labelled("x_1=", Pnl.XMinus1);
+      labels[1] = Labelled("x0=", Pnl.X0);
+      labels[2] = Labelled("f(x0)=", EvalF(Pnl.X0, false));
+      break;
+    case mtBerurutan:
+    case mtSemua:
+      break;
+  }
+  for (int i = 0; i < 6; ++i) main_->SetStatus(i + 1, labels[i]);
+}
+
+void Engine::StartSequential() {
+  SeqMethod = mtBagidua;
+  ClearGrids();
+  StartMethod(SeqMethod);
+}
+
+void Engine::StartComparison() {
+  PrepareTable();
+  ResetChart();
+  for (BracketState& s : Bracket) ResetBracketState(s, Pnl);
+  Mrf.FA = EvalF(Pnl.A0, true);
+  Mrf.FB = EvalF(Pnl.B0, true);
+  Mrf.FCPrev = Mrf.FA;
+  Mrf.Repeat = 0;
+  Mrf.Halvings = 0;
+  ResetPointState(Direct, Pnl);
+  ResetPointState(Newton, Pnl);
+  Secant.R = 0;
+  Secant.X = Pnl.X0;
+  Secant.XPrev = Pnl.XMinus1;
+  CheckInitialInterval();
+  chart_->SetCaption(FunctionCaption(Pnl.FunctionNo));
+  main_->EnableScaleCombos(false);
+}
+
+void Engine::PrepareRun() {
+  if (Pnl.Method == mtSemua)
+    StartComparison();
+  else if (Pnl.Method == mtBerurutan)
+    StartSequential();
+  else
+    StartMethod(Pnl.Method);
+}
+
+}  // namespace veldar

@@ -1,0 +1,263 @@
+// The table writers: the iteration table (one method, or the six side by side), the six grids
+// of the sequential mode, and the bars of the error chart.
+#include <cmath>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace veldar {
+namespace {
+
+constexpr std::string_view kPlaceholder = "  -";
+
+std::string RowLabel(std::string_view blanks, int r) {
+  std::string text(blanks);
+  text += std::to_string(r);
+  return text;
+}
+
+void WriteRow(TextGrid& grid, int row, std::initializer_list<std::string_view> texts) {
+  int col = 0;
+  for (std::string_view t : texts) grid.SetCell(col++, row, t);
+}
+
+bool IsBracketing(TMetode m) { return m <= mtModRegulaFalsi; }
+
+// The relative error shown in the tables divides by the new value; a faulting division shows
+// the fault value and the run goes on.
+double ShownRelativeError(double prev, double now) {
+  return std::fabs(GuardedOp(goDiv, prev - now, now, false, nullptr));
+}
+
+}  // namespace
+
+// --- Iteration table ---
+
+void Engine::PrepareTable() {
+  TextGrid& sg = Table.SG;
+  Table.DefaultColWidth = 10 * Table.NumberWidth;
+  const TMetode m = Pnl.Method;
+  if (IsBracketing(m))
+    sg.SetColCount(9);
+  else if (m <= mtSecant)
+    sg.SetColCount(5);
+  else if (m == mtSemua)
+    sg.SetColCount(13);
+  Table.MaxTableWidth =
+      static_cast<std::int16_t>(sg.ColCount() * (Table.DefaultColWidth + 2) + 32);
+  int rows = 50;
+  if (Pnl.StopCondition == kbJumlahLelaran)
+    rows = Pnl.N + ((m == mtSecant || m == mtSemua) ? 3 : 2);
+  sg.SetRowCount(rows);
+  ClearTable();
+  table_->Minimise();
+}
+
+void Engine::ClearTable() {
+  Table.SG.Clear();
+  const TMetode m = Pnl.Method;
+  if (IsBracketing(m)) {
+    Table.SG.SetColCount(9);
+    WriteBracketHeadings();
+  } else if (m <= mtSecant) {
+    Table.SG.SetColCount(5);
+    WritePointHeadings();
+  } else if (m == mtSemua) {
+    Table.SG.SetColCount(13);
+    WriteComparisonHeadings();
+  }
+}
+
+void Engine::WriteBracketHeadings() {
+  const bool mod = Pnl.Method == mtModRegulaFalsi;
+  WriteRow(Table.SG, 0,
+           {"     r", "   ar", "   cr", "   br", mod ? "  Fa" : "  f(ar)", "  f(cr)",
+            mod ? "  Fb" : "  f(br)", " GMutlak", " GRelatif"});
+}
+
+void Engine::WritePointHeadings() {
+  WriteRow(Table.SG, 0, {"       r", "   xr", "  f(xr)", " GMutlak", " GRelatif"});
+}
+
+void Engine::WriteComparisonHeadings() {
+  WriteRow(Table.SG, 0,
+           {"     r", "GMutlak B2", "GMutlak RF", "GMutlak MRF", "GMutlak LL", "GMutlak NR",
+            "GMutlak SEC", "GRelatif B2", "GRelatif RF", "GRelatif MRF", "GRelatif LL",
+            "GRelatif NR", "GRelatif SEC"});
+}
+
+void Engine::PutNumber(std::uint8_t col, std::uint8_t row, double value) {
+  if (col == Table.SG.ColCount() - 1 && row == 1)
+    Table.SG.SetCell(col, row, kPlaceholder);
+  else
+    Table.SG.SetCell(col, row, RealToStr(value, Table.NumberWidth, Table.NumberDecimals));
+}
+
+void Engine::PutBracketRow(std::int8_t r, double a, double b, double cPrev, double c) {
+  const auto row = static_cast<std::uint8_t>(r + 1);
+  Table.SG.SetCell(0, row, RowLabel("      ", r));
+  PutNumber(1, row, a);
+  PutNumber(2, row, c);
+  PutNumber(3, row, b);
+  PutNumber(4, row, EvalF(a, false));
+  PutNumber(5, row, EvalF(c, true));
+  PutNumber(6, row, EvalF(b, false));
+  PutNumber(7, row, std::fabs(a - b));
+  PutNumber(8, row, ShownRelativeError(cPrev, c));
+}
+
+void Engine::PutModBracketRow(std::int8_t r, double a, double b, double cPrev, double c,
+                              double fa, double fb) {
+  const auto row = static_cast<std::uint8_t>(r + 1);
+  Table.SG.SetCell(0, row, RowLabel("      ", r));
+  PutNumber(1, row, a);
+  PutNumber(2, row, c);
+  PutNumber(3, row, b);
+  PutNumber(4, row, fa);
+  PutNumber(5, row, EvalF(c, true));
+  PutNumber(6, row, fb);
+  PutNumber(7, row, std::fabs(a - b));
+  PutNumber(8, row, ShownRelativeError(cPrev, c));
+}
+
+// A secant table starts with a row for r = -1, so its rows lie one lower.
+void Engine::PutPointRow(std::int8_t r, double x, double xPrev) {
+  const auto row = static_cast<std::uint8_t>(r + (Pnl.Method == mtSecant ? 2 : 1));
+  Table.SG.SetCell(0, row, RowLabel("      ", r));
+  PutNumber(1, row, x);
+  PutNumber(2, row, EvalF(x, true));
+  if (row == 1) {
+    Table.SG.SetCell(3, row, kPlaceholder);
+    Table.SG.SetCell(4, row, kPlaceholder);
+  } else {
+    PutNumber(3, row, std::fabs(xPrev - x));
+    PutNumber(4, row, ShownRelativeError(xPrev, x));
+  }
+}
+
+// One row of the six methods side by side, at the row of Bagidua's counter.
+void Engine::PutComparisonRow() {
+  const std::uint8_t row = Bracket[mtBagidua].R;
+  const PointState* points[] = {&Direct, &Newton, &Secant};
+  Table.SG.SetCell(0, row, RowLabel("      ", row - 1));
+  for (int i = 0; i < 3; ++i)
+    PutNumber(static_cast<std::uint8_t>(1 + i), row, std::fabs(Bracket[i].A - Bracket[i].B));
+  for (int i = 0; i < 3; ++i)
+    PutNumber(static_cast<std::uint8_t>(4 + i), row, std::fabs(points[i]->XPrev - points[i]->X));
+  if (row <= 1) return;
+  for (int i = 0; i < 3; ++i)
+    PutNumber(static_cast<std::uint8_t>(7 + i), row,
+              ShownRelativeError(Bracket[i].CPrev, Bracket[i].C));
+  for (int i = 0; i < 3; ++i)
+    PutNumber(static_cast<std::uint8_t>(10 + i), row,
+              ShownRelativeError(points[i]->XPrev, points[i]->X));
+}
+
+// --- Comparison tables of the sequential mode ---
+
+void Engine::WriteGridHeadings() {
+  for (int m = mtBagidua; m <= mtSecant; ++m) {
+    TextGrid& grid = Table6.Grids[m];
+    if (m == mtModRegulaFalsi)
+      WriteRow(grid, 0,
+               {"  r", "   ar", "   cr", "   br", "    Fa", "  f(cr)", "    Fb", "GMutlak",
+                "GRelatif"});
+    else if (m < mtModRegulaFalsi)
+      WriteRow(grid, 0,
+               {"  r", "   ar", "   cr", "   br", "  f(ar)", "  f(cr)", "  f(br)", "GMutlak",
+                "GRelatif"});
+    else
+      WriteRow(grid, 0, {"  r", "   xr", "  f(xr)", "GMutlak", "GRelatif"});
+  }
+}
+
+void Engine::ClearGrids() {
+  for (TextGrid& grid : Table6.Grids) grid.ClearRowsFrom(1);
+  table6_->Minimise();
+}
+
+// The sequential tables keep width 10 and 5 decimals, whatever the options say.
+void Engine::PutGridNumber(TMetode m, std::uint8_t col, std::uint8_t row, double value) {
+  if (m > mtSecant) return;
+  const int lastCol = IsBracketing(m) ? 8 : 4;
+  TextGrid& grid = Table6.Grids[m];
+  if (col == lastCol && row == 1)
+    grid.SetCell(col, row, kPlaceholder);
+  else
+    grid.SetCell(col, row, RealToStr(value, 10, 5));
+}
+
+void Engine::PutGridBracketRow(TMetode m, std::int8_t r, double a, double b, double cPrev,
+                               double c) {
+  if (m > mtSecant) return;
+  const auto row = static_cast<std::uint8_t>(r + 1);
+  Table6.Grids[m].SetCell(0, row, RowLabel(" ", r));
+  PutGridNumber(m, 1, row, a);
+  PutGridNumber(m, 2, row, c);
+  PutGridNumber(m, 3, row, b);
+  PutGridNumber(m, 4, row, EvalF(a, false));
+  PutGridNumber(m, 5, row, EvalF(c, true));
+  PutGridNumber(m, 6, row, EvalF(b, false));
+  PutGridNumber(m, 7, row, std::fabs(a - b));
+  PutGridNumber(m, 8, row, ShownRelativeError(cPrev, c));
+}
+
+void Engine::PutGridModBracketRow(std::int8_t r, double a, double b, double cPrev, double c,
+                                  double fa, double fb) {
+  const TMetode m = mtModRegulaFalsi;
+  const auto row = static_cast<std::uint8_t>(r + 1);
+  Table6.Grids[m].SetCell(0, row, RowLabel(" ", r));
+  PutGridNumber(m, 1, row, a);
+  PutGridNumber(m, 2, row, c);
+  PutGridNumber(m, 3, row, b);
+  PutGridNumber(m, 4, row, fa);
+  PutGridNumber(m, 5, row, EvalF(c, true));
+  PutGridNumber(m, 6, row, fb);
+  PutGridNumber(m, 7, row, std::fabs(a - b));
+  PutGridNumber(m, 8, row, ShownRelativeError(cPrev, c));
+}
+
+void Engine::PutGridPointRow(TMetode m, std::int8_t r, double x, double xPrev) {
+  if (m > mtSecant) return;
+  const auto row = static_cast<std::uint8_t>(r + (m == mtSecant ? 2 : 1));
+  Table6.Grids[m].SetCell(0, row, RowLabel(" ", r));
+  PutGridNumber(m, 1, row, x);
+  PutGridNumber(m, 2, row, EvalF(x, true));
+  if (row == 1) return;  // the first row's error cells stay empty
+  PutGridNumber(m, 3, row, std::fabs(xPrev - x));
+  PutGridNumber(m, 4, row, ShownRelativeError(xPrev, x));
+}
+
+// --- Error chart ---
+
+void Engine::ResetChart() {
+  for (auto& series : Chart.Values) series.fill(100.0f);
+  chart_->Repaint();
+}
+
+// Both bars of every method: the error times 100, cut at 100. The relative bars change only
+// from the second common step on.
+void Engine::ShowErrors() {
+  auto bar = [](double v, bool inclusive) {
+    return static_cast<float>((inclusive ? v <= 99.999 : v < 99.999) ? v : 100.0);
+  };
+  for (int i = 0; i < 3; ++i) {
+    const BracketState& s = Bracket[i];
+    Chart.Values[0][i] = bar(std::fabs(s.A - s.B) * 100, false);
+    if (s.R > 1)
+      Chart.Values[1][i] =
+          bar(std::fabs(GuardedOp(goDiv, s.CPrev - s.C, s.C, true)) * 100, false);
+  }
+  const PointState* points[] = {&Direct, &Newton, &Secant};
+  for (int i = 0; i < 3; ++i) {
+    const PointState& s = *points[i];
+    Chart.Values[0][3 + i] = bar(std::fabs(s.XPrev - s.X) * 100, true);
+    if (s.R > 1)
+      Chart.Values[1][3 + i] =
+          bar(std::fabs(GuardedOp(goDiv, s.XPrev - s.X, s.X, true)) * 100, true);
+  }
+  chart_->Repaint();
+  chart_->Pause(Chart.ChartDelay * 200);
+}
+
+}  // namespace veldar

@@ -1,0 +1,372 @@
+#include "setup/parameters.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "catalogue/functions.h"
+
+namespace veldar {
+namespace {
+
+constexpr const char* kMethodKeys[] = {"BAGIDUA",          "REGULA FALSI", "MODIFIKASI REGULA FALSI",
+                                       "LELARAN LANGSUNG", "NEWTON-RAPHSON", "SECANT",
+                                       "BERURUTAN",        "SEMUA"};
+
+bool IsBracketing(TMetode m) { return m <= mtModRegulaFalsi; }
+bool IsCombined(TMetode m) { return m == mtBerurutan || m == mtSemua; }
+bool UsesGx(TMetode m) { return m == mtLelaranLangsung || IsCombined(m); }
+
+std::string Shown(double v) { return RealToStr(v, 10, 7); }
+
+}  // namespace
+
+bool ReadNumber(std::string_view text, double& value) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  const std::size_t start = i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t digitsStart = i;
+  std::size_t intDigits = 0, fracDigits = 0;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++intDigits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++fracDigits;
+  }
+  if (intDigits + fracDigits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t expDigits = 0;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  if (i != text.size()) return false;
+  // from_chars takes no leading '+'.
+  const char* first = text.data() + (text[start] == '+' ? digitsStart : start);
+  const char* last = text.data() + text.size();
+  double v = 0;
+  const auto [ptr, ec] = std::from_chars(first, last, v, std::chars_format::general);
+  if (ec != std::errc() || ptr != last || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
+void ParameterLogic::Fail(std::string_view text) {
+  if (ErrorFlag) return;
+  ErrorFlag = true;
+  ErrorText = std::string(text.substr(0, 255));
+}
+
+void ParameterLogic::FillFunctions(ParameterFields& f) const {
+  f.fungsiItems.clear();
+  for (std::uint8_t fn = 1; fn <= FunctionCount; ++fn)
+    if (MethodMask(fn) & (1u << engine_.Pnl.Method)) f.fungsiItems.emplace_back(FunctionText(fn));
+  f.fungsi = f.fungsiItems.empty() ? std::string() : f.fungsiItems.front();
+}
+
+void ParameterLogic::FillGx(ParameterFields& f, std::uint8_t fn) {
+  f.gxItems.clear();
+  for (std::uint8_t i = 1; i <= GChoiceCount(fn); ++i) f.gxItems.emplace_back(GText(fn, i));
+  f.gx = f.gxItems.empty() ? std::string() : f.gxItems.front();
+}
+
+void ParameterLogic::FormActivate(ParameterFields& f) {
+  ErrorFlag = false;
+  ErrorText.clear();
+  WarningFlag = false;
+  const TPNL& p = engine_.Pnl;
+  SavedMethod = p.Method;
+  f.metode = MethodText(p.Method);
+  f.fungsi = std::string(FunctionText(p.FunctionNo));
+  f.ee1 = Shown(p.E1);
+  f.ee2 = Shown(p.E2);
+  f.nIterate = p.N;
+  switch (p.Method) {
+    case mtBagidua:
+    case mtRegulaFalsi:
+    case mtModRegulaFalsi:
+      f.ea0 = Shown(p.A0);
+      f.eb0 = Shown(p.B0);
+      break;
+    case mtLelaranLangsung:
+      f.ea0 = Shown(p.X0);
+      FillGx(f, p.FunctionNo);
+      break;
+    case mtNewtonRaphson:
+      f.ea0 = Shown(p.X0);
+      break;
+    case mtSecant:
+      f.ea0 = Shown(p.XMinus1);
+      f.eb0 = Shown(p.X0);
+      break;
+    case mtBerurutan:
+    case mtSemua:
+      f.ea0 = Shown(p.A0);
+      f.eb0 = Shown(p.B0);
+      f.ex_1 = Shown(p.XMinus1);
+      f.ex0 = Shown(p.X0);
+      FillGx(f, p.FunctionNo);
+      break;
+  }
+}
+
+void ParameterLogic::CBMetodeChange(ParameterFields& f) {
+  std::string key = f.metode;
+  std::transform(key.begin(), key.end(), key.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  const auto* found = std::find(std::begin(kMethodKeys), std::end(kMethodKeys), key);
+  if (found == std::end(kMethodKeys)) {
+    Fail("Metode Tidak dikenal !");
+    return;
+  }
+  const auto m = static_cast<TMetode>(found - std::begin(kMethodKeys));
+  engine_.Pnl.Method = m;
+  FillFunctions(f);
+  f.extraShown = IsCombined(m);
+  f.gxEnabled = UsesGx(m);
+  f.samplingEnabled = m != mtSecant;
+  switch (m) {
+    case mtBagidua:
+    case mtRegulaFalsi:
+    case mtModRegulaFalsi:
+      f.la0 = "a0 =";
+      f.lb0 = "b0 =";
+      f.secondEnabled = true;
+      f.rbErrorEnabled = true;
+      break;
+    case mtLelaranLangsung:
+    case mtNewtonRaphson:
+      f.la0 = "x0 =";
+      f.secondEnabled = false;
+      break;
+    case mtSecant:
+      f.la0 = "x_1 =";
+      f.lb0 = "x0";
+      f.secondEnabled = true;
+      f.rbErrorEnabled = true;
+      break;
+    case mtBerurutan:
+    case mtSemua:
+      f.la0 = "a0=";
+      f.lb0 = "b0=";
+      f.secondEnabled = true;
+      f.rbErrorEnabled = false;
+      // These modes stop after a fixed number of iterations.
+      f.rbIterate = true;
+      break;
+  }
+  if (UsesGx(m)) FillGx(f, FunctionFromText(f.fungsi));
+}
+
+void ParameterLogic::CBFungsiChange(ParameterFields& f) {
+  if (ErrorFlag) return;
+  if (UsesGx(engine_.Pnl.Method)) FillGx(f, FunctionFromText(f.fungsi));
+}
+
+// At least one of the two bounds stays selected.
+void ParameterLogic::CBE1Click(ParameterFields& f) {
+  if (!f.cbE2) f.cbE1 = true;
+}
+
+void ParameterLogic::CBE2Click(ParameterFields& f) {
+  if (!f.cbE1) f.cbE2 = true;
+}
+
+void ParameterLogic::BatalBtnClick() { engine_.Pnl.Method = SavedMethod; }
+
+void ParameterLogic::ReadGChoice(const ParameterFields& f) {
+  const auto it = std::find(f.gxItems.begin(), f.gxItems.end(), f.gx);
+  if (it == f.gxItems.end()) {
+    Fail("Fungsi G(x) tidak dikenal !");
+    return;
+  }
+  engine_.Pnl.GChoice = static_cast<std::uint8_t>(it - f.gxItems.begin() + 1);
+}
+
+namespace {
+
+// A start value: a number below 2000 in magnitude. False with the failure's text.
+bool ReadStart(std::string_view text, std::string_view notANumber, double& v,
+               std::string_view& failure) {
+  if (!ReadNumber(text, v)) {
+    failure = notANumber;
+    return false;
+  }
+  if (std::fabs(v) >= 2000) {
+    failure = " Batas tebakan (|2E3|) terlewati !";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ParameterLogic::ReadFirstStart(const ParameterFields& f) {
+  if (ErrorFlag) return;
+  TPNL& p = engine_.Pnl;
+  const TMetode m = p.Method;
+  std::string_view text = "Nilai tebakan belum valid !";
+  if (IsBracketing(m))
+    text = "Nilai ujung selang a0 belum valid !";
+  else if (m == mtLelaranLangsung || m == mtNewtonRaphson)
+    text = "Nilai tebakan x0 belum valid !";
+  else if (m == mtSecant)
+    text = "Nilai tebakan x_1 belum valid !";
+  double v = 0;
+  std::string_view failure;
+  if (!ReadStart(f.ea0, text, v, failure)) return Fail(failure);
+  if (IsBracketing(m))
+    p.A0 = v;
+  else if (m == mtLelaranLangsung || m == mtNewtonRaphson)
+    p.X0 = v;
+  else if (m == mtSecant)
+    p.XMinus1 = v;
+  else {
+    p.A0 = v;
+    if (!ReadStart(f.ex_1, "Nilai tebakan belum valid !", v, failure)) return Fail(failure);
+    p.XMinus1 = v;
+  }
+}
+
+void ParameterLogic::ReadSecondStart(const ParameterFields& f) {
+  if (ErrorFlag) return;
+  TPNL& p = engine_.Pnl;
+  const TMetode m = p.Method;
+  if (m == mtLelaranLangsung || m == mtNewtonRaphson) return;  // only x0, in the first field
+  std::string_view text = "Nilai tebakan awal belum valid !";
+  if (IsBracketing(m))
+    text = "Nilai ujung selang b0 belum valid !";
+  else if (m == mtSecant)
+    text = "Nilai tebakan x0 belum valid !";
+  double v = 0;
+  std::string_view failure;
+  if (!ReadStart(f.eb0, text, v, failure)) return Fail(failure);
+  if (IsBracketing(m))
+    p.B0 = v;
+  else if (m == mtSecant)
+    p.X0 = v;
+  else {
+    p.B0 = v;
+    if (!ReadStart(f.ex0, "Nilai tebakan awal belum valid !", v, failure)) return Fail(failure);
+    p.X0 = v;
+  }
+}
+
+void ParameterLogic::ReadErrorBounds(const ParameterFields& f) {
+  struct Bound {
+    bool checked;
+    const std::string& text;
+    double& target;
+  };
+  TPNL& p = engine_.Pnl;
+  const Bound bounds[] = {{f.cbE1, f.ee1, p.E1}, {f.cbE2, f.ee2, p.E2}};
+  for (const Bound& b : bounds) {
+    if (!b.checked) continue;
+    double v = 0;
+    if (ErrorFlag || !ReadNumber(b.text, v)) {
+      ErrorFlag = true;
+      ErrorText = "Nilai batas kesalahan (E1 atau E2) belum valid !";
+      continue;
+    }
+    if (1e-8 < std::fabs(v) && std::fabs(v) < 1) {
+      b.target = std::fabs(v);
+    } else {
+      b.target = 1e-5;
+      WarningFlag = true;
+      WarningText = "Nilai batas kesalahan (E1 atau E2) terlalu kecil/besar! Digunakan nilai 1E-5";
+    }
+  }
+}
+
+bool ParameterLogic::OKBtnClick(ParameterFields& f, const std::function<void()>& createRunWindows) {
+  TPNL& p = engine_.Pnl;
+  MainPort& main = engine_.Main();
+  const TMetode m = p.Method;
+  bool prepared = false;
+  if (!ErrorFlag) {
+    const std::uint8_t fn = FunctionFromText(f.fungsi);
+    if (fn == NoFunction) Fail("Fungsi f(x) tidak dikenal !");
+    if (!ErrorFlag && UsesGx(m)) ReadGChoice(f);
+    ReadFirstStart(f);
+    ReadSecondStart(f);
+    if (!ErrorFlag) {
+      p.FunctionNo = fn;
+      if ((IsBracketing(m) || IsCombined(m)) && p.A0 > p.B0) {
+        SwapReal(p.A0, p.B0);
+        main.ShowBox(BoxKind::Warning, "Nilai a0 dan b0 ditukar !");
+      }
+      if (f.rbIterate) {
+        p.StopCondition = kbJumlahLelaran;
+        p.N = static_cast<std::int16_t>(std::clamp(f.nIterate, 1, 25));
+      } else {
+        ReadErrorBounds(f);
+        if (!ErrorFlag) {
+          p.StopCondition = f.cbE1 && f.cbE2 ? kbMutlakRelatif : f.cbE1 ? kbMutlak : kbRelatif;
+          if (WarningFlag) main.ShowBox(BoxKind::Warning, WarningText);
+        }
+      }
+    }
+    if (!ErrorFlag) {
+      createRunWindows();
+      engine_.PrepareRun();
+      p.ErrorStop = false;
+      prepared = true;
+    }
+  }
+  if (ErrorFlag) main.ShowBox(BoxKind::Error, ErrorText);
+  return prepared;
+}
+
+void WriteSamplingHeadings(TextGrid& grid) {
+  grid.SetCell(0, 0, "Nilai  x");
+  grid.SetCell(1, 0, "tanda f(x)");
+}
+
+SamplingResult SamplingClick(ParameterLogic& dialog, const ParameterFields& f, TextGrid& grid,
+                             const std::function<void()>& showList) {
+  Engine& engine = dialog.RunEngine();
+  TPNL& p = engine.Pnl;
+  MainPort& main = engine.Main();
+  dialog.ReadFirstStart(f);
+  dialog.ReadSecondStart(f);
+  if (dialog.ErrorFlag) {
+    main.ShowBox(BoxKind::Error, "Nilai Tebakan belum valid !");
+    dialog.ErrorFlag = false;
+    return SamplingResult::BadStartValues;
+  }
+  const std::uint8_t saved = p.FunctionNo;
+  const std::uint8_t fn = FunctionFromText(f.fungsi);
+  if (fn == NoFunction) {
+    main.ShowBox(BoxKind::Error, "Fungsi f(x) tidak dikenal !");
+    return SamplingResult::UnknownFunction;
+  }
+  if (p.A0 > p.B0) {
+    SwapReal(p.A0, p.B0);
+    main.ShowBox(BoxKind::Warning, "Nilai a0 dan b0 ditukar !");
+  }
+  p.FunctionNo = fn;
+  // The integer nearest to the number of steps (ties to even), plus the heading and the end.
+  const double n = std::nearbyint((p.B0 - p.A0) / engine.SamplingStep) + 2;
+  SamplingResult result = SamplingResult::Listed;
+  if (n >= 20000) {
+    main.ShowBox(BoxKind::Error,
+                 "Selang [a,b] terlalu lebar, atau selang penelusuran terlalu kecil !");
+    result = SamplingResult::TooManyPoints;
+  } else {
+    grid.SetRowCount(static_cast<int>(n));
+    grid.ClearRowsFrom(1);
+    double x = p.A0;
+    for (int i = 1; x <= p.B0; ++i) {
+      grid.SetCell(0, i, RealToStr(x, 12, 7));
+      grid.SetCell(1, i, engine.EvalF(x, false) > 0 ? "    +" : "    -");
+      x += engine.SamplingStep;
+    }
+    showList();
+  }
+  p.FunctionNo = saved;
+  return result;
+}
+
+}  // namespace veldar

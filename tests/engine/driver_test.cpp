@@ -1,0 +1,210 @@
+// The run object's defaults, the guarded faults as the run sees them, the stop test and the
+// divergence watch.
+#include <cmath>
+
+#include "tests/engine/fakes.h"
+
+namespace veldar::testing {
+namespace {
+
+TEST(RunObject, StartsWithTheDefaults) {
+  Engine engine;
+  const TPNL& p = engine.Pnl;
+  EXPECT_FALSE(p.Running);
+  EXPECT_EQ(p.Method, mtBagidua);
+  EXPECT_EQ(p.FunctionNo, 1);
+  EXPECT_EQ(p.N, 6);
+  EXPECT_EQ(p.StopCondition, kbJumlahLelaran);
+  EXPECT_EQ(p.E1, 1e-5);
+  EXPECT_EQ(p.E2, 1e-5);
+  EXPECT_EQ(p.A0, 0.5);
+  EXPECT_EQ(p.B0, 4.0);
+  EXPECT_EQ(p.X0, 3.0);
+  EXPECT_EQ(p.XMinus1, 2.5);
+  EXPECT_EQ(p.GChoice, 0);
+  EXPECT_FALSE(p.ErrorStop);
+  EXPECT_FALSE(engine.BracketMarksRemoved);
+  // The search step is held as a 48-bit real.
+  EXPECT_EQ(engine.SamplingStep, 0.010000000000005116);
+}
+
+TEST(RunObject, ResetOperationsTakeTheStartValues) {
+  TPNL p;
+  p.A0 = -1;
+  p.B0 = 2;
+  p.X0 = 7;
+  BracketState b{9, 0, 0, 0, 0};
+  ResetBracketState(b, p);
+  EXPECT_EQ(b.R, 0);
+  EXPECT_EQ(b.A, -1);
+  EXPECT_EQ(b.B, 2);
+  EXPECT_EQ(b.CPrev, 1e-10);
+  EXPECT_EQ(b.C, -4e-10);
+  PointState s{4, 1, 1};
+  ResetPointState(s, p);
+  EXPECT_EQ(s.R, 0);
+  EXPECT_EQ(s.X, 7);
+}
+
+class DriverTest : public EngineTest {};
+
+struct FaultCase {
+  TGuardedOp op;
+  double a, b;
+  double fallback;
+  const char* message;
+};
+
+// While a run is running a guarded fault shows its message once, switches the run off, sets
+// ErrorStop and aborts the commands; otherwise it only gives the fallback value.
+TEST_F(DriverTest, GuardedFaultsStopOnlyARunningRun) {
+  const FaultCase cases[] = {
+      {goSqrt, -4, 0, 1.7e150, " Operasi bilangan real tak sah. Proses dihentikan !"},
+      {goDiv, 1, 0, 1.7e150, " Pembagian dengan bilangan nol. Proses dihentikan !"},
+      {goDiv, 0, 0, 1.7e150, " Operasi bilangan real tak sah. Proses dihentikan !"},
+      {goLn, 0, 0, 1.7e150, " Pembagian dengan bilangan nol. Proses dihentikan !"},
+      {goMul, 1e200, 1e200, 1.7e150, " Error : Pembagian bilangan overflow. Proses dihentikan !"},
+      {goDiv, 1e-300, 1e100, 5e-150, " Error : Pembagian bilangan underflow. Proses dihentikan !"},
+  };
+  for (const FaultCase& c : cases) {
+    main.boxes.clear();
+    main.transitions.clear();
+    engine.Pnl.ErrorStop = false;
+
+    engine.Pnl.Running = false;
+    EXPECT_EQ(engine.GuardedOp(c.op, c.a, c.b, true), c.fallback) << c.message;
+    EXPECT_TRUE(main.boxes.empty());
+    EXPECT_FALSE(engine.Pnl.ErrorStop);
+
+    engine.Pnl.Running = true;
+    EXPECT_EQ(engine.GuardedOp(c.op, c.a, c.b, false), c.fallback) << c.message;
+    EXPECT_TRUE(main.boxes.empty()) << "message switch off";
+
+    EXPECT_EQ(engine.GuardedOp(c.op, c.a, c.b, true), c.fallback) << c.message;
+    ASSERT_EQ(main.boxes.size(), 1u);
+    EXPECT_EQ(main.boxes[0].kind, BoxKind::Error);
+    EXPECT_EQ(main.boxes[0].text, c.message);
+    EXPECT_FALSE(engine.Pnl.Running);
+    EXPECT_TRUE(engine.Pnl.ErrorStop);
+    EXPECT_EQ(main.transitions, std::vector<std::string>{"aborted"});
+
+    // The run is off now: a second fault is silent.
+    engine.GuardedOp(c.op, c.a, c.b, true);
+    EXPECT_EQ(main.boxes.size(), 1u);
+  }
+}
+
+struct StopCase {
+  TKondisiBerhenti condition;
+  double a, b, prev, now;
+  std::uint8_t r;
+  bool goOn;
+  const char* message;  // the stop test's own fault, or empty
+};
+
+TEST_F(DriverTest, ContinueIterationByStopCondition) {
+  const StopCase cases[] = {
+      {kbMutlak, 0, 1e-3, 1, 2, 3, true, ""},
+      {kbMutlak, 0, 1e-6, 1, 2, 3, false, ""},
+      {kbMutlak, 0, 1, 1, 2, 50, false, ""},  // the cap of 50 iterations
+      {kbMutlak, 0, 1, 1, 2, 49, true, ""},
+      {kbRelatif, 0, 0, 1, 1.5, 3, true, ""},
+      {kbRelatif, 0, 0, 1, 1 + 1e-6, 3, false, ""},
+      {kbRelatif, 0, 0, 1, 1.5, 50, false, ""},
+      {kbMutlakRelatif, 0, 1, 1, 1.5, 3, true, ""},
+      {kbMutlakRelatif, 0, 1e-9, 1, 1.5, 3, false, ""},
+      {kbMutlakRelatif, 0, 1, 1, 1 + 1e-9, 3, false, ""},
+      {kbJumlahLelaran, 0, 0, 1, 1, 5, true, ""},
+      {kbJumlahLelaran, 0, 0, 1, 1, 6, false, ""},
+      // The relative error divides by the previous value.
+      {kbRelatif, 0, 0, 2, 3, 1, true, ""},
+      {kbRelatif, 0, 0, 0, 3, 1, true, "Pembagian dengan bilangan nol. Lelaran dihentikan !"},
+      {kbMutlakRelatif, 0, 1, 0, 0, 1, true, "Operasi bilangan real invalid. Lelaran dihentikan !"},
+      {kbRelatif, 0, 0, 1e-300, 1e300, 1, true,
+       "Error : Pembagian bilangan overflow. Lelaran dihentikan !"},
+      // Under the absolute and count conditions a previous value of 0 is no fault.
+      {kbMutlak, 0, 1, 0, 3, 1, true, ""},
+      {kbJumlahLelaran, 0, 0, 0, 3, 1, true, ""},
+      {kbJumlahLelaran, 0, 0, 0, 3, 6, false, ""},
+  };
+  for (const StopCase& c : cases) {
+    main.boxes.clear();
+    engine.Pnl.StopCondition = c.condition;
+    engine.Pnl.E1 = 1e-5;
+    engine.Pnl.E2 = 1e-5;
+    engine.Pnl.N = 6;
+    engine.Pnl.Running = true;
+    engine.Pnl.ErrorStop = false;
+    EXPECT_EQ(engine.ContinueIteration(c.a, c.b, c.prev, c.now, c.r), c.goOn)
+        << c.condition << " " << c.prev << " " << c.now << " r=" << int(c.r);
+    if (*c.message) {
+      ASSERT_EQ(main.boxes.size(), 1u);
+      EXPECT_EQ(main.boxes[0].text, c.message);
+      EXPECT_TRUE(engine.Pnl.ErrorStop);
+      EXPECT_FALSE(engine.Pnl.Running);
+    } else {
+      EXPECT_TRUE(main.boxes.empty()) << main.boxes[0].text;
+      EXPECT_FALSE(engine.Pnl.ErrorStop);
+    }
+  }
+}
+
+TEST_F(DriverTest, AStoppedRunAlwaysGoesOn) {
+  engine.Pnl.Running = false;
+  engine.Pnl.StopCondition = kbJumlahLelaran;
+  EXPECT_TRUE(engine.ContinueIteration(0, 0, 1, 1, 200));
+}
+
+TEST_F(DriverTest, DivergenceWatchComparesOnlyTheFourthAndFifthPoint) {
+  engine.Pnl.Running = true;
+  DivergenceSamples samples{};
+  // f(x) = x^2 - 2x - 3: |f| at 0..4 is 3, 4, 3, 0, 5.
+  for (std::uint8_t i = 0; i < 4; ++i) engine.CheckDivergence(i, i, samples);
+  EXPECT_TRUE(engine.Pnl.Running) << "a growth before the fifth point is not examined";
+  EXPECT_EQ(samples[1], 4);
+  engine.CheckDivergence(4, 4, samples);
+  EXPECT_FALSE(engine.Pnl.Running);
+  EXPECT_TRUE(engine.Pnl.ErrorStop);
+  EXPECT_EQ(main.BoxTexts(),
+            std::vector<std::string>{"Nilai f(cr) divergen. Kemungkinan menuju titik singular"});
+  EXPECT_EQ(main.LastTransition(), "aborted");
+
+  // Later points are not recorded.
+  engine.Pnl.Running = true;
+  samples[4] = -1;
+  engine.CheckDivergence(7, 5, samples);
+  EXPECT_EQ(samples[4], -1);
+}
+
+TEST_F(DriverTest, FinalResultEndsTheRun) {
+  engine.Pnl.Running = true;
+  engine.ShowFinalResult("c2", 2.6875);
+  EXPECT_FALSE(engine.Pnl.Running);
+  EXPECT_EQ(graph.finalResult, "Hasil Akhir : hampiran akar c2 =    2.6875");
+  EXPECT_EQ(main.LastTransition(), "finished");
+}
+
+TEST_F(DriverTest, IdleStepDoesNothingWhileTheRunIsOff) {
+  Prepare({});
+  engine.IdleStep();
+  EXPECT_EQ(engine.Bracket[mtBagidua].R, 0);
+}
+
+TEST_F(DriverTest, AStepIsNeverEnteredTwice) {
+  Prepare({});
+  int nested = 0;
+  // An animation that lets a user's resume and the next idle event through.
+  graph.onAnimation = [&] {
+    const std::uint8_t before = engine.Bracket[mtBagidua].R;
+    engine.Pnl.Running = true;
+    engine.IdleStep();
+    if (engine.Bracket[mtBagidua].R != before) ++nested;
+  };
+  engine.Mulai1Click();
+  engine.IdleStep();
+  EXPECT_EQ(nested, 0);
+  EXPECT_EQ(engine.Bracket[mtBagidua].R, 1);
+}
+
+}  // namespace
+}  // namespace veldar::testing

@@ -1,0 +1,135 @@
+// The table writers: layouts, row counts, row addressing and the number format.
+#include "tests/engine/fakes.h"
+
+namespace veldar::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class TableTest : public EngineTest {};
+
+struct LayoutCase {
+  TMetode method;
+  TKondisiBerhenti stop;
+  int cols, rows, maxWidth;
+  const char* lastHeading;
+};
+
+TEST_F(TableTest, PrepareTableSizesTheGridForTheMethod) {
+  const LayoutCase cases[] = {
+      {mtBagidua, kbJumlahLelaran, 9, 7, 950, " GRelatif"},
+      {mtModRegulaFalsi, kbMutlak, 9, 50, 950, " GRelatif"},
+      {mtNewtonRaphson, kbJumlahLelaran, 5, 7, 542, " GRelatif"},
+      {mtSecant, kbJumlahLelaran, 5, 8, 542, " GRelatif"},
+      {mtSecant, kbRelatif, 5, 50, 542, " GRelatif"},
+      {mtSemua, kbJumlahLelaran, 13, 8, 1358, "GRelatif SEC"},
+  };
+  for (const LayoutCase& c : cases) {
+    engine.Pnl.Method = c.method;
+    engine.Pnl.StopCondition = c.stop;
+    engine.Pnl.N = 5;
+    engine.PrepareTable();
+    const TextGrid& sg = engine.Table.SG;
+    EXPECT_EQ(sg.ColCount(), c.cols) << c.method;
+    EXPECT_EQ(sg.RowCount(), c.rows) << c.method;
+    EXPECT_EQ(engine.Table.MaxTableWidth, c.maxWidth) << c.method;
+    EXPECT_EQ(sg.Cell(c.cols - 1, 0), c.lastHeading);
+    EXPECT_EQ(table.calls.back(), "minimise");
+  }
+}
+
+TEST_F(TableTest, HeadingsOfTheLayouts) {
+  engine.Pnl.Method = mtModRegulaFalsi;
+  engine.PrepareTable();
+  EXPECT_EQ(Row(0), (Texts{"     r", "   ar", "   cr", "   br", "  Fa", "  f(cr)", "  Fb",
+                           " GMutlak", " GRelatif"}));
+  engine.Pnl.Method = mtLelaranLangsung;
+  engine.PrepareTable();
+  EXPECT_EQ(Row(0), (Texts{"       r", "   xr", "  f(xr)", " GMutlak", " GRelatif"}));
+  engine.WriteGridHeadings();
+  EXPECT_EQ(Row(engine.Table6.Grids[mtModRegulaFalsi], 0),
+            (Texts{"  r", "   ar", "   cr", "   br", "    Fa", "  f(cr)", "    Fb", "GMutlak",
+                   "GRelatif"}));
+  EXPECT_EQ(Row(engine.Table6.Grids[mtSecant], 0),
+            (Texts{"  r", "   xr", "  f(xr)", "GMutlak", "GRelatif"}));
+  EXPECT_EQ(ComparisonTables::CaptionText(mtLelaranLangsung), "Metode Lelarang Langsung");
+}
+
+TEST_F(TableTest, NumbersFollowTheTableFormat) {
+  engine.Pnl.Method = mtBagidua;
+  engine.PrepareTable();
+  engine.Table.NumberWidth = 5;
+  engine.Table.NumberDecimals = 1;
+  engine.PutNumber(1, 2, 123.45);
+  engine.PutNumber(2, 2, 1234.56);
+  engine.PutNumber(8, 1, 99);
+  engine.PutNumber(8, 2, 0.5);
+  EXPECT_EQ(Cell(1, 2), "123.5");
+  EXPECT_EQ(Cell(2, 2), "1234.6");
+  EXPECT_EQ(Cell(8, 1), "  -") << "the last column of the first row";
+  EXPECT_EQ(Cell(8, 2), "  0.5");
+  // The sequential grids keep 10 and 5.
+  engine.PutGridNumber(mtBagidua, 1, 2, 12345.678);
+  EXPECT_EQ(engine.Table6.Grids[mtBagidua].Cell(1, 2), "12345.67800");
+}
+
+TEST_F(TableTest, RowsBeyondTheRowCountAreNotKept) {
+  engine.Pnl.Method = mtNewtonRaphson;
+  engine.Pnl.StopCondition = kbJumlahLelaran;
+  engine.Pnl.N = 2;
+  engine.PrepareTable();
+  engine.PutPointRow(3, 1, 2);
+  EXPECT_EQ(engine.Table.SG.LastUsedRow(), 0);
+  engine.PutPointRow(2, 1, 2);
+  EXPECT_EQ(engine.Table.SG.LastUsedRow(), 3);
+}
+
+TEST_F(TableTest, ClearGridsKeepsTheHeadings) {
+  engine.WriteGridHeadings();
+  engine.PutGridPointRow(mtNewtonRaphson, 0, 1, 1);
+  engine.PutGridPointRow(mtNewtonRaphson, 1, 2, 1);
+  EXPECT_EQ(Row(engine.Table6.Grids[mtNewtonRaphson], 1),
+            (Texts{" 0", "   1.00000", "  -4.00000", "", ""}));
+  EXPECT_EQ(Row(engine.Table6.Grids[mtNewtonRaphson], 2),
+            (Texts{" 1", "   2.00000", "  -3.00000", "   1.00000", "   0.50000"}));
+  engine.ClearGrids();
+  EXPECT_EQ(engine.Table6.Grids[mtNewtonRaphson].LastUsedRow(), 0);
+  EXPECT_EQ(table6.calls.back(), "minimise");
+}
+
+TEST_F(TableTest, ARelativeErrorDividingByZeroShowsTheFaultValue) {
+  engine.Pnl.Method = mtNewtonRaphson;
+  engine.PrepareTable();
+  engine.Pnl.Running = true;
+  engine.PutPointRow(1, 0, 1);
+  EXPECT_EQ(Cell(4, 2), " 1.69999999999999991E+0150");
+  EXPECT_TRUE(engine.Pnl.Running) << "the table's division shows no message";
+}
+
+TEST_F(TableTest, ChartBarsAreTheErrorsTimesAHundredCutAtAHundred) {
+  engine.Bracket[0] = {1, 0, 0.5, 0, 1};
+  engine.Bracket[1] = {2, 0, 2, 1, 1.03};
+  engine.Bracket[2] = {2, 0, 1.5, 1, 1};
+  engine.Direct = {2, 1, 1.25};
+  engine.Newton = {1, 0, 0.25};
+  engine.Secant.R = 2;
+  engine.Secant.XPrev = 0;
+  engine.Secant.X = 0.4;
+  engine.ResetChart();
+  engine.ShowErrors();
+  const auto& v = engine.Chart.Values;
+  EXPECT_FLOAT_EQ(v[0][0], 50);
+  EXPECT_FLOAT_EQ(v[1][0], 100) << "the relative bar waits for the second step";
+  EXPECT_FLOAT_EQ(v[0][1], 100);
+  EXPECT_NEAR(v[1][1], 2.9126, 1e-3);
+  EXPECT_FLOAT_EQ(v[0][2], 100);
+  EXPECT_FLOAT_EQ(v[0][3], 25);
+  EXPECT_FLOAT_EQ(v[1][3], 20);
+  EXPECT_FLOAT_EQ(v[0][4], 25);
+  EXPECT_FLOAT_EQ(v[1][4], 100);
+  EXPECT_FLOAT_EQ(v[0][5], 40);
+  EXPECT_EQ(chart.calls.back(), "pause 1000");
+}
+
+}  // namespace
+}  // namespace veldar::testing
