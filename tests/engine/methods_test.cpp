@@ -33,7 +33,7 @@ TEST_F(MethodTest, BisectionHalvesTheIntervalThatHoldsTheRoot) {
   EXPECT_EQ(Row(1), (Texts{"      0", "   0.50000", "   2.25000", "   4.00000", "  -3.75000",
                            "  -2.43750", "   5.00000", "   3.50000", "  -"}));
   EXPECT_EQ(Row(2), (Texts{"      1", "   2.25000", "   3.12500", "   4.00000", "  -2.43750",
-                           "   0.51562", "   5.00000", "   1.75000", "   0.28000"}));
+                           "   0.51563", "   5.00000", "   1.75000", "   0.28000"}));
   EXPECT_EQ(Column(2), (Texts{"   2.25000", "   3.12500", "   2.68750"}));
   const BracketState& s = engine.Bracket[mtBagidua];
   EXPECT_EQ(s.R, 3);

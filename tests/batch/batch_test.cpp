@@ -1,0 +1,227 @@
+// The batch command line: its output, its messages and its exit status.
+#include "app/batch.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace veldar {
+namespace {
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Result Batch(std::vector<std::string> args) {
+  args.insert(args.begin(), "veldar");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  const int status = RunBatch(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(Batch, RecognisesItsCommands) {
+  const char* tabel[] = {"veldar", "--tabel"};
+  const char* other[] = {"veldar", "--bantuan"};
+  EXPECT_TRUE(IsBatchCommand(2, tabel));
+  EXPECT_FALSE(IsBatchCommand(2, other));
+  EXPECT_FALSE(IsBatchCommand(1, tabel));
+}
+
+// Bisection of x^2 - 2x - 3 on [0.5, 4], six iterations: the defaults.
+TEST(Batch, TabelPrintsTheTableAsTheWindowHoldsIt) {
+  const Result r = Batch({"--tabel"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "result: Hasil Akhir : hampiran akar c5 =    2.9609\n"
+            "info: Proses lelaran selesai !\n");
+  EXPECT_EQ(r.out,
+            "     r\t   ar\t   cr\t   br\t  f(ar)\t  f(cr)\t  f(br)\t GMutlak\t GRelatif\n"
+            "      0\t   0.50000\t   2.25000\t   4.00000\t  -3.75000\t  -2.43750\t   5.00000\t"
+            "   3.50000\t  -\n"
+            "      1\t   2.25000\t   3.12500\t   4.00000\t  -2.43750\t   0.51563\t   5.00000\t"
+            "   1.75000\t   0.28000\n"
+            "      2\t   2.25000\t   2.68750\t   3.12500\t  -2.43750\t  -1.15234\t   0.51563\t"
+            "   0.87500\t   0.16279\n"
+            "      3\t   2.68750\t   2.90625\t   3.12500\t  -1.15234\t  -0.36621\t   0.51563\t"
+            "   0.43750\t   0.07527\n"
+            "      4\t   2.90625\t   3.01563\t   3.12500\t  -0.36621\t   0.06274\t   0.51563\t"
+            "   0.21875\t   0.03627\n"
+            "      5\t   2.90625\t   2.96094\t   3.01563\t  -0.36621\t  -0.15472\t   0.06274\t"
+            "   0.10938\t   0.01847\n");
+}
+
+TEST(Batch, MessagesComeInTheOrderTheWindowsShowThem) {
+  const Result r = Batch({"--tabel", "--a0", "4", "--b0", "0.5", "--n", "1"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "warning: Nilai a0 dan b0 ditukar !\n"
+            "result: Hasil Akhir : hampiran akar c0 =    2.2500\n"
+            "info: Proses lelaran selesai !\n");
+}
+
+TEST(Batch, ExitStatusTellsHowTheRunEnded) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* lastMessage;
+  };
+  const Case cases[] = {
+      {{"--tabel", "--a0", "2", "--b0", "4"},
+       0,
+       "info: Kasus khusus : f(cr1) sangat dekat ke akar. Lelaran Dihentikan !"},
+      {{"--tabel", "--metode", "newton-raphson", "--fungsi", "2", "--x0", "0"},
+       1,
+       "error:  Pembagian dengan bilangan nol. Proses dihentikan !"},
+      {{"--tabel", "--fungsi", "9"},
+       1,
+       "error: Nilai f(cr) divergen. Kemungkinan menuju titik singular"},
+      {{"--tabel", "--a0", "3.5"},
+       1,
+       "error: Selang awal [a0,b0] tidak mengandung akar atau akar tidak terdeteksi"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Batch(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args[2];
+    const auto lines = Lines(r.err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), c.lastMessage);
+    EXPECT_FALSE(r.out.empty()) << "the table is printed";
+  }
+  // A rejected interval prints the heading row alone.
+  EXPECT_EQ(Lines(Batch({"--tabel", "--a0", "3.5"}).out).size(), 1u);
+}
+
+TEST(Batch, RefusalsAreOneErrorLineAndStatusTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--tabel", "--metode", "Bisection"}, "error: Metode Tidak dikenal !"},
+      {{"--tabel", "--fungsi", "22"}, "error: Fungsi f(x) tidak dikenal !"},
+      {{"--tabel", "--fungsi", "x^2 - 2x - 3"}, "error: Fungsi f(x) tidak dikenal !"},
+      {{"--tabel", "--metode", "Newton-Raphson", "--fungsi", "3"},
+       "error: Fungsi f(x) tidak dikenal !"},
+      {{"--tabel", "--metode", "Lelaran Langsung", "--gx", "4"},
+       "error: Fungsi G(x) tidak dikenal !"},
+      {{"--tabel", "--metode", "Lelaran Langsung", "--gx", "x"},
+       "error: Fungsi G(x) tidak dikenal !"},
+      {{"--tabel", "--a0", "1,5"}, "error: Nilai ujung selang a0 belum valid !"},
+      {{"--tabel", "--b0", "inf"}, "error: Nilai ujung selang b0 belum valid !"},
+      {{"--tabel", "--a0", "2000"}, "error:  Batas tebakan (|2E3|) terlewati !"},
+      {{"--tabel", "--metode", "Secant", "--x_1", "0x1"}, "error: Nilai tebakan x_1 belum valid !"},
+      {{"--tabel", "--e1", "abc"}, "error: Nilai batas kesalahan (E1 atau E2) belum valid !"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Batch(c.args);
+    EXPECT_EQ(r.status, 2) << c.error;
+    EXPECT_EQ(r.out, "") << c.error;
+    EXPECT_EQ(r.err, std::string(c.error) + "\n");
+  }
+  // Refusals the dialog has no text for: checked first, a short text of their own.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--tabel", "--metode"}, {"--tabel", "--bogus", "1"},
+        {"--tabel", "--n", "0"}, {"--tabel", "--n", "26"}, {"--tabel", "--n", "2.5"},
+        {"--tabel", "--metode", "semua", "--e1", "0.001"},
+        {"--tabel", "--metode", "Bisection", "--n", "x"}}) {
+    const Result r = Batch(args);
+    EXPECT_EQ(r.status, 2) << args[1];
+    EXPECT_EQ(r.out, "");
+    ASSERT_EQ(Lines(r.err).size(), 1u) << r.err;
+    EXPECT_EQ(r.err.rfind("error: ", 0), 0u) << r.err;
+  }
+}
+
+TEST(Batch, ErrorBoundsSelectTheirStopCondition) {
+  const Result r = Batch({"--tabel", "--metode", "Regula Falsi", "--e2", "0.001"});
+  EXPECT_EQ(r.status, 0);
+  // The grid holds 50 rows under an error bound.
+  EXPECT_GT(Lines(r.out).size(), 7u);
+  const Result replaced = Batch({"--tabel", "--e1", "5", "--e2", "0.001"});
+  EXPECT_EQ(Lines(replaced.err).front(),
+            "warning: Nilai batas kesalahan (E1 atau E2) terlalu kecil/besar! Digunakan nilai 1E-5");
+}
+
+TEST(Batch, SequentialPrintsTheSixGrids) {
+  const Result r = Batch({"--tabel", "--metode", "Berurutan", "--n", "2"});
+  EXPECT_EQ(r.status, 0);
+  const auto lines = Lines(r.out);
+  const std::vector<std::string> captions = {
+      "Metode Bagidua",           "Metode Regula Falsi",   "Metode Regula Falsi yg Dimodifikasi",
+      "Metode Lelarang Langsung", "Metode Newton-Raphson", "Metode Secant"};
+  std::size_t at = 0;
+  for (const std::string& caption : captions) {
+    ASSERT_LT(at, lines.size());
+    EXPECT_EQ(lines[at], caption);
+    while (at < lines.size() && !lines[at].empty()) ++at;
+    ++at;  // the empty line after each grid
+  }
+  EXPECT_EQ(at, lines.size());
+  const auto messages = Lines(r.err);
+  EXPECT_EQ(messages[0], "result: Hasil Akhir : hampiran akar c1 =    3.1250");
+  EXPECT_EQ(messages[1],
+            "message: Lelaran Metode Bagidua Selesai, dilanjutkan dengan Metode Regula Falsi.");
+  EXPECT_EQ(messages.back(), "info: Proses lelaran selesai !");
+}
+
+TEST(Batch, ComparisonPrintsTheErrorTable) {
+  const Result r = Batch({"--tabel", "--metode", "Semua", "--n", "4"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0].substr(0, 17), "     r\tGMutlak B2");
+}
+
+TEST(Batch, SamplingListsTheSigns) {
+  const Result r = Batch({"--sampling", "--fungsi", "1"});
+  EXPECT_EQ(r.status, 0);
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 351u);
+  EXPECT_EQ(lines[0], "Nilai  x\ttanda f(x)");
+  EXPECT_EQ(lines[1], "   0.5000000\t    -");
+  EXPECT_EQ(lines[350], "   3.9900000\t    +");
+}
+
+TEST(Batch, SamplingRefusals) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* err;
+  };
+  const Case cases[] = {
+      {{"--sampling", "--selang", "1"}, 2,
+       "warning: Nilai interval belum benar, nilai tidak berubah !\n"},
+      {{"--sampling", "--selang", "0.00005"}, 2,
+       "warning: Nilai interval belum benar, nilai tidak berubah !\n"},
+      {{"--sampling", "--a0", "x"}, 2, "error: Nilai Tebakan belum valid !\n"},
+      {{"--sampling", "--fungsi", "0"}, 2, "error: Fungsi f(x) tidak dikenal !\n"},
+      {{"--sampling", "--a0", "-1000", "--b0", "1000"}, 1,
+       "error: Selang [a,b] terlalu lebar, atau selang penelusuran terlalu kecil !\n"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Batch(c.args);
+    EXPECT_EQ(r.status, c.status) << c.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+  }
+  const Result swapped = Batch({"--sampling", "--a0", "1", "--b0", "0", "--selang", "0.5"});
+  EXPECT_EQ(swapped.err, "warning: Nilai a0 dan b0 ditukar !\n");
+  EXPECT_EQ(Lines(swapped.out).size(), 4u);
+}
+
+}  // namespace
+}  // namespace veldar

@@ -1,0 +1,178 @@
+// Every method on every function its mask allows, from a spread of start values (zero, domain
+// edges, poles, the largest accepted values), under every stop condition: every run ends, and
+// no infinity or NaN reaches a table cell, a status label or the painter.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "catalogue/functions.h"
+#include "engine/engine.h"
+#include "graph/viewport.h"
+
+namespace veldar {
+namespace {
+
+bool Finite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+bool CleanText(std::string_view t) {
+  return t.find("Inf") == std::string_view::npos && t.find("Nan") == std::string_view::npos;
+}
+
+// Counts what must never happen; maps as the window does.
+class CheckingPorts final : public MainPort, public GraphPort {
+ public:
+  int badValues = 0;
+  int badTexts = 0;
+  Viewport view;
+  CheckingPorts() { view.SetOrigin(); }
+
+  void SetUiReady() override {}
+  void SetUiFinished() override {}
+  void SetUiAborted() override {}
+  void SetUiStarted() override {}
+  void SetMethodCaption(std::string_view) override {}
+  void SetKState(std::string_view) override {}
+  void SetStatus(int, std::string_view t) override { badTexts += !CleanText(t); }
+  void RepaintStatus(int, int) override {}
+  void EnableScaleCombos(bool) override {}
+  void ShowBox(BoxKind, std::string_view t) override { badTexts += !CleanText(t); }
+
+  std::int32_t ScreenX(double x) const override { return view.ScreenX(x); }
+  std::int32_t ScreenY(double y) const override { return view.ScreenY(y); }
+  std::int16_t ScaleX() const override { return view.ScaleX; }
+  std::int16_t ScaleY() const override { return view.ScaleY; }
+  std::int32_t Width() const override { return view.Width; }
+  std::int32_t Height() const override { return view.Height; }
+  void SetCenterY(std::int16_t c) override { view.CenterY = c; }
+  void KeepXAxisVisible() override {}
+  void ClearPlot() override {}
+  void RedrawGraph() override {}
+  void SetCaption(std::string_view) override {}
+  void SetComment(std::string_view t, bool) override { badTexts += !CleanText(t); }
+  void PlaceLabel(double x, double y, std::uint8_t, std::string_view) override { Check({x, y}); }
+  std::int32_t SetLabelCaption(std::uint8_t, std::string_view) override { return 40; }
+  void PlaceNote(double x, double y, std::string_view) override { Check({x, y}); }
+  void SetLineCount(std::uint8_t) override {}
+  void SetMarkCount(std::uint8_t) override {}
+  void AddLine(double a, double b, double c, double d, TPenStyle, TColor, TPenMode) override {
+    Check({a, b, c, d});
+  }
+  void AddArrowHead(double x, double y, std::uint8_t) override { Check({x, y}); }
+  void AddMark(std::uint8_t, double x, double y, std::string_view) override { Check({x, y}); }
+  void DrawLine(double a, double b, double c, double d, TPenStyle, TColor, TPenMode) override {
+    Check({a, b, c, d});
+  }
+  void BlinkLine(double a, double b, double c, double d, TPenStyle, TColor, std::uint8_t) override {
+    Check({a, b, c, d});
+  }
+  void BlinkPointer(double x, double y, std::uint8_t, std::uint8_t) override { Check({x, y}); }
+  void SlidePointer(double a, double b, double c, double d) override { Check({a, b, c, d}); }
+  void ConvergePointers(std::int32_t, std::int32_t) override {}
+  void ShowBracketStart() override {}
+  void ShowNewPoint(std::uint8_t, double x, double y, std::string_view) override { Check({x, y}); }
+  void ShowChosenInterval(bool, double a, double b, std::string_view, std::string_view) override {
+    Check({a, b});
+  }
+  void ShowDirectStart() override {}
+  void ShowNewtonStart() override {}
+  void ShowSecantStart() override {}
+  void ShowFinalResult(std::string_view, double x) override { Check({x}); }
+
+ private:
+  void Check(std::initializer_list<double> v) { badValues += !Finite(v); }
+};
+
+struct Start {
+  double a0, b0, x0, x_1;
+};
+
+std::vector<Start> StartsFor(TMetode m) {
+  const double values[] = {0,    -1,     1,   0.5,           3,         4,       -2.5,   2.2,
+                           4.2,  1e-300, 2,   1.5707963267948966, 447.2135955, -447.2135955,
+                           1999.9, -1999.9};
+  std::vector<Start> out;
+  if (m <= mtModRegulaFalsi || m == mtSecant) {
+    const double ends[] = {-1999.9, -2.5, -1, 0, 0.5, 1, 2.2, 3, 4.2, 447.2135955, 1999.9};
+    for (double a : ends)
+      for (double b : ends)
+        if (a != b && (m == mtSecant || a < b)) out.push_back({a, b, b, a});
+  } else if (m <= mtNewtonRaphson) {
+    for (double x : values) out.push_back({0.5, 4, x, 2.5});
+  } else {
+    out = {{0.5, 4, 3, 2.5}, {-1999.9, 1999.9, 0, 1999.9}, {0, 1, 0, 0}, {-2.5, 4.2, 1, -1}};
+  }
+  return out;
+}
+
+TEST(Sweep, EveryRunEndsAndNoUndefinedValueIsShown) {
+  int runs = 0;
+  for (int mi = mtBagidua; mi <= mtSemua; ++mi) {
+    const auto m = static_cast<TMetode>(mi);
+    const bool combined = m == mtBerurutan || m == mtSemua;
+    const bool usesG = m == mtLelaranLangsung || combined;
+    for (std::uint8_t fn = 1; fn <= FunctionCount; ++fn) {
+      if (!(MethodMask(fn) & (1u << m))) continue;
+      const int variants = usesG ? std::max<int>(1, GChoiceCount(fn)) : 1;
+      for (int stop = kbMutlak; stop <= kbJumlahLelaran; ++stop) {
+        if (combined && stop != kbJumlahLelaran) continue;
+        for (int g = 1; g <= variants; ++g) {
+          for (const Start& s : StartsFor(m)) {
+            CheckingPorts ports;
+            Engine engine;
+            engine.SetPorts(&ports, &ports, nullptr, nullptr, nullptr);
+            TPNL& p = engine.Pnl;
+            p.Method = m;
+            p.FunctionNo = fn;
+            p.GChoice = static_cast<std::uint8_t>(g);
+            p.A0 = s.a0;
+            p.B0 = s.b0;
+            p.X0 = s.x0;
+            p.XMinus1 = s.x_1;
+            p.StopCondition = static_cast<TKondisiBerhenti>(stop);
+            p.N = 25;
+            p.E1 = 1e-7;
+            p.E2 = 1e-7;
+            engine.RunWindowsCreated();
+            engine.PrepareRun();
+            p.ErrorStop = false;
+            engine.Mulai1Click();
+            int steps = 0;
+            // At most 50 iterations of each of six methods.
+            while (engine.Pnl.Running && steps < 400) {
+              engine.IdleStep();
+              ++steps;
+            }
+            ++runs;
+            const std::string where = "method " + std::to_string(m) + " fn " + std::to_string(fn) +
+                                      " stop " + std::to_string(stop) + " g " + std::to_string(g) +
+                                      " start " + std::to_string(s.a0) + "," + std::to_string(s.b0);
+            ASSERT_FALSE(engine.Pnl.Running) << where;
+            ASSERT_LE(steps, 300) << where;
+            ASSERT_EQ(ports.badValues, 0) << where;
+            ASSERT_EQ(ports.badTexts, 0) << where;
+            const TextGrid* grids[] = {&engine.Table.SG, &engine.Table6.Grids[0],
+                                       &engine.Table6.Grids[1], &engine.Table6.Grids[2],
+                                       &engine.Table6.Grids[3], &engine.Table6.Grids[4],
+                                       &engine.Table6.Grids[5]};
+            for (const TextGrid* grid : grids)
+              for (int row = 0; row < grid->RowCount(); ++row)
+                for (int col = 0; col < grid->ColCount(); ++col)
+                  ASSERT_TRUE(CleanText(grid->Cell(col, row))) << where << ": " << grid->Cell(col, row);
+            for (const auto& series : engine.Chart.Values)
+              for (float v : series) ASSERT_TRUE(std::isfinite(v)) << where;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(runs, 5000);
+}
+
+}  // namespace
+}  // namespace veldar

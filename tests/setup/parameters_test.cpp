@@ -1,0 +1,303 @@
+// The parameter dialog's validation and the root-interval search, without widgets.
+#include "setup/parameters.h"
+
+#include <cmath>
+
+#include "catalogue/functions.h"
+#include "tests/engine/fakes.h"
+
+namespace veldar::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+TEST(ReadNumber, TakesWhatTheDialogsEditsTake) {
+  struct Case {
+    const char* text;
+    bool ok;
+    double value;
+  };
+  const Case cases[] = {
+      {"0.01", true, 0.01},     {" 0.0100000", true, 0.01}, {"1e-3", true, 1e-3},
+      {"+2", true, 2},          {"-.5", true, -0.5},        {"5.", true, 5},
+      {"1999.9", true, 1999.9}, {"2E3", true, 2000},        {"  -7", true, -7},
+      {"1,5", false, 0},        {"1 ", false, 0},           {"inf", false, 0},
+      {"nan", false, 0},        {"0x10", false, 0},         {"", false, 0},
+      {".", false, 0},          {"1e", false, 0},           {"1e999", false, 0},
+      {"--1", false, 0},        {"1.2.3", false, 0},
+  };
+  for (const Case& c : cases) {
+    double v = -99;
+    EXPECT_EQ(ReadNumber(c.text, v), c.ok) << '"' << c.text << '"';
+    if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+  }
+}
+
+class ParameterTest : public EngineTest {
+ protected:
+  ParameterLogic dialog{engine};
+  ParameterFields f;
+  int created = 0;
+
+  ParameterTest() { dialog.FormActivate(f); }
+
+  bool Confirm() {
+    return dialog.OKBtnClick(f, [this] {
+      ++created;
+      engine.RunWindowsCreated();
+    });
+  }
+  void ChooseMethod(const char* text) {
+    f.metode = text;
+    dialog.CBMetodeChange(f);
+  }
+};
+
+TEST_F(ParameterTest, OpensWithTheRunObjectsValues) {
+  EXPECT_EQ(f.metode, "Bagidua");
+  EXPECT_EQ(f.fungsi, "x^2-2x-3");
+  EXPECT_EQ(f.ea0, " 0.5000000");
+  EXPECT_EQ(f.eb0, " 4.0000000");
+  EXPECT_EQ(f.ee1, " 0.0000100");
+  EXPECT_EQ(f.nIterate, 6);
+}
+
+TEST_F(ParameterTest, MethodNamesIgnoreCaseButNotLanguage) {
+  ChooseMethod("bagidua");
+  EXPECT_FALSE(dialog.ErrorFlag);
+  EXPECT_EQ(engine.Pnl.Method, mtBagidua);
+  ChooseMethod("Bisection");
+  EXPECT_TRUE(Confirm() == false);
+  EXPECT_EQ(main.BoxTexts(), Texts{"Metode Tidak dikenal !"});
+  EXPECT_EQ(created, 0);
+}
+
+TEST_F(ParameterTest, DirectIterationListsOnlyItsFunctions) {
+  ChooseMethod("Lelaran Langsung");
+  Texts expected;
+  for (int fn : {1, 4, 5, 7, 9, 11, 14, 16, 17, 20}) expected.emplace_back(FunctionText(fn));
+  EXPECT_EQ(f.fungsiItems, expected);
+  EXPECT_EQ(f.fungsi, "x^2-2x-3");
+  EXPECT_EQ(f.gxItems, (Texts{"AKAR(2x[r]+3)", "3/(x[r]-2)", "(x[r]^2 -3)/2"}));
+  EXPECT_EQ(f.gx, "AKAR(2x[r]+3)");
+  EXPECT_EQ(f.la0, "x0 =");
+  EXPECT_FALSE(f.secondEnabled);
+  EXPECT_TRUE(f.gxEnabled);
+  f.fungsi = "(e^(-x))-x";
+  dialog.CBFungsiChange(f);
+  EXPECT_EQ(f.gxItems, (Texts{"e^-x[r]", "-ln x[r]"}));
+}
+
+TEST_F(ParameterTest, LeavingTheMethodBoxSelectsTheFirstFunctionAgain) {
+  f.fungsi = "e^x-3x";
+  dialog.CBMetodeChange(f);
+  EXPECT_EQ(f.fungsi, "x^2-2x-3");
+}
+
+TEST_F(ParameterTest, CombinedModesUseTheIterationCount) {
+  f.rbIterate = false;
+  ChooseMethod("Semua");
+  EXPECT_TRUE(f.rbIterate);
+  EXPECT_FALSE(f.rbErrorEnabled);
+  EXPECT_TRUE(f.extraShown);
+  ChooseMethod("Secant");
+  EXPECT_EQ(f.la0, "x_1 =");
+  EXPECT_EQ(f.lb0, "x0");
+  EXPECT_FALSE(f.samplingEnabled);
+}
+
+TEST_F(ParameterTest, SwappedIntervalEndsAreExchangedWithAWarning) {
+  f.ea0 = "3";
+  f.eb0 = "1";
+  EXPECT_TRUE(Confirm());
+  EXPECT_EQ(main.BoxTexts(), Texts{"Nilai a0 dan b0 ditukar !"});
+  EXPECT_EQ(main.boxes[0].kind, BoxKind::Warning);
+  EXPECT_EQ(engine.Pnl.A0, 1);
+  EXPECT_EQ(engine.Pnl.B0, 3);
+  EXPECT_EQ(engine.Bracket[mtBagidua].A, 1);
+  EXPECT_EQ(created, 1);
+  EXPECT_FALSE(engine.Pnl.ErrorStop);
+}
+
+TEST_F(ParameterTest, StartValuesMustStayBelow2000) {
+  f.ea0 = "2000";
+  EXPECT_FALSE(Confirm());
+  EXPECT_EQ(main.BoxTexts(), Texts{" Batas tebakan (|2E3|) terlewati !"});
+  main.boxes.clear();
+  dialog.FormActivate(f);
+  f.ea0 = "-1999.9";
+  EXPECT_TRUE(Confirm());
+  EXPECT_EQ(engine.Pnl.A0, -1999.9);
+}
+
+struct StartFailure {
+  const char* method;
+  const char* ea0;
+  const char* eb0;
+  const char* ex_1;
+  const char* ex0;
+  const char* message;
+};
+
+TEST_F(ParameterTest, EachStartFieldHasItsOwnText) {
+  const StartFailure cases[] = {
+      {"Bagidua", "x", "1", "1", "1", "Nilai ujung selang a0 belum valid !"},
+      {"Regula Falsi", "1", "x", "1", "1", "Nilai ujung selang b0 belum valid !"},
+      {"Newton-Raphson", "x", "x", "1", "1", "Nilai tebakan x0 belum valid !"},
+      {"Secant", "x", "1", "1", "1", "Nilai tebakan x_1 belum valid !"},
+      {"Secant", "1", "x", "1", "1", "Nilai tebakan x0 belum valid !"},
+      {"Berurutan", "1", "2", "x", "1", "Nilai tebakan belum valid !"},
+      {"Semua", "1", "2", "1", "x", "Nilai tebakan awal belum valid !"},
+      {"Semua", "1", "2", "1", "2000", " Batas tebakan (|2E3|) terlewati !"},
+  };
+  for (const StartFailure& c : cases) {
+    main.boxes.clear();
+    dialog.FormActivate(f);
+    ChooseMethod(c.method);
+    f.ea0 = c.ea0;
+    f.eb0 = c.eb0;
+    f.ex_1 = c.ex_1;
+    f.ex0 = c.ex0;
+    EXPECT_FALSE(Confirm()) << c.method;
+    EXPECT_EQ(main.BoxTexts(), Texts{c.message}) << c.method;
+  }
+}
+
+TEST_F(ParameterTest, AFailureKeepsTheValuesReadBeforeIt) {
+  f.ea0 = "1.5";
+  f.eb0 = "oops";
+  EXPECT_FALSE(Confirm());
+  EXPECT_EQ(engine.Pnl.A0, 1.5);
+  EXPECT_EQ(engine.Pnl.B0, 4.0);
+}
+
+struct BoundCase {
+  const char* e1;
+  double stored;
+  bool warned;
+};
+
+TEST_F(ParameterTest, ErrorBoundsOutsideTheirRangeBecome1e5) {
+  const BoundCase cases[] = {
+      {"0.5", 0.5, false}, {"1", 1e-5, true}, {"1e-9", 1e-5, true}, {"-0.001", 0.001, false}};
+  for (const BoundCase& c : cases) {
+    main.boxes.clear();
+    dialog.FormActivate(f);
+    f.rbIterate = false;
+    f.cbE1 = true;
+    f.cbE2 = false;
+    f.ee1 = c.e1;
+    EXPECT_TRUE(Confirm()) << c.e1;
+    EXPECT_EQ(engine.Pnl.E1, c.stored) << c.e1;
+    EXPECT_EQ(engine.Pnl.StopCondition, kbMutlak);
+    if (c.warned)
+      EXPECT_EQ(main.BoxTexts(),
+                Texts{"Nilai batas kesalahan (E1 atau E2) terlalu kecil/besar! Digunakan nilai 1E-5"});
+    else
+      EXPECT_TRUE(main.boxes.empty()) << "a later valid bound shows no warning";
+  }
+  f.ee2 = "1,5";
+  f.cbE2 = true;
+  EXPECT_FALSE(Confirm());
+  EXPECT_EQ(main.boxes.back().text, "Nilai batas kesalahan (E1 atau E2) belum valid !");
+}
+
+TEST_F(ParameterTest, StopConditionFromTheChecks) {
+  f.rbIterate = false;
+  f.cbE1 = false;
+  dialog.CBE2Click(f);  // unchecking the last bound is refused
+  f.cbE2 = false;
+  dialog.CBE2Click(f);
+  EXPECT_TRUE(f.cbE2);
+  EXPECT_TRUE(Confirm());
+  EXPECT_EQ(engine.Pnl.StopCondition, kbRelatif);
+  dialog.FormActivate(f);
+  f.rbIterate = true;
+  f.nIterate = 40;
+  EXPECT_TRUE(Confirm());
+  EXPECT_EQ(engine.Pnl.StopCondition, kbJumlahLelaran);
+  EXPECT_EQ(engine.Pnl.N, 25);
+}
+
+TEST_F(ParameterTest, CancelRestoresTheMethod) {
+  ChooseMethod("Secant");
+  dialog.BatalBtnClick();
+  EXPECT_EQ(engine.Pnl.Method, mtBagidua);
+}
+
+TEST_F(ParameterTest, UnknownFunctionAndVariant) {
+  f.fungsi = "x^2 - 2x - 3";
+  EXPECT_FALSE(Confirm());
+  EXPECT_EQ(main.BoxTexts(), Texts{"Fungsi f(x) tidak dikenal !"});
+  main.boxes.clear();
+  dialog.FormActivate(f);
+  ChooseMethod("Lelaran Langsung");
+  f.gx = "sqrt(2x+3)";
+  EXPECT_FALSE(Confirm());
+  EXPECT_EQ(main.BoxTexts(), Texts{"Fungsi G(x) tidak dikenal !"});
+  f.gx = f.gxItems[2];
+  dialog.FormActivate(f);
+  ChooseMethod("Lelaran Langsung");
+  f.gx = f.gxItems[2];
+  EXPECT_TRUE(Confirm());
+  EXPECT_EQ(engine.Pnl.GChoice, 3);
+}
+
+class SamplingTest : public ParameterTest {
+ protected:
+  TextGrid grid{2, 500};
+  int shown = 0;
+  SamplingResult Search() {
+    WriteSamplingHeadings(grid);
+    return SamplingClick(dialog, f, grid, [this] { ++shown; });
+  }
+};
+
+TEST_F(SamplingTest, ListsTheSignAtEveryStep) {
+  EXPECT_EQ(Search(), SamplingResult::Listed);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(grid.RowCount(), 352);
+  EXPECT_EQ(grid.LastUsedRow(), 350) << "the 48-bit step overshoots 4 at the end";
+  EXPECT_EQ(grid.Cell(0, 0), "Nilai  x");
+  EXPECT_EQ(grid.Cell(1, 0), "tanda f(x)");
+  EXPECT_EQ(grid.Cell(0, 1), "   0.5000000");
+  EXPECT_EQ(grid.Cell(1, 1), "    -");
+  EXPECT_EQ(grid.Cell(0, 350), "   3.9900000");
+  EXPECT_EQ(grid.Cell(1, 350), "    +");
+  // x = 3 is reached a little above the root, so it shows plus.
+  EXPECT_EQ(grid.Cell(0, 251), "   3.0000000");
+  EXPECT_EQ(grid.Cell(1, 251), "    +");
+  EXPECT_EQ(grid.Cell(1, 250), "    -");
+  EXPECT_EQ(engine.Pnl.FunctionNo, 1);
+}
+
+TEST_F(SamplingTest, Refusals) {
+  f.ea0 = "5";
+  f.eb0 = "1";
+  EXPECT_EQ(Search(), SamplingResult::Listed);
+  EXPECT_EQ(main.BoxTexts(), Texts{"Nilai a0 dan b0 ditukar !"});
+  EXPECT_EQ(engine.Pnl.A0, 1);
+
+  main.boxes.clear();
+  f.ea0 = "-1000";
+  f.eb0 = "1000";
+  EXPECT_EQ(Search(), SamplingResult::TooManyPoints);
+  EXPECT_EQ(main.BoxTexts(),
+            Texts{"Selang [a,b] terlalu lebar, atau selang penelusuran terlalu kecil !"});
+
+  main.boxes.clear();
+  f.ea0 = "a";
+  EXPECT_EQ(Search(), SamplingResult::BadStartValues);
+  EXPECT_EQ(main.BoxTexts(), Texts{"Nilai Tebakan belum valid !"});
+  EXPECT_FALSE(dialog.ErrorFlag);
+
+  main.boxes.clear();
+  f.ea0 = "0";
+  f.fungsi = "?";
+  engine.Pnl.FunctionNo = 5;
+  EXPECT_EQ(Search(), SamplingResult::UnknownFunction);
+  EXPECT_EQ(engine.Pnl.FunctionNo, 5);
+}
+
+}  // namespace
+}  // namespace veldar::testing
