@@ -108,10 +108,7 @@ TEST_F(MethodTest, RegulaFalsiUnderTheAbsoluteBoundEndsWithoutMeetingIt) {
   const BracketState& s = engine.Bracket[mtRegulaFalsi];
   EXPECT_GT(std::fabs(s.A - s.B), 0.99);
   EXPECT_LE(s.R, 50);
-  if (s.R < 50)
-    EXPECT_EQ(main.BoxTexts(), Texts{kSpecial});
-  else
-    EXPECT_EQ(main.BoxTexts(), Texts{kDone});
+  EXPECT_EQ(main.BoxTexts(), Texts{s.R < 50 ? kSpecial : kDone});
 }
 
 TEST_F(MethodTest, RegulaFalsiUnderTheRelativeBoundEndsWhenTheChangeIsSmall) {

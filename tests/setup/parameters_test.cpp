@@ -29,7 +29,9 @@ TEST(ReadNumber, TakesWhatTheDialogsEditsTake) {
   for (const Case& c : cases) {
     double v = -99;
     EXPECT_EQ(ReadNumber(c.text, v), c.ok) << '"' << c.text << '"';
-    if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
   }
 }
 
@@ -190,11 +192,10 @@ TEST_F(ParameterTest, ErrorBoundsOutsideTheirRangeBecome1e5) {
     EXPECT_TRUE(Confirm()) << c.e1;
     EXPECT_EQ(engine.Pnl.E1, c.stored) << c.e1;
     EXPECT_EQ(engine.Pnl.StopCondition, kbMutlak);
-    if (c.warned)
-      EXPECT_EQ(main.BoxTexts(),
-                Texts{"Nilai batas kesalahan (E1 atau E2) terlalu kecil/besar! Digunakan nilai 1E-5"});
-    else
-      EXPECT_TRUE(main.boxes.empty()) << "a later valid bound shows no warning";
+    const Texts warning = {
+        "Nilai batas kesalahan (E1 atau E2) terlalu kecil/besar! Digunakan nilai 1E-5"};
+    // A later valid bound shows no warning.
+    EXPECT_EQ(main.BoxTexts(), c.warned ? warning : Texts{}) << c.e1;
   }
   f.ee2 = "1,5";
   f.cbE2 = true;
