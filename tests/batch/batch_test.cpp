@@ -148,8 +148,9 @@ TEST(Batch, RefusalsAreOneErrorLineAndStatusTwo) {
 TEST(Batch, ErrorBoundsSelectTheirStopCondition) {
   const Result r = Batch({"--tabel", "--metode", "Regula Falsi", "--e2", "0.001"});
   EXPECT_EQ(r.status, 0);
-  // The grid holds 50 rows under an error bound.
-  EXPECT_GT(Lines(r.out).size(), 7u);
+  EXPECT_EQ(Lines(r.err).back(), "info: Proses lelaran selesai !");
+  // Regula falsi on x^2 - 2x - 3 changes by less than 0.1 % after its sixth point.
+  EXPECT_EQ(Lines(r.out).size(), 7u);
   const Result replaced = Batch({"--tabel", "--e1", "5", "--e2", "0.001"});
   EXPECT_EQ(Lines(replaced.err).front(),
             "warning: Nilai batas kesalahan (E1 atau E2) terlalu kecil/besar! Digunakan nilai 1E-5");

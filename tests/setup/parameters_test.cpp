@@ -109,13 +109,13 @@ TEST_F(ParameterTest, CombinedModesUseTheIterationCount) {
 }
 
 TEST_F(ParameterTest, SwappedIntervalEndsAreExchangedWithAWarning) {
-  f.ea0 = "3";
+  f.ea0 = "3.5";
   f.eb0 = "1";
   EXPECT_TRUE(Confirm());
   EXPECT_EQ(main.BoxTexts(), Texts{"Nilai a0 dan b0 ditukar !"});
   EXPECT_EQ(main.boxes[0].kind, BoxKind::Warning);
   EXPECT_EQ(engine.Pnl.A0, 1);
-  EXPECT_EQ(engine.Pnl.B0, 3);
+  EXPECT_EQ(engine.Pnl.B0, 3.5);
   EXPECT_EQ(engine.Bracket[mtBagidua].A, 1);
   EXPECT_EQ(created, 1);
   EXPECT_FALSE(engine.Pnl.ErrorStop);
