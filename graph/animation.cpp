@@ -1,0 +1,237 @@
+// Persistent objects of the picture (stored lines, arrow heads, text marks) and the transient
+// XOR figures that the animations show for a moment (pointers, blinking segments).
+#include "graph/graph_form.h"
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+#include <thread>
+
+namespace veldar {
+namespace {
+
+using std::chrono::microseconds;
+using std::chrono::milliseconds;
+
+// A frame that comes this much later than its deadline (a modal box, a stalled display) moves
+// the rest of the schedule instead of rushing the frames that follow.
+constexpr milliseconds kStall(50);
+
+}  // namespace
+
+// --- Stored lines and marks -------------------------------------------------------------------
+
+void TGraphForm::StoreLine(std::uint8_t slot, double x1, double y1, double x2, double y2,
+                           TPenStyle style, TColor color, TPenMode mode) {
+  if (slot < 1 || slot > LineSlots) return;
+  lines_[slot] = {x1, y1, x2, y2, style, color, mode};
+}
+
+// Beyond the last slot a line is still drawn, only not kept.
+void TGraphForm::AddLine(double x1, double y1, double x2, double y2, TPenStyle style,
+                         TColor color, TPenMode mode) {
+  StoreLine(lineCount_, x1, y1, x2, y2, style, color, mode);
+  DrawLine(x1, y1, x2, y2, style, color, mode);
+  if (lineCount_ <= LineSlots) ++lineCount_;
+}
+
+void TGraphForm::MoveLine(TGraphLine& line, double x1, double y1, double x2, double y2) {
+  DrawLine(line.X1, line.Y1, line.X2, line.Y2, psSolid, clBlack, line.Mode);
+  line.X1 = x1;
+  line.Y1 = y1;
+  line.X2 = x2;
+  line.Y2 = y2;
+  DrawLine(x1, y1, x2, y2, line.Style, line.Color, line.Mode);
+}
+
+void TGraphForm::RedrawLines() {
+  for (int i = 1; i < lineCount_; ++i) {
+    const TGraphLine& l = lines_[i];
+    DrawLine(l.X1, l.Y1, l.X2, l.Y2, l.Style, l.Color, l.Mode);
+  }
+}
+
+// Two strokes 5 pixels to each side and 8 pixels back from the tip, at the scale in force now.
+void TGraphForm::AddArrowHead(double x, double y, std::uint8_t dir) {
+  const double sx = view_.ScaleX;
+  const double sy = view_.ScaleY;
+  double wx1, wy1, wx2, wy2;
+  switch (dir) {
+    case pdUp:
+      wx1 = x + 5 / sx, wy1 = y - 8 / sy, wx2 = x - 5 / sx, wy2 = y - 8 / sy;
+      break;
+    case pdDown:
+      wx1 = x + 5 / sx, wy1 = y + 8 / sy, wx2 = x - 5 / sx, wy2 = y + 8 / sy;
+      break;
+    case pdLeft:
+      wx1 = x + 8 / sx, wy1 = y + 5 / sy, wx2 = x + 8 / sx, wy2 = y - 5 / sy;
+      break;
+    case pdRight:
+      wx1 = x - 8 / sx, wy1 = y + 5 / sy, wx2 = x - 8 / sx, wy2 = y - 5 / sy;
+      break;
+    default:
+      return;
+  }
+  AddLine(x, y, wx1, wy1, psSolid, clYellow, pmCopy);
+  AddLine(x, y, wx2, wy2, psSolid, clYellow, pmCopy);
+}
+
+// A slot outside 1..99 is drawn but not kept; the count stops at 99.
+void TGraphForm::AddMark(std::uint8_t slot, double x, double y, std::string_view text) {
+  EnsureBuffer();
+  const std::string shown(text.substr(0, 3));
+  if (slot >= 1 && slot <= MarkSlots) marks_[slot] = {x, y, shown};
+  DrawTextAt(x, y, QString::fromStdString(shown), markFont_, clYellow);
+  if (markCount_ < MarkSlots) ++markCount_;
+  Flush();
+}
+
+void TGraphForm::RedrawMarks() {
+  for (int i = 1; i <= markCount_; ++i) {
+    const TGraphMark& m = marks_[i];
+    DrawTextAt(m.X, m.Y, QString::fromStdString(m.Text), markFont_, clYellow);
+  }
+}
+
+// --- Pointers -----------------------------------------------------------------------------
+
+void TGraphForm::DrawPointerPixels(std::int32_t x, std::int32_t y, std::uint8_t dir) {
+  std::array<PixelPoint, 8> outline;
+  if (PointerOutline(x, y, dir, outline)) canvas_.Polyline(outline, clAqua, pmXor);
+}
+
+void TGraphForm::DrawPointer(std::int32_t x, std::int32_t y, std::uint8_t dir) {
+  if (dir > pdRight || !PointerInsidePlotBox(x, y, view_.Width, view_.Height)) return;
+  DrawPointerPixels(x, y, dir);
+  XorFigure pointer;
+  pointer.IsPointer = true;
+  pointer.X = x;
+  pointer.Y = y;
+  pointer.Dir = dir;
+  ToggleXor(pointer);
+}
+
+void TGraphForm::DrawPointerAt(double x, double y, std::uint8_t dir) {
+  DrawPointer(ScreenX(x), ScreenY(y), dir);
+}
+
+// --- Animations ---------------------------------------------------------------------------
+
+void TGraphForm::Frame(Clock::time_point& start, std::int64_t k, microseconds period) {
+  FlushNow();
+  if (frameHook_) frameHook_();
+  QCoreApplication::processEvents();
+  FlushNow();  // whatever the events redrew (a new scale, a resize)
+  if (zeroDelay_ || !Running()) return;  // a pause ends the animation at once
+  const Clock::time_point deadline = start + k * period;
+  const Clock::time_point now = Clock::now();
+  if (now > deadline + kStall) {
+    start += now - deadline;
+    return;
+  }
+  std::this_thread::sleep_until(deadline);
+}
+
+// After a complete run an odd count leaves the pointer shown, an even one erased; a run
+// stopped early always leaves it erased.
+void TGraphForm::BlinkPointer(double x, double y, std::uint8_t dir, std::uint8_t count) {
+  EnsureBuffer();
+  ++animating_;
+  const microseconds period = milliseconds(delayFactor_ * 100);
+  Clock::time_point start = Clock::now();
+  int i = 1;
+  while (i <= count && Running()) {
+    DrawPointerAt(x, y, dir);
+    Frame(start, i, period);
+    ++i;
+  }
+  if (i % 2 == 0 && i <= count) DrawPointerAt(x, y, dir);
+  FlushNow();
+  --animating_;
+}
+
+// Always XOR, whatever the caller keeps: count 5 leaves the segment drawn, 6 erased.
+void TGraphForm::BlinkLine(double x1, double y1, double x2, double y2, TPenStyle style,
+                           TColor color, std::uint8_t count) {
+  EnsureBuffer();
+  ++animating_;
+  const microseconds period = milliseconds(delayFactor_ * 100);
+  Clock::time_point start = Clock::now();
+  int i = 1;
+  while (i <= count && Running()) {
+    DrawLine(x1, y1, x2, y2, style, color, pmXor);
+    Frame(start, i, period);
+    ++i;
+  }
+  if (i % 2 == 0 && i <= count) DrawLine(x1, y1, x2, y2, style, color, pmXor);
+  FlushNow();
+  --animating_;
+}
+
+// One pixel per frame along the longer axis of the segment, from just after the first point
+// to just before the second: a down-pointing arrow above a shallow segment, a right-pointing
+// one left of a steep segment.
+void TGraphForm::SlidePointer(double x1, double y1, double x2, double y2) {
+  const PixelPoint p1{ScreenX(x1), ScreenY(y1)};
+  const PixelPoint p2{ScreenX(x2), ScreenY(y2)};
+  if (SlideTooLong(p1, p2)) return;
+  // Both ends lie within 1000 pixels of each other from here on.
+  const std::int64_t dx = static_cast<std::int64_t>(p2.X) - p1.X;
+  const std::int64_t dy = static_cast<std::int64_t>(p2.Y) - p1.Y;
+  const double m = NearZero(static_cast<double>(dx))
+                       ? 1e9
+                       : engine_.GuardedOp(goDiv, static_cast<double>(dy),
+                                           static_cast<double>(dx), false);
+  EnsureBuffer();
+  ++animating_;
+  const microseconds period = milliseconds(delayFactor_);
+  Clock::time_point start = Clock::now();
+  auto frame = [&](std::int64_t i, std::int64_t px, std::int64_t py, std::uint8_t dir) {
+    const auto x = static_cast<std::int32_t>(px);
+    const auto y = static_cast<std::int32_t>(py);
+    DrawPointer(x, y, dir);
+    Frame(start, i, period);
+    DrawPointer(x, y, dir);
+  };
+  if (std::abs(m) <= 1) {
+    const std::int64_t s = p1.X < p2.X ? 1 : -1;
+    for (std::int64_t i = 1; i < std::llabs(dx) && Running(); ++i) {
+      const std::int64_t d = i * s;
+      frame(i, p1.X + d, p1.Y + RoundInt32(static_cast<double>(d) * m), pdDown);
+    }
+  } else {
+    const double k = engine_.GuardedOp(goDiv, 1.0, m, false);
+    const std::int64_t s = p1.Y < p2.Y ? 1 : -1;
+    for (std::int64_t i = 1; i < std::llabs(dy) && Running(); ++i) {
+      const std::int64_t d = i * s;
+      frame(i, p1.X + RoundInt32(static_cast<double>(d) * k), p1.Y + d, pdRight);
+    }
+  }
+  FlushNow();
+  --animating_;
+}
+
+// Two down-pointing arrows above the x axis travel from both ends of the bracket toward its
+// middle, one pixel per frame.
+void TGraphForm::ConvergePointers(std::int32_t xa, std::int32_t xb) {
+  if (!ScreenGapOk(xa, xb)) return;
+  const std::int64_t n = (static_cast<std::int64_t>(xa) + xb) / 2 - xa;
+  const std::int32_t y0 = ScreenY(0);
+  EnsureBuffer();
+  ++animating_;
+  const microseconds period = milliseconds(delayFactor_);
+  Clock::time_point start = Clock::now();
+  for (std::int64_t i = 1; i < n && Running(); ++i) {
+    const auto left = static_cast<std::int32_t>(xa + i);
+    const auto right = static_cast<std::int32_t>(xb - i);
+    DrawPointer(left, y0, pdDown);
+    DrawPointer(right, y0, pdDown);
+    Frame(start, i, period);
+    DrawPointer(left, y0, pdDown);
+    DrawPointer(right, y0, pdDown);
+  }
+  FlushNow();
+  --animating_;
+}
+
+}  // namespace veldar

@@ -1,0 +1,406 @@
+// The graph window's life cycle, mapping settings, full redraw and screen updates.
+#include "graph/graph_form.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace veldar {
+namespace {
+
+constexpr QSize kCreatedSize(600, 400);
+constexpr QSize kSmallestSize(400, 300);
+
+// A point size of the original screen (96 dots per inch) as the pixel size it had there.
+QFont CanvasFont(int points, bool bold, bool italic) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize((points * 96 + 36) / 72);
+  font.setBold(bold);
+  font.setItalic(italic);
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
+
+// The window's icon: a curve over the axes, in the window's own colours.
+QIcon ProgramIcon() {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::black);
+  QPainter p(&pixmap);
+  p.setPen(Qt::white);
+  p.drawLine(4, 20, 28, 20);
+  p.drawLine(8, 4, 8, 28);
+  p.setPen(QPen(QColor(0, 255, 0), 2));
+  p.drawLine(4, 28, 14, 14);
+  p.drawLine(14, 14, 28, 6);
+  p.setPen(QColor(255, 255, 0));
+  p.drawLine(20, 10, 20, 20);
+  return QIcon(pixmap);
+}
+
+// The icon of the idle window: an empty frame.
+QIcon BlankIcon() {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setPen(Qt::gray);
+  p.drawRect(2, 2, 27, 27);
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+TGraphForm::TGraphForm(Engine& engine, QWidget* parent)
+    : QWidget(parent),
+      engine_(engine),
+      axisFont_(CanvasFont(10, true, true)),
+      tickFont_(CanvasFont(8, false, false)),
+      markFont_(CanvasFont(11, false, false)) {
+  setObjectName(QStringLiteral("GraphForm"));
+  setWindowTitle(QStringLiteral("fungsi f(x) = .."));
+  setWindowIcon(ProgramIcon());
+  // The buffer covers the whole client area, so Qt need not erase anything first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  black.setColor(QPalette::WindowText, Qt::black);
+  setPalette(black);
+  QFont formFont(QStringLiteral("Arial"));
+  formFont.setPixelSize(16);
+  formFont.setBold(true);
+  setFont(formFont);
+
+  keterangan_ = MakeLabel(false);
+  keterangan_->setObjectName(QStringLiteral("Keterangan"));
+  keterangan_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  for (std::uint8_t slot : {1, 2, 3, 5}) {
+    captions_[slot] = MakeLabel(slot == 5);
+    captions_[slot]->setObjectName(QStringLiteral("L%1").arg(slot));
+  }
+
+  comment_ = new QLabel(this);
+  comment_->setObjectName(QStringLiteral("Comment"));
+  comment_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  comment_->setLineWidth(1);
+  comment_->setAlignment(Qt::AlignCenter);
+  comment_->setAutoFillBackground(true);
+  QPalette aqua = comment_->palette();
+  aqua.setColor(QPalette::Window, ToQColor(clAqua));
+  aqua.setColor(QPalette::WindowText, Qt::black);
+  comment_->setPalette(aqua);
+  QFont commentFont(QStringLiteral("Arial"));
+  commentFont.setPixelSize(15);
+  commentFont.setBold(true);
+  comment_->setFont(commentFont);
+  comment_->raise();  // the panel lies above the caption labels
+
+  FormCreate();
+}
+
+TGraphForm::~TGraphForm() = default;
+
+TGraphForm* TGraphForm::CreateIn(QMdiArea& area, Engine& engine) {
+  auto* form = new TGraphForm(engine);
+  QMdiSubWindow* sub = area.addSubWindow(form);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  form->SetOuterSize(kCreatedSize);
+  return form;
+}
+
+QLabel* TGraphForm::MakeLabel(bool bold) {
+  auto* label = new QLabel(this);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(15);
+  font.setBold(bold);
+  label->setFont(font);
+  label->setAutoFillBackground(true);
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  pal.setColor(QPalette::WindowText, ToQColor(clYellow));
+  label->setPalette(pal);
+  label->hide();
+  return label;
+}
+
+// --- Outer size -------------------------------------------------------------------------
+
+QWidget& TGraphForm::Outer() {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) return *sub;
+  return *this;
+}
+
+// A window of its own (tests, demos) counts its client area as its outer size.
+QSize TGraphForm::OuterSize() const {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) return sub->size();
+  return size();
+}
+
+void TGraphForm::SetOuterSize(QSize size) {
+  view_.Width = size.width();
+  view_.Height = size.height();
+  Outer().resize(size);
+}
+
+// --- Life cycle ---------------------------------------------------------------------------
+
+void TGraphForm::FormCreate() {
+  ResetGraphContent();
+  view_.ScaleX = 50;
+  view_.ScaleY = 50;
+  view_.CenterX = 0;
+  view_.CenterY = 0;
+  SetOuterSize(kCreatedSize);
+  delayFactor_ = 5;
+  keterangan_->clear();
+  keterangan_->hide();
+  SetLabelCaption(3, {});
+}
+
+void TGraphForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayoutComment();
+  FormResize();
+}
+
+void TGraphForm::LayoutComment() {
+  comment_->setGeometry(0, height() - CommentHeight, width(), CommentHeight);
+}
+
+void TGraphForm::FormResize() {
+  const QSize outer = OuterSize();
+  view_.Width = outer.width();
+  view_.Height = outer.height();
+  const bool normal = !Outer().isMinimized() && !Outer().isMaximized();
+  if (normal && !sizeFixPending_ &&
+      (outer.width() < kSmallestSize.width() || outer.height() < kSmallestSize.height())) {
+    // Grown back once this resize has been handled, so that the resizes do not nest.
+    sizeFixPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          sizeFixPending_ = false;
+          SetOuterSize(OuterSize().expandedTo(kSmallestSize));
+        },
+        Qt::QueuedConnection);
+  }
+  EnsureBuffer();
+  RebuildPicture();
+}
+
+void TGraphForm::FormPaint() {
+  const TMetode m = engine_.Pnl.Method;
+  if (m <= mtModRegulaFalsi || m == mtBerurutan || m == mtSemua) {
+    // The note follows the current scale.
+    PlaceNote(notePos_.X, notePos_.Y, keterangan_->text().toStdString());
+  } else if (m <= mtSecant) {
+    RedrawMarks();
+  }
+  RedrawGraph();
+  if (showScales_) showScales_(view_.ScaleX, view_.ScaleY);
+}
+
+void TGraphForm::RepaintWindow() {
+  EnsureBuffer();
+  RebuildPicture();
+}
+
+void TGraphForm::RebuildPicture() {
+  LostXorFigures();
+  canvas_.FillRect(QRect(QPoint(0, 0), canvas_.Size()), clBlack);
+  FormPaint();
+  Flush();
+}
+
+void TGraphForm::ResetGraphContent() {
+  lineCount_ = 1;
+  markCount_ = 0;
+  for (std::uint8_t slot : {1, 2, 3, 5}) SetLabelCaption(slot, {});
+  keterangan_->clear();
+  keterangan_->hide();
+  comment_->clear();
+}
+
+void TGraphForm::ShowBlank() {
+  setEnabled(false);
+  setWindowIcon(BlankIcon());
+  setWindowTitle(QString());
+  Outer().showMinimized();
+}
+
+void TGraphForm::ShowActive() {
+  setEnabled(true);
+  setWindowIcon(ProgramIcon());
+  Outer().showNormal();
+}
+
+void TGraphForm::SetScaleDisplay(std::function<void(std::int16_t, std::int16_t)> show) {
+  showScales_ = std::move(show);
+}
+
+// --- Mapping and view ---------------------------------------------------------------------
+
+void TGraphForm::SetScaleX(std::int16_t scale) {
+  view_.ScaleX = std::clamp<std::int16_t>(scale, 1, 255);
+}
+
+void TGraphForm::SetScaleY(std::int16_t scale) {
+  view_.ScaleY = std::clamp<std::int16_t>(scale, 1, 255);
+}
+
+void TGraphForm::SetCenterX(std::int16_t centerX) { view_.CenterX = centerX; }
+
+void TGraphForm::SetCenterY(std::int16_t centerY) { view_.CenterY = centerY; }
+
+void TGraphForm::SetDelayFactor(std::uint8_t factor) {
+  delayFactor_ = std::clamp<std::uint8_t>(factor, 1, 10);
+}
+
+void TGraphForm::KeepXAxisVisible() {
+  if (ScreenY(view_.CenterY) > view_.Height - PlotBottomMargin) view_.CenterY = 0;
+}
+
+void TGraphForm::ClearPlot() {
+  EnsureBuffer();
+  LostXorFigures();
+  canvas_.FillRect(QRect(QPoint(0, 0), QPoint(view_.Width - 1, view_.Height - 25)), clBlack);
+  Flush();
+}
+
+void TGraphForm::RedrawGraph() {
+  EnsureBuffer();
+  RepositionLabels();
+  DrawAxes();
+  DrawCurve(pmCopy);
+  RedrawLines();
+  RedrawMarks();
+  ReplayXorFigures();
+  Flush();
+}
+
+bool TGraphForm::IsDirectIteration() const {
+  return engine_.Pnl.Method == mtLelaranLangsung;
+}
+
+// --- The picture's state ------------------------------------------------------------------
+
+void TGraphForm::SetLineCount(std::uint8_t count) {
+  lineCount_ = std::clamp<std::uint8_t>(count, 1, LineSlots + 1);
+}
+
+void TGraphForm::SetMarkCount(std::uint8_t count) {
+  markCount_ = std::min<std::uint8_t>(count, MarkSlots);
+}
+
+TGraphLine& TGraphForm::Line(std::uint8_t slot) {
+  if (slot >= 1 && slot <= LineSlots) return lines_[slot];
+  spareLine_ = TGraphLine{};
+  return spareLine_;
+}
+
+const TGraphMark& TGraphForm::Mark(std::uint8_t slot) const {
+  return marks_[slot >= 1 && slot <= MarkSlots ? slot : 0];
+}
+
+WorldPoint TGraphForm::Anchor(std::uint8_t slot) const {
+  return anchors_[slot >= 1 && slot <= AnchorSlots ? slot : 0];
+}
+
+QLabel* TGraphForm::CaptionLabel(std::uint8_t slot) const {
+  return slot <= AnchorSlots ? captions_[slot] : nullptr;
+}
+
+// --- Buffer and screen --------------------------------------------------------------------
+
+void TGraphForm::EnsureBuffer() {
+  const QSize client = size();
+  const qreal dpr = devicePixelRatioF();
+  if (canvas_.Size() != client || canvas_.DevicePixelRatio() != dpr) canvas_.Resize(client, dpr);
+}
+
+// Inside an animation the frame shows what was drawn, at once.
+void TGraphForm::Flush() {
+  if (animating_ > 0) return;
+  const QRegion dirty = canvas_.TakeDirty();
+  canvas_.Finish();
+  if (!dirty.isEmpty()) update(dirty);
+}
+
+void TGraphForm::FlushNow() {
+  const QRegion dirty = canvas_.TakeDirty();
+  canvas_.Finish();
+  if (!dirty.isEmpty()) repaint(dirty);
+}
+
+void TGraphForm::paintEvent(QPaintEvent* event) {
+  const QImage& image = canvas_.Image();
+  const qreal dpr = image.devicePixelRatio();
+  const QRect bounds(QPoint(0, 0), canvas_.Size());
+  QPainter p(this);
+  for (const QRect& r : event->region()) {
+    const QRect inside = r & bounds;
+    if (inside.isEmpty()) continue;
+    p.drawImage(inside.topLeft(), image,
+                QRectF(inside.x() * dpr, inside.y() * dpr, inside.width() * dpr,
+                       inside.height() * dpr));
+  }
+  for (const QRect& r : event->region() - QRegion(bounds)) p.fillRect(r, Qt::black);
+  if (dpr != devicePixelRatioF()) {
+    // Moved to a screen of another pixel ratio: rebuild the buffer for it.
+    QMetaObject::invokeMethod(this, [this] { FormResize(); }, Qt::QueuedConnection);
+  }
+  ScheduleScaleDisplay();
+}
+
+// The combos show the scales after every paint, as they did when the picture was drawn in
+// the paint event; queued, so that no other widget changes while this one paints.
+void TGraphForm::ScheduleScaleDisplay() {
+  if (!showScales_ || scaleDisplayPending_) return;
+  scaleDisplayPending_ = true;
+  QMetaObject::invokeMethod(this, &TGraphForm::ShowScales, Qt::QueuedConnection);
+}
+
+void TGraphForm::ShowScales() {
+  scaleDisplayPending_ = false;
+  if (showScales_) showScales_(view_.ScaleX, view_.ScaleY);
+}
+
+// --- XOR figures --------------------------------------------------------------------------
+
+void TGraphForm::ToggleXor(const XorFigure& figure) {
+  const auto it = std::find(xorFigures_.begin(), xorFigures_.end(), figure);
+  if (it != xorFigures_.end()) {
+    xorFigures_.erase(it);
+  } else {
+    xorFigures_.push_back(figure);
+  }
+}
+
+// The picture is being rebuilt. An animation in progress gets its figures back at the end of
+// the rebuild; anything left over from a finished one is gone, as it would be from the screen.
+void TGraphForm::LostXorFigures() {
+  if (animating_ > 0) {
+    xorLost_ = true;
+  } else {
+    xorFigures_.clear();
+  }
+}
+
+void TGraphForm::ReplayXorFigures() {
+  if (!xorLost_) return;
+  xorLost_ = false;
+  for (const XorFigure& f : xorFigures_) {
+    if (f.IsPointer) {
+      DrawPointerPixels(f.X, f.Y, f.Dir);
+    } else {
+      DrawClippedLine(ScreenX(f.X1), ScreenY(f.Y1), ScreenX(f.X2), ScreenY(f.Y2), f.Style,
+                      f.Color, pmXor);
+    }
+  }
+}
+
+}  // namespace veldar

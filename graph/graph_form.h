@@ -1,0 +1,251 @@
+// The graph window: the plot of f(x) (or g(x) and y = x) with the geometry of the running
+// method drawn, animated and explained on it. The engine reaches it only through GraphPort;
+// the window reads the run through the Engine it is given.
+#pragma once
+
+#include <QFont>
+#include <QWidget>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/ports.h"
+#include "graph/canvas.h"
+#include "graph/geometry.h"
+#include "graph/viewport.h"
+
+class QLabel;
+class QMdiArea;
+
+namespace veldar {
+
+// One stored line of the picture, in world coordinates.
+struct TGraphLine {
+  double X1 = 0;
+  double Y1 = 0;
+  double X2 = 0;
+  double Y2 = 0;
+  TPenStyle Style = psSolid;
+  TColor Color = clBlack;
+  TPenMode Mode = pmCopy;
+};
+
+// One text mark: the world point of the text's top-left corner and at most 3 characters.
+struct TGraphMark {
+  double X = 0;
+  double Y = 0;
+  std::string Text;
+};
+
+struct WorldPoint {
+  double X = 0;
+  double Y = 0;
+};
+
+class TGraphForm final : public QWidget, public GraphPort {
+  Q_OBJECT
+
+ public:
+  static constexpr int LineSlots = 200;
+  static constexpr int MarkSlots = 99;
+  static constexpr int AnchorSlots = 5;
+  static constexpr int CommentHeight = 23;
+
+  explicit TGraphForm(Engine& engine, QWidget* parent = nullptr);
+  ~TGraphForm() override;
+
+  // The window as a child window of `area`, with the size FormCreate gives it.
+  static TGraphForm* CreateIn(QMdiArea& area, Engine& engine);
+
+  // --- GraphPort: mapping and view ---
+  std::int32_t ScreenX(double x) const override { return view_.ScreenX(x); }
+  std::int32_t ScreenY(double y) const override { return view_.ScreenY(y); }
+  std::int16_t ScaleX() const override { return view_.ScaleX; }
+  std::int16_t ScaleY() const override { return view_.ScaleY; }
+  std::int32_t Width() const override { return view_.Width; }
+  std::int32_t Height() const override { return view_.Height; }
+  void SetCenterY(std::int16_t centerY) override;
+  void KeepXAxisVisible() override;
+  void ClearPlot() override;
+  void RedrawGraph() override;
+
+  // --- GraphPort: texts ---
+  void SetCaption(std::string_view text) override;
+  void SetComment(std::string_view text, bool repaintNow) override;
+  void PlaceLabel(double x, double y, std::uint8_t slot, std::string_view text) override;
+  std::int32_t SetLabelCaption(std::uint8_t slot, std::string_view text) override;
+  void PlaceNote(double x, double y, std::string_view text) override;
+
+  // --- GraphPort: stored picture ---
+  void SetLineCount(std::uint8_t count) override;
+  void SetMarkCount(std::uint8_t count) override;
+  void AddLine(double x1, double y1, double x2, double y2, TPenStyle style, TColor color,
+               TPenMode mode) override;
+  void AddArrowHead(double x, double y, std::uint8_t dir) override;
+  void AddMark(std::uint8_t slot, double x, double y, std::string_view text) override;
+  void DrawLine(double x1, double y1, double x2, double y2, TPenStyle style, TColor color,
+                TPenMode mode) override;
+
+  // --- GraphPort: animations ---
+  void BlinkLine(double x1, double y1, double x2, double y2, TPenStyle style, TColor color,
+                 std::uint8_t count) override;
+  void BlinkPointer(double x, double y, std::uint8_t dir, std::uint8_t count) override;
+  void SlidePointer(double x1, double y1, double x2, double y2) override;
+  void ConvergePointers(std::int32_t xa, std::int32_t xb) override;
+
+  // --- GraphPort: method pictures ---
+  void ShowBracketStart() override;
+  void ShowNewPoint(std::uint8_t r, double x, double y, std::string_view note) override;
+  void ShowChosenInterval(bool aEndMoved, double a, double b, std::string_view suffix,
+                          std::string_view comment) override;
+  void ShowDirectStart() override;
+  void ShowNewtonStart() override;
+  void ShowSecantStart() override;
+  void ShowFinalResult(std::string_view name, double x) override;
+
+  // --- View settings (scale combos, options dialog); scales are held to 1..255 ---
+  const Viewport& View() const { return view_; }
+  void SetScaleX(std::int16_t scale);
+  void SetScaleY(std::int16_t scale);
+  void SetCenterX(std::int16_t centerX);
+  std::uint8_t DelayFactor() const { return delayFactor_; }
+  void SetDelayFactor(std::uint8_t factor);  // held to 1..10
+  // The platform's repaint of the whole window: the client area erased to the window colour,
+  // then FormPaint.
+  void RepaintWindow();
+  // Receives ScaleX and ScaleY whenever the window paints, for the main window's scale combos
+  // (a display, not a user change).
+  void SetScaleDisplay(std::function<void(std::int16_t, std::int16_t)> show);
+
+  // Idle look (mode Semua): disabled, blank icon, no caption, minimised.
+  void ShowBlank();
+  // Live look: enabled, the program's icon, normal size; the caption is left alone.
+  void ShowActive();
+
+  // --- Life cycle ---
+  void FormCreate();
+  void FormResize();
+  void FormPaint();
+  void ResetGraphContent();
+
+  // --- Axes, curve and clipped lines (axes.cpp) ---
+  void DrawAxes();
+  void DrawCurve(TPenMode mode);
+  void DrawIdentityLine();
+  void DrawClippedLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                       TPenStyle style, TColor color, TPenMode mode);
+  void DrawOrdinate(double x, TColor color);
+  void DrawTextAt(double x, double y, const QString& text, const QFont& font, TColor color);
+
+  // --- Stored lines, marks and pointers (animation.cpp) ---
+  void StoreLine(std::uint8_t slot, double x1, double y1, double x2, double y2, TPenStyle style,
+                 TColor color, TPenMode mode);
+  void MoveLine(TGraphLine& line, double x1, double y1, double x2, double y2);
+  void RedrawLines();
+  void RedrawMarks();
+  void DrawPointer(std::int32_t x, std::int32_t y, std::uint8_t dir);
+  void DrawPointerAt(double x, double y, std::uint8_t dir);
+
+  // --- Captions (captions.cpp) ---
+  double LabelTop(std::uint8_t slot, double x, double y);
+  void RepositionLabels();
+
+  // --- The picture's state, for its tests ---
+  std::uint8_t LineCount() const { return lineCount_; }
+  std::uint8_t MarkCount() const { return markCount_; }
+  TGraphLine& Line(std::uint8_t slot);  // slots 1..200; any other slot gives a spare line
+  const TGraphMark& Mark(std::uint8_t slot) const;  // slots 1..99
+  WorldPoint Anchor(std::uint8_t slot) const;       // slots 1..5
+  WorldPoint NotePos() const { return notePos_; }
+  QLabel* CaptionLabel(std::uint8_t slot) const;    // L1, L2, L3, L5; null for others
+  QLabel* Note() const { return keterangan_; }
+  QLabel* CommentPanel() const { return comment_; }
+  // The back buffer as it stands.
+  const QImage& Buffer() { return canvas_.Image(); }
+
+  // Animations without their pauses (tests); the frame hook runs once per frame while the
+  // frame's figure is on screen, where pending events are processed.
+  void SetZeroDelay(bool zeroDelay) { zeroDelay_ = zeroDelay; }
+  void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  // A figure drawn in XOR mode and not yet erased. While an animation runs, a rebuild of the
+  // picture (resize, new scale) draws these again, so that their erasing still erases.
+  struct XorFigure {
+    bool IsPointer = false;
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    std::uint8_t Dir = 0;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    TPenStyle Style = psSolid;
+    TColor Color = clBlack;
+    friend bool operator==(const XorFigure&, const XorFigure&) = default;
+  };
+
+  QWidget& Outer();
+  QSize OuterSize() const;
+  void SetOuterSize(QSize size);
+  void LayoutComment();
+  void EnsureBuffer();
+  void Flush();         // shows what was drawn at the next paint
+  void FlushNow();      // shows what was drawn at once (animation frames)
+  void RebuildPicture();  // erase, FormPaint
+  void ToggleXor(const XorFigure& figure);
+  void LostXorFigures();
+  void ReplayXorFigures();
+  void DrawPointerPixels(std::int32_t x, std::int32_t y, std::uint8_t dir);
+  void DrawTicks(bool vertical, std::int32_t axis);
+  bool Running() const { return engine_.Pnl.Running; }
+  bool IsDirectIteration() const;
+  // One frame of an animation: show it, let pending events run, pause until frame k's
+  // deadline counted from `start` (none once the run has stopped).
+  void Frame(Clock::time_point& start, std::int64_t k, std::chrono::microseconds period);
+  void ScheduleScaleDisplay();
+  void ShowScales();
+  QLabel* MakeLabel(bool bold);
+  void PlaceCaption(std::uint8_t slot);
+
+  Engine& engine_;
+  Viewport view_;
+  TCanvas canvas_;
+
+  std::array<TGraphLine, LineSlots + 1> lines_{};  // slot 0 is unused
+  TGraphLine spareLine_;
+  std::uint8_t lineCount_ = 1;
+  std::array<WorldPoint, AnchorSlots + 1> anchors_{};
+  std::array<TGraphMark, MarkSlots + 1> marks_{};
+  WorldPoint notePos_;
+  std::uint8_t markCount_ = 0;
+  std::uint8_t delayFactor_ = 5;
+
+  QLabel* keterangan_ = nullptr;
+  std::array<QLabel*, AnchorSlots + 1> captions_{};  // L1, L2, L3, L5 by slot
+  QLabel* comment_ = nullptr;
+
+  QFont axisFont_;   // axis letters: Arial 10 pt bold italic
+  QFont tickFont_;   // tick numbers: Arial 8 pt
+  QFont markFont_;   // marks: Arial 11 pt
+
+  std::vector<XorFigure> xorFigures_;
+  int animating_ = 0;
+  bool xorLost_ = false;
+  bool zeroDelay_ = false;
+  bool scaleDisplayPending_ = false;
+  bool sizeFixPending_ = false;
+  std::function<void()> frameHook_;
+  std::function<void(std::int16_t, std::int16_t)> showScales_;
+};
+
+}  // namespace veldar

@@ -1,0 +1,318 @@
+// Stored lines, marks, pointers and the animations, read back from the buffer frame by frame.
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "tests/graph/graph_fixture.h"
+
+namespace veldar {
+namespace {
+
+class AnimationTest : public GraphTest {
+ protected:
+  // Counts frames; `check` sees each frame's number while its figure is on screen.
+  void OnFrame(std::function<void(int)> check = {}) {
+    frames = 0;
+    form.SetFrameHook([this, check] {
+      ++frames;
+      if (check) check(frames);
+    });
+  }
+  int frames = 0;
+};
+
+TEST_F(AnimationTest, PointerOutlineInEachDirection) {
+  struct Case {
+    std::uint8_t dir;
+    std::vector<QPoint> outline;
+  };
+  const Case cases[] = {
+      {pdUp, {{200, 110}, {210, 120}, {205, 120}, {205, 130}, {195, 130}, {195, 120}, {190, 120}}},
+      {pdDown, {{200, 90}, {190, 80}, {195, 80}, {195, 70}, {205, 70}, {205, 80}, {210, 80}}},
+      {pdLeft, {{210, 100}, {220, 90}, {220, 95}, {230, 95}, {230, 105}, {220, 105}, {220, 110}}},
+      {pdRight, {{190, 100}, {180, 90}, {180, 95}, {170, 95}, {170, 105}, {180, 105}, {180, 110}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.dir));
+    form.ClearPlot();
+    form.DrawPointer(200, 100, c.dir);
+    for (const QPoint& p : c.outline) EXPECT_EQ(Pixel(p.x(), p.y()), clAqua) << p.x() << "," << p.y();
+    EXPECT_EQ(Pixel(200, 100), clBlack);  // the point itself stays free
+    // A shaft midpoint and an inside pixel.
+    EXPECT_EQ(Pixel((c.outline[2].x() + c.outline[3].x()) / 2,
+                    (c.outline[2].y() + c.outline[3].y()) / 2),
+              clAqua);
+  }
+}
+
+TEST_F(AnimationTest, PointerDrawnTwiceRestoresThePicture) {
+  engine.Pnl.Method = mtSecant;
+  form.ShowSecantStart();
+  form.ClearPlot();
+  form.RedrawGraph();
+  const QImage before = Snapshot();
+  for (std::uint8_t dir = 0; dir < 4; ++dir) {
+    for (QPoint at : {QPoint(300, 205), QPoint(425, 250), QPoint(440, 30)}) {
+      form.DrawPointer(at.x(), at.y(), dir);
+      EXPECT_NE(form.Buffer(), before);
+      form.DrawPointer(at.x(), at.y(), dir);
+      EXPECT_EQ(form.Buffer(), before) << static_cast<int>(dir) << " at " << at.x();
+    }
+  }
+}
+
+TEST_F(AnimationTest, PointerOutsideThePlotBoxOrWithoutDirectionDrawsNothing) {
+  form.ClearPlot();
+  const QImage before = Snapshot();
+  form.DrawPointer(20, 100, pdUp);
+  form.DrawPointer(200, 330, pdDown);
+  form.DrawPointer(200, 100, 4);
+  form.DrawPointerAt(1e300, 0, pdDown);
+  EXPECT_EQ(form.Buffer(), before);
+}
+
+TEST_F(AnimationTest, BlinksLeaveTheFigureByCountOrErasedAfterAnEarlyStop) {
+  struct Case {
+    const char* what;
+    bool line;
+    std::uint8_t count;
+    int stopAfter;  // frames before the run is paused; 0: never
+    bool drawn;
+    int frames;
+  };
+  const Case cases[] = {
+      {"pointer, 6", false, 6, 0, false, 6},  {"pointer, 5", false, 5, 0, true, 5},
+      {"pointer, paused after 1", false, 6, 1, false, 1},
+      {"pointer, paused after 2", false, 6, 2, false, 2},
+      {"pointer, paused after 3 of 5", false, 5, 3, false, 3},
+      {"line, 5", true, 5, 0, true, 5},       {"line, 6", true, 6, 0, false, 6},
+      {"line, paused after 1", true, 5, 1, false, 1},
+      {"line, paused after 4", true, 5, 4, false, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BlankAndRun();
+    const QImage before = Snapshot();
+    OnFrame([&](int frame) {
+      if (frame == c.stopAfter) engine.Pnl.Running = false;
+    });
+    if (c.line) {
+      form.BlinkLine(-2, 1, 2, 2, psSolid, clYellow, c.count);
+    } else {
+      form.BlinkPointer(1, 1, pdDown, c.count);
+    }
+    EXPECT_EQ(frames, c.frames);
+    if (c.drawn) {
+      EXPECT_NE(form.Buffer(), before);
+      EXPECT_EQ(c.line ? Pixel(200, 155) : Pixel(350, 145), c.line ? clYellow : clAqua);
+    } else {
+      EXPECT_EQ(form.Buffer(), before);
+    }
+  }
+}
+
+TEST_F(AnimationTest, NothingAnimatesWhileTheRunIsNotRunning) {
+  form.ClearPlot();
+  const QImage before = Snapshot();
+  OnFrame();
+  form.BlinkPointer(1, 1, pdDown, 5);
+  form.BlinkLine(0, 0, 1, 1, psSolid, clYellow, 5);
+  form.SlidePointer(0, 0, 2, 0);
+  form.ConvergePointers(100, 200);
+  EXPECT_EQ(frames, 0);
+  EXPECT_EQ(form.Buffer(), before);
+}
+
+TEST_F(AnimationTest, ShallowSlideMovesADownPointerAlongTheSegment) {
+  BlankAndRun();
+  const QImage before = Snapshot();
+  OnFrame([&](int i) {
+    EXPECT_EQ(Pixel(300 + i, 195), clAqua) << i;  // the tip, 10 pixels above the point
+    EXPECT_EQ(Pixel(300 + i - 1, 195), clBlack) << i;
+  });
+  form.SlidePointer(0, 0, 2, 0);
+  EXPECT_EQ(frames, 99);
+  EXPECT_EQ(form.Buffer(), before);  // nothing left behind
+}
+
+TEST_F(AnimationTest, SteepSlideMovesARightPointerUpward) {
+  BlankAndRun();
+  const QImage before = Snapshot();
+  OnFrame([&](int i) { EXPECT_EQ(Pixel(290, 205 - i), clAqua) << i; });
+  form.SlidePointer(0, 0, 0, 2);
+  EXPECT_EQ(frames, 99);
+  EXPECT_EQ(form.Buffer(), before);
+}
+
+TEST_F(AnimationTest, DiagonalSlideFollowsTheSlope) {
+  BlankAndRun();
+  // 100 across and 50 up: shallow, the row rounded to even.
+  OnFrame([&](int i) { EXPECT_EQ(Pixel(300 + i, 195 + RoundInt32(-0.5 * i)), clAqua) << i; });
+  form.SlidePointer(0, 0, 2, 1);
+  EXPECT_EQ(frames, 99);
+}
+
+TEST_F(AnimationTest, SlidesOfAThousandPixelsOrMoreDoNothing) {
+  BlankAndRun();
+  form.SetScaleX(1);
+  OnFrame();
+  form.SlidePointer(0, 0, 1000, 0);
+  EXPECT_EQ(frames, 0);
+  form.SlidePointer(0, 0, 999, 0);  // mostly outside the box: frames without a pointer
+  EXPECT_EQ(frames, 998);
+}
+
+TEST_F(AnimationTest, PausedSlideStopsAndLeavesNothing) {
+  BlankAndRun();
+  const QImage before = Snapshot();
+  OnFrame([&](int i) {
+    if (i == 3) engine.Pnl.Running = false;
+  });
+  form.SlidePointer(0, 0, 2, 0);
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(form.Buffer(), before);
+}
+
+TEST_F(AnimationTest, ConvergingPointersMeetInTheMiddle) {
+  BlankAndRun();
+  const QImage before = Snapshot();
+  OnFrame();
+  form.ConvergePointers(100, 114);  // 14 apart: too close
+  EXPECT_EQ(frames, 0);
+  OnFrame([&](int i) {
+    EXPECT_EQ(Pixel(100 + i, 195), clAqua) << i;
+    EXPECT_EQ(Pixel(200 - i, 195), clAqua) << i;
+  });
+  form.ConvergePointers(100, 200);
+  EXPECT_EQ(frames, 49);  // the last frame shows them at columns 149 and 151
+  EXPECT_EQ(form.Buffer(), before);
+  OnFrame();
+  form.ConvergePointers(200, 100);
+  EXPECT_EQ(frames, 0);
+}
+
+TEST_F(AnimationTest, RebuildDuringAnAnimationKeepsItsFigureErasable) {
+  BlankAndRun();
+  form.RedrawGraph();
+  const QImage picture = Snapshot();
+  OnFrame([&](int i) {
+    if (i == 10) {  // the user changes a scale in the middle of the slide
+      form.ClearPlot();
+      form.RedrawGraph();
+      form.RepaintWindow();
+    }
+  });
+  form.BlinkLine(-2, 1, 2, 2, psSolid, clYellow, 5);
+  form.SlidePointer(0, 0, 2, 0);
+  form.DrawLine(-2, 1, 2, 2, psSolid, clYellow, pmXor);  // erases the chord the blink left
+  EXPECT_EQ(form.Buffer(), picture);
+}
+
+TEST_F(AnimationTest, FramesKeepTheirScheduleWithRealPauses) {
+  BlankAndRun();
+  form.SetZeroDelay(false);
+  form.SetDelayFactor(1);
+  const auto start = std::chrono::steady_clock::now();
+  form.SlidePointer(0, 0, 0.6, 0);  // 30 pixels: 29 frames of 1 ms
+  const auto slide = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(slide, std::chrono::milliseconds(29));
+  form.BlinkPointer(1, 1, pdDown, 2);  // two phases of 100 ms
+  EXPECT_GE(std::chrono::steady_clock::now() - start - slide, std::chrono::milliseconds(200));
+}
+
+TEST_F(AnimationTest, ArrowHeadWingsFollowTheirTable) {
+  struct Case {
+    std::uint8_t dir;
+    double x1, y1, x2, y2;  // the two wing points in pixels from the tip
+  };
+  const Case cases[] = {
+      {pdUp, 5, -8, -5, -8}, {pdDown, 5, 8, -5, 8}, {pdLeft, 8, 5, 8, -5}, {pdRight, -8, 5, -8, -5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.dir));
+    form.SetLineCount(1);
+    form.AddArrowHead(1, 1, c.dir);
+    ASSERT_EQ(form.LineCount(), 3);
+    const TGraphLine& a = form.Line(1);
+    const TGraphLine& b = form.Line(2);
+    EXPECT_DOUBLE_EQ(a.X1, 1);
+    EXPECT_DOUBLE_EQ(a.Y1, 1);
+    EXPECT_DOUBLE_EQ(a.X2, 1 + c.x1 / 50);
+    EXPECT_DOUBLE_EQ(a.Y2, 1 + c.y1 / 50);
+    EXPECT_DOUBLE_EQ(b.X2, 1 + c.x2 / 50);
+    EXPECT_DOUBLE_EQ(b.Y2, 1 + c.y2 / 50);
+    EXPECT_EQ(a.Color, clYellow);
+    EXPECT_EQ(a.Style, psSolid);
+    EXPECT_EQ(a.Mode, pmCopy);
+  }
+  form.SetLineCount(1);
+  form.AddArrowHead(1, 1, 4);
+  EXPECT_EQ(form.LineCount(), 1);
+}
+
+TEST_F(AnimationTest, UpArrowHeadIsDrawnBelowItsTip) {
+  form.ClearPlot();
+  form.AddArrowHead(1, 1, pdUp);  // tip at (350, 155), wings to (355, 163) and (345, 163)
+  EXPECT_EQ(Pixel(350, 155), clYellow);
+  EXPECT_EQ(Pixel(354, 161), clYellow);
+  EXPECT_EQ(Pixel(346, 161), clYellow);
+  EXPECT_EQ(Pixel(350, 160), clBlack);
+}
+
+TEST_F(AnimationTest, MarksKeepThreeCharactersAndStopAtTheirLimit) {
+  form.ClearPlot();
+  form.AddMark(1, 1, 1, "x123");
+  EXPECT_EQ(form.Mark(1).Text, "x12");
+  EXPECT_EQ(form.MarkCount(), 1);
+  bool lit = false;
+  for (int y = 155; y < 172; ++y) {
+    for (int x = 350; x < 380; ++x) lit = lit || Pixel(x, y) == clYellow;
+  }
+  EXPECT_TRUE(lit);  // drawn with its top-left corner at the point
+  EXPECT_EQ(Pixel(349, 150), clBlack);
+
+  for (int i = 2; i <= 120; ++i) form.AddMark(static_cast<std::uint8_t>(i), 0, 0, "x");
+  EXPECT_EQ(form.MarkCount(), 99);
+  form.AddMark(0, -3, 2, "x0");  // a slot that does not exist: drawn, not kept
+  EXPECT_EQ(form.Mark(0).Text, "");
+  form.SetMarkCount(0);
+  form.AddMark(2, 0, 0, "x1");
+  EXPECT_EQ(form.MarkCount(), 1);
+}
+
+TEST_F(AnimationTest, RedrawMarksDrawsTheCountedSlots) {
+  form.AddMark(1, 1, 1, "x0");
+  form.AddMark(2, -2, 1, "x1");
+  form.SetMarkCount(1);
+  form.ClearPlot();
+  form.RedrawMarks();
+  auto litNear = [&](int x0, int y0) {
+    for (int y = y0; y < y0 + 17; ++y) {
+      for (int x = x0; x < x0 + 20; ++x) {
+        if (Pixel(x, y) == clYellow) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(litNear(350, 155));
+  EXPECT_FALSE(litNear(200, 155));
+}
+
+TEST_F(AnimationTest, MoveLineOverdrawsTheOldPlaceInBlack) {
+  form.ClearPlot();
+  form.StoreLine(1, 1, 0, 1, 2, psDot, clWhite, pmCopy);
+  form.RedrawLines();  // LineCount 1: nothing
+  form.SetLineCount(2);
+  form.RedrawLines();
+  EXPECT_EQ(Pixel(350, 205), clWhite);
+  EXPECT_EQ(Pixel(350, 202), clWhite);
+  form.MoveLine(form.Line(1), 2, 0, 2, 2);
+  EXPECT_EQ(CountInColumn(350, 0, 400, clWhite), 0);
+  EXPECT_EQ(Pixel(400, 205), clWhite);
+  EXPECT_EQ(Pixel(400, 204), clBlack);
+  EXPECT_EQ(Pixel(400, 202), clWhite);
+  EXPECT_DOUBLE_EQ(form.Line(1).X1, 2);
+  EXPECT_EQ(form.Line(1).Style, psDot);
+}
+
+}  // namespace
+}  // namespace veldar
