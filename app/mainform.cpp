@@ -25,6 +25,7 @@
 #include "app/scalecombos.h"
 #include "app/stepdriver.h"
 #include "forms/glyphs.h"
+#include "graph/graph_form.h"
 #include "presentation/apreform.h"
 #include "setup/inputform.h"
 #include "setup/optionform.h"
@@ -462,6 +463,11 @@ void TMainForm::CreateRunWindows() {
     // The iteration table, the graph window, the error chart and the comparison table are made
     // here in this order, each put into the client area with AddRunWindow and attached to the
     // engine (SetPorts); the graph window also to the scale boxes (SetGraphScales).
+    auto* graph = new TGraphForm(engine_);
+    AddRunWindow(rwGraph, graph);
+    graph->SetScaleDisplay([this](std::int16_t x, std::int16_t y) { ShowScales(x, y); });
+    SetGraphScales(graph);
+    engine_.SetPorts(this, graph, nullptr, nullptr, nullptr);
     engine_.RunWindowsCreated();
   }
   OpenWindows = 15;

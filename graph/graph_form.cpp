@@ -1,9 +1,9 @@
 // The graph window's life cycle, mapping settings, full redraw and screen updates.
 #include "graph/graph_form.h"
 
+#include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPaintEvent>
 #include <QPainter>
@@ -104,12 +104,19 @@ TGraphForm::TGraphForm(Engine& engine, QWidget* parent)
 
 TGraphForm::~TGraphForm() = default;
 
-TGraphForm* TGraphForm::CreateIn(QMdiArea& area, Engine& engine) {
-  auto* form = new TGraphForm(engine);
-  QMdiSubWindow* sub = area.addSubWindow(form);
-  sub->setAttribute(Qt::WA_DeleteOnClose);
-  form->SetOuterSize(kCreatedSize);
-  return form;
+bool TGraphForm::event(QEvent* event) {
+  if (event->type() == QEvent::ParentChange && qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    // The child window takes the size the window had on its own, once it has settled.
+    pendingOuter_ = QSize(view_.Width, view_.Height);
+  }
+  return QWidget::event(event);
+}
+
+// As a child window of the main window, closing only minimises it; the main window frees it.
+void TGraphForm::closeEvent(QCloseEvent* event) {
+  if (!qobject_cast<QMdiSubWindow*>(parentWidget())) return QWidget::closeEvent(event);
+  event->ignore();
+  Outer().showMinimized();
 }
 
 QLabel* TGraphForm::MakeLabel(bool bold) {
@@ -173,18 +180,23 @@ void TGraphForm::LayoutComment() {
 
 void TGraphForm::FormResize() {
   const QSize outer = OuterSize();
-  view_.Width = outer.width();
-  view_.Height = outer.height();
+  if (!pendingOuter_.isValid()) {  // a new child window keeps its size while it settles
+    view_.Width = outer.width();
+    view_.Height = outer.height();
+  }
   const bool normal = !Outer().isMinimized() && !Outer().isMaximized();
   if (normal && !sizeFixPending_ &&
-      (outer.width() < kSmallestSize.width() || outer.height() < kSmallestSize.height())) {
-    // Grown back once this resize has been handled, so that the resizes do not nest.
+      (pendingOuter_.isValid() || outer.width() < kSmallestSize.width() ||
+       outer.height() < kSmallestSize.height())) {
+    // Resized once this resize has been handled, so that the resizes do not nest.
     sizeFixPending_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
           sizeFixPending_ = false;
-          SetOuterSize(OuterSize().expandedTo(kSmallestSize));
+          const QSize wanted = pendingOuter_.isValid() ? pendingOuter_ : OuterSize();
+          pendingOuter_ = QSize();
+          SetOuterSize(wanted.expandedTo(kSmallestSize));
         },
         Qt::QueuedConnection);
   }

@@ -1,6 +1,7 @@
 // The graph window: the plot of f(x) (or g(x) and y = x) with the geometry of the running
-// method drawn, animated and explained on it. The engine reaches it only through GraphPort;
-// the window reads the run through the Engine it is given.
+// method drawn, animated and explained on it. The engine reaches it only through GraphPort,
+// the main window's scale boxes through GraphScales; the window reads the run through the
+// Engine it is given.
 #pragma once
 
 #include <QFont>
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/scalecombos.h"
 #include "engine/engine.h"
 #include "engine/ports.h"
 #include "graph/canvas.h"
@@ -21,7 +23,6 @@
 #include "graph/viewport.h"
 
 class QLabel;
-class QMdiArea;
 
 namespace veldar {
 
@@ -48,7 +49,7 @@ struct WorldPoint {
   double Y = 0;
 };
 
-class TGraphForm final : public QWidget, public GraphPort {
+class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   Q_OBJECT
 
  public:
@@ -57,11 +58,10 @@ class TGraphForm final : public QWidget, public GraphPort {
   static constexpr int AnchorSlots = 5;
   static constexpr int CommentHeight = 23;
 
+  // Put into a child window of the main window's client area (QMdiArea::addSubWindow), the
+  // window gives that child window its size.
   explicit TGraphForm(Engine& engine, QWidget* parent = nullptr);
   ~TGraphForm() override;
-
-  // The window as a child window of `area`, with the size FormCreate gives it.
-  static TGraphForm* CreateIn(QMdiArea& area, Engine& engine);
 
   // --- GraphPort: mapping and view ---
   std::int32_t ScreenX(double x) const override { return view_.ScreenX(x); }
@@ -72,8 +72,8 @@ class TGraphForm final : public QWidget, public GraphPort {
   std::int32_t Height() const override { return view_.Height; }
   void SetCenterY(std::int16_t centerY) override;
   void KeepXAxisVisible() override;
-  void ClearPlot() override;
-  void RedrawGraph() override;
+  void ClearPlot() override;      // also GraphScales
+  void RedrawGraph() override;    // also GraphScales
 
   // --- GraphPort: texts ---
   void SetCaption(std::string_view text) override;
@@ -111,14 +111,14 @@ class TGraphForm final : public QWidget, public GraphPort {
 
   // --- View settings (scale combos, options dialog); scales are held to 1..255 ---
   const Viewport& View() const { return view_; }
-  void SetScaleX(std::int16_t scale);
-  void SetScaleY(std::int16_t scale);
+  void SetScaleX(std::int16_t scale) override;
+  void SetScaleY(std::int16_t scale) override;
   void SetCenterX(std::int16_t centerX);
   std::uint8_t DelayFactor() const { return delayFactor_; }
   void SetDelayFactor(std::uint8_t factor);  // held to 1..10
   // The platform's repaint of the whole window: the client area erased to the window colour,
   // then FormPaint.
-  void RepaintWindow();
+  void RepaintWindow() override;
   // Receives ScaleX and ScaleY whenever the window paints, for the main window's scale combos
   // (a display, not a user change).
   void SetScaleDisplay(std::function<void(std::int16_t, std::int16_t)> show);
@@ -175,6 +175,8 @@ class TGraphForm final : public QWidget, public GraphPort {
   void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
 
  protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -244,6 +246,7 @@ class TGraphForm final : public QWidget, public GraphPort {
   bool zeroDelay_ = false;
   bool scaleDisplayPending_ = false;
   bool sizeFixPending_ = false;
+  QSize pendingOuter_;  // the size a new child window is to take
   std::function<void()> frameHook_;
   std::function<void(std::int16_t, std::int16_t)> showScales_;
 };

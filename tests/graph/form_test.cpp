@@ -117,11 +117,10 @@ TEST(GraphFormInMdi, WidthAndHeightAreTheChildWindowsOuterSize) {
   QMdiArea area;
   area.resize(1000, 700);
   area.show();
-  TGraphForm* form = TGraphForm::CreateIn(area, engine);
-  form->show();
+  auto* form = new TGraphForm(engine);
+  QMdiSubWindow* sub = area.addSubWindow(form);
+  sub->show();
   QCoreApplication::processEvents();
-  auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
-  ASSERT_NE(sub, nullptr);
   EXPECT_EQ(sub->size(), QSize(600, 400));
   EXPECT_EQ(form->Width(), 600);
   EXPECT_EQ(form->Height(), 400);
@@ -133,6 +132,9 @@ TEST(GraphFormInMdi, WidthAndHeightAreTheChildWindowsOuterSize) {
   QCoreApplication::processEvents();
   EXPECT_EQ(sub->size(), QSize(400, 300));
   EXPECT_EQ(form->Width(), 400);
+  sub->close();  // closing the child window only minimises it
+  EXPECT_TRUE(sub->isMinimized());
+  EXPECT_EQ(area.subWindowList().size(), 1);
 }
 
 // Nothing a run can produce makes drawing or label placement fail.
