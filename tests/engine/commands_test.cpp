@@ -33,6 +33,8 @@ struct TransitionCase {
 
 // Each transition applied to an all-enabled and an all-disabled state shows which commands it
 // sets and which it leaves alone.
+void PrintTo(const TransitionCase& c, std::ostream* os) { *os << c.name; }
+
 class TransitionTable : public ::testing::TestWithParam<TransitionCase> {};
 
 std::string CaseName(const ::testing::TestParamInfo<TransitionCase>& info) {
