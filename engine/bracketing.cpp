@@ -147,10 +147,7 @@ void Engine::BracketingCompareStep(TMetode m) {
   }
   if (m == mtModRegulaFalsi) Mrf.FCPrev = EvalF(s.C, true);
   ++s.R;
-  if (!ContinueIteration(s.A, s.B, s.CPrev, s.C, s.R)) {
-    Pnl.Running = false;
-    main_->SetUiFinished();
-  }
+  CompareStopTest(s.A, s.B, s.CPrev, s.C, s.R);
 }
 
 // --- Bisection ---

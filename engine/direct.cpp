@@ -87,10 +87,7 @@ void Engine::DirectIterationStep() {
 
 void Engine::DirectIterationCompareStep() {
   UpdateDirect();
-  if (!ContinueIteration(Direct.XPrev, Direct.X, Direct.XPrev, Direct.X, Direct.R)) {
-    Pnl.Running = false;
-    main_->SetUiFinished();
-  }
+  CompareStopTest(Direct.XPrev, Direct.X, Direct.XPrev, Direct.X, Direct.R);
 }
 
 }  // namespace veldar

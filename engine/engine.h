@@ -162,6 +162,7 @@ class Engine final : private FaultSink {
   void MarkNewIterate(double xPrev, double x, std::uint8_t r);
 
   void EndVisualisedRun(TMetode m, std::string_view name, double x);
+  void CompareStopTest(double a, double b, double prev, double nw, std::uint8_t r);
   void HandOver(TMetode next);
   TableWindowPort& TableOfRun() const;
 

@@ -21,6 +21,14 @@ void Engine::HandOver(TMetode next) {
   Mulai1Click();
 }
 
+// The stop test of a silent step: the first method whose test says stop ends the whole
+// comparison.
+void Engine::CompareStopTest(double a, double b, double prev, double nw, std::uint8_t r) {
+  if (ContinueIteration(a, b, prev, nw, r)) return;
+  Pnl.Running = false;
+  main_->SetUiFinished();
+}
+
 // The six silent steps, then one table row and one chart update. A step in which a fault or the
 // divergence stop ended the run writes neither: its six states no longer belong to one
 // iteration.

@@ -65,10 +65,7 @@ void Engine::DrawTangent() {
 
 void Engine::NewtonCompareStep() {
   UpdateNewton();
-  if (!ContinueIteration(Newton.XPrev, Newton.X, Newton.XPrev, Newton.X, Newton.R)) {
-    Pnl.Running = false;
-    main_->SetUiFinished();
-  }
+  CompareStopTest(Newton.XPrev, Newton.X, Newton.XPrev, Newton.X, Newton.R);
 }
 
 }  // namespace veldar

@@ -66,10 +66,7 @@ void Engine::DrawSecantLine() {
 
 void Engine::SecantCompareStep() {
   UpdateSecant();
-  if (!ContinueIteration(Secant.XPrev, Secant.X, Secant.XPrev, Secant.X, Secant.R)) {
-    Pnl.Running = false;
-    main_->SetUiFinished();
-  }
+  CompareStopTest(Secant.XPrev, Secant.X, Secant.XPrev, Secant.X, Secant.R);
 }
 
 }  // namespace veldar

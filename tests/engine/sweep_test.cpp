@@ -9,6 +9,7 @@
 
 #include "catalogue/functions.h"
 #include "engine/engine.h"
+#include "engine/silent_ports.h"
 #include "graph/viewport.h"
 
 namespace veldar {
@@ -25,22 +26,14 @@ bool CleanText(std::string_view t) {
 }
 
 // Counts what must never happen; maps as the window does.
-class CheckingPorts final : public MainPort, public GraphPort {
+class CheckingPorts final : public SilentMain, public SilentGraph {
  public:
   int badValues = 0;
   int badTexts = 0;
   Viewport view;
   CheckingPorts() { view.SetOrigin(); }
 
-  void SetUiReady() override {}
-  void SetUiFinished() override {}
-  void SetUiAborted() override {}
-  void SetUiStarted() override {}
-  void SetMethodCaption(std::string_view) override {}
-  void SetKState(std::string_view) override {}
   void SetStatus(int, std::string_view t) override { badTexts += !CleanText(t); }
-  void RepaintStatus(int, int) override {}
-  void EnableScaleCombos(bool) override {}
   void ShowBox(BoxKind, std::string_view t) override { badTexts += !CleanText(t); }
 
   std::int32_t ScreenX(double x) const override { return view.ScreenX(x); }
@@ -50,16 +43,9 @@ class CheckingPorts final : public MainPort, public GraphPort {
   std::int32_t Width() const override { return view.Width; }
   std::int32_t Height() const override { return view.Height; }
   void SetCenterY(std::int16_t c) override { view.CenterY = c; }
-  void KeepXAxisVisible() override {}
-  void ClearPlot() override {}
-  void RedrawGraph() override {}
-  void SetCaption(std::string_view) override {}
   void SetComment(std::string_view t, bool) override { badTexts += !CleanText(t); }
   void PlaceLabel(double x, double y, std::uint8_t, std::string_view) override { Check({x, y}); }
-  std::int32_t SetLabelCaption(std::uint8_t, std::string_view) override { return 40; }
   void PlaceNote(double x, double y, std::string_view) override { Check({x, y}); }
-  void SetLineCount(std::uint8_t) override {}
-  void SetMarkCount(std::uint8_t) override {}
   void AddLine(double a, double b, double c, double d, TPenStyle, TColor, TPenMode) override {
     Check({a, b, c, d});
   }
@@ -73,15 +59,10 @@ class CheckingPorts final : public MainPort, public GraphPort {
   }
   void BlinkPointer(double x, double y, std::uint8_t, std::uint8_t) override { Check({x, y}); }
   void SlidePointer(double a, double b, double c, double d) override { Check({a, b, c, d}); }
-  void ConvergePointers(std::int32_t, std::int32_t) override {}
-  void ShowBracketStart() override {}
   void ShowNewPoint(std::uint8_t, double x, double y, std::string_view) override { Check({x, y}); }
   void ShowChosenInterval(bool, double a, double b, std::string_view, std::string_view) override {
     Check({a, b});
   }
-  void ShowDirectStart() override {}
-  void ShowNewtonStart() override {}
-  void ShowSecantStart() override {}
   void ShowFinalResult(std::string_view, double x) override { Check({x}); }
 
  private:
