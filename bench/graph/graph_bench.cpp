@@ -1,0 +1,145 @@
+// The graph window's costs: the full redraw of a bisection picture, an XOR pointer, repaints of
+// part and all of the window, and a whole 500-pixel slide at the default speed with the CPU it
+// takes. Runs on the platform QT_QPA_PLATFORM names (offscreen when it is not set).
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/engine.h"
+#include "graph/graph_form.h"
+
+namespace veldar {
+namespace {
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void Settle(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// A shown graph window of the size with the picture of a bisection run after its first step
+// (x^2 - 2x - 3 on [0.5, 4]): both ordinates, the tick of c0, the end and point labels.
+struct BisectionPicture {
+  BisectionPicture(int width, int height) : form(engine) {
+    form.resize(width, height);
+    form.show();
+    QCoreApplication::processEvents();
+    form.SetZeroDelay(true);
+    form.SetLineCount(3);
+    form.ShowBracketStart();
+    engine.Pnl.Running = true;
+    form.ShowNewPoint(0, 2.25, 0, "Titik tengah selang [a0,b0]");
+    form.ShowChosenInterval(true, 2.25, 4, "1",
+                            "Selang yang mengandung akar dipilih untuk lelaran berikutnya");
+    form.RedrawGraph();
+    Settle(50);
+  }
+  Engine engine;
+  TGraphForm form;
+};
+
+void RedrawGraph(benchmark::State& state, int width, int height) {
+  BisectionPicture p(width, height);
+  for (auto _ : state) {
+    p.form.RedrawGraph();
+    benchmark::DoNotOptimize(p.form.Buffer().constBits());
+  }
+}
+BENCHMARK_CAPTURE(RedrawGraph, 600x400, 600, 400)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RedrawGraph, 1920x1080, 1920, 1080)->Unit(benchmark::kMicrosecond);
+
+// ClearPlot and RedrawGraph: what a new scale costs before the screen is updated.
+void ClearPlotRedrawGraph(benchmark::State& state, int width, int height) {
+  BisectionPicture p(width, height);
+  for (auto _ : state) {
+    p.form.ClearPlot();
+    p.form.RedrawGraph();
+    benchmark::DoNotOptimize(p.form.Buffer().constBits());
+  }
+}
+BENCHMARK_CAPTURE(ClearPlotRedrawGraph, 600x400, 600, 400)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClearPlotRedrawGraph, 1920x1080, 1920, 1080)->Unit(benchmark::kMicrosecond);
+
+void PointerDrawAndErase(benchmark::State& state) {
+  BisectionPicture p(600, 400);
+  for (auto _ : state) {
+    p.form.DrawPointer(300, 150, pdDown);
+    p.form.DrawPointer(300, 150, pdDown);
+    benchmark::DoNotOptimize(p.form.Buffer().constBits());
+  }
+}
+BENCHMARK(PointerDrawAndErase)->Unit(benchmark::kMicrosecond);
+
+// A repaint copies that part of the buffer to the screen.
+void Repaint(benchmark::State& state, QRect part, int width, int height) {
+  BisectionPicture p(width, height);
+  for (auto _ : state) p.form.repaint(part);
+}
+BENCHMARK_CAPTURE(Repaint, 40x40, QRect(100, 100, 40, 40), 600, 400)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Repaint, 1920x1080, QRect(0, 0, 1920, 1080), 1920, 1080)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// A whole slide of 500 pixels at DelayFactor 5 (499 frames of 5 ms): wall time, and the CPU
+// the process used in it as a share of one core.
+void Slide500(benchmark::State& state) {
+  BisectionPicture p(1000, 400);
+  p.form.SetZeroDelay(false);
+  p.form.SetDelayFactor(5);
+  p.engine.Pnl.Running = true;
+  double cpu = 0;
+  double wall = 0;
+  for (auto _ : state) {
+    const double c0 = CpuSeconds();
+    const auto t0 = std::chrono::steady_clock::now();
+    p.form.SlidePointer(-4, 0, 6, 0);  // 10 units of 50 pixels, shallow
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    cpu += CpuSeconds() - c0;
+  }
+  state.counters["cpu_percent"] = 100 * cpu / wall;
+}
+BENCHMARK(Slide500)->Iterations(3)->Repetitions(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A shown window with nothing to do.
+void IdleWindow(benchmark::State& state) {
+  BisectionPicture p(600, 400);
+  double cpu = 0;
+  double wall = 0;
+  for (auto _ : state) {
+    const double c0 = CpuSeconds();
+    const auto t0 = std::chrono::steady_clock::now();
+    Settle(1000);
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    cpu += CpuSeconds() - c0;
+  }
+  state.counters["cpu_percent"] = 100 * cpu / wall;
+}
+BENCHMARK(IdleWindow)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace veldar
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
