@@ -114,9 +114,12 @@ bool TGraphForm::event(QEvent* event) {
 
 // As a child window of the main window, closing only minimises it; the main window frees it.
 void TGraphForm::closeEvent(QCloseEvent* event) {
-  if (!qobject_cast<QMdiSubWindow*>(parentWidget())) return QWidget::closeEvent(event);
-  event->ignore();
-  Outer().showMinimized();
+  if (qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    event->ignore();
+    Outer().showMinimized();
+  } else {
+    QWidget::closeEvent(event);
+  }
 }
 
 QLabel* TGraphForm::MakeLabel(bool bold) {
@@ -145,6 +148,14 @@ QWidget& TGraphForm::Outer() {
 QSize TGraphForm::OuterSize() const {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) return sub->size();
   return size();
+}
+
+// A new child window stands in the middle of the client area.
+void TGraphForm::CentreInArea() {
+  QWidget& outer = Outer();
+  if (&outer == this || !outer.parentWidget()) return;
+  const QSize room = outer.parentWidget()->size() - outer.size();
+  outer.move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
 }
 
 void TGraphForm::SetOuterSize(QSize size) {
@@ -194,9 +205,11 @@ void TGraphForm::FormResize() {
         this,
         [this] {
           sizeFixPending_ = false;
-          const QSize wanted = pendingOuter_.isValid() ? pendingOuter_ : OuterSize();
+          const bool settling = pendingOuter_.isValid();
+          const QSize wanted = settling ? pendingOuter_ : OuterSize();
           pendingOuter_ = QSize();
           SetOuterSize(wanted.expandedTo(kSmallestSize));
+          if (settling) CentreInArea();
         },
         Qt::QueuedConnection);
   }
@@ -365,11 +378,12 @@ void TGraphForm::paintEvent(QPaintEvent* event) {
     // Moved to a screen of another pixel ratio: rebuild the buffer for it.
     QMetaObject::invokeMethod(this, [this] { FormResize(); }, Qt::QueuedConnection);
   }
-  ScheduleScaleDisplay();
+  if (animating_ == 0) ScheduleScaleDisplay();
 }
 
-// The combos show the scales after every paint, as they did when the picture was drawn in
-// the paint event; queued, so that no other widget changes while this one paints.
+// The combos show the scales after every paint but an animation frame's, as they did when the
+// picture was drawn in the paint event; queued, so that no other widget changes while this one
+// paints.
 void TGraphForm::ScheduleScaleDisplay() {
   if (!showScales_ || scaleDisplayPending_) return;
   scaleDisplayPending_ = true;

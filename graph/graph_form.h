@@ -199,6 +199,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   QWidget& Outer();
   QSize OuterSize() const;
   void SetOuterSize(QSize size);
+  void CentreInArea();
   void LayoutComment();
   void EnsureBuffer();
   void Flush();         // shows what was drawn at the next paint

@@ -63,7 +63,6 @@ int main(int argc, char** argv) {
   veldar::ShowMainWindow(main);
   main.CreateRunWindows();
   auto* graph = qobject_cast<veldar::TGraphForm*>(main.RunWindowFrame(veldar::rwGraph)->widget());
-  main.RunWindowFrame(veldar::rwGraph)->move(40, 30);
   graph->ShowActive();
 
   veldar::Engine& engine = main.engine();
