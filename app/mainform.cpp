@@ -241,6 +241,8 @@ void TMainForm::CreateStatusBar() {
   }
   Bevel3 = new RightLineBevel(Panel1);
   Bevel3->setGeometry(787, 2, 2, 21);
+  // L6's text runs past the bevel; the line stays behind it.
+  Bevel3->lower();
   LKState = new QLabel(Panel1);
   LKState->move(846, 4);
 }
