@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "catalogue/functions.h"
 
@@ -23,24 +24,38 @@ std::string Shown(double v) { return RealToStr(v, 10, 7); }
 }  // namespace
 
 bool ReadNumber(std::string_view text, double& value) {
+  auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   const std::size_t start = i;
+  const bool negative = i < text.size() && text[i] == '-';
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   const std::size_t digitsStart = i;
-  std::size_t intDigits = 0, fracDigits = 0;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++intDigits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++fracDigits;
+  // The decimal order of the first significant digit, for a literal beyond the double range.
+  long long order = 0;
+  bool significant = false;
+  std::size_t digits = 0;
+  for (; i < text.size() && isDigit(text[i]); ++i, ++digits) {
+    if (significant) ++order;
+    significant = significant || text[i] != '0';
   }
-  if (intDigits + fracDigits == 0) return false;
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && isDigit(text[i]); ++i, ++digits) {
+      if (!significant) --order;
+      significant = significant || text[i] != '0';
+    }
+  }
+  if (digits == 0) return false;
+  long long exponent = 0;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
+    const bool negativeExponent = i < text.size() && text[i] == '-';
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t expDigits = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++expDigits;
+    for (; i < text.size() && isDigit(text[i]); ++i, ++expDigits)
+      exponent = std::min(exponent * 10 + (text[i] - '0'), 1000000LL);
     if (expDigits == 0) return false;
+    if (negativeExponent) exponent = -exponent;
   }
   if (i != text.size()) return false;
   // from_chars takes no leading '+'.
@@ -48,7 +63,14 @@ bool ReadNumber(std::string_view text, double& value) {
   const char* last = text.data() + text.size();
   double v = 0;
   const auto [ptr, ec] = std::from_chars(first, last, v, std::chars_format::general);
-  if (ec != std::errc() || ptr != last || !std::isfinite(v)) return false;
+  if (ec == std::errc::result_out_of_range) {
+    // A number all the same: too large becomes the largest double, too small zero, and the
+    // caller's range checks decide.
+    v = order + exponent >= 0 ? std::numeric_limits<double>::max() : 0.0;
+    if (negative) v = -v;
+  } else if (ec != std::errc() || ptr != last) {
+    return false;
+  }
   value = v;
   return true;
 }

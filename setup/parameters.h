@@ -15,8 +15,8 @@
 namespace veldar {
 
 // Reads a number as the dialog's edits take it: leading blanks, an optional sign, digits with an
-// optional decimal point, an optional exponent, nothing else. False for anything else and for a
-// value out of the double range.
+// optional decimal point, an optional exponent, nothing else; false for anything else. A number
+// beyond the double range reads as the largest double, one too small for it as zero.
 bool ReadNumber(std::string_view text, double& value);
 
 struct ParameterFields {

@@ -23,7 +23,9 @@ TEST(ReadNumber, TakesWhatTheDialogsEditsTake) {
       {"1999.9", true, 1999.9}, {"2E3", true, 2000},        {"  -7", true, -7},
       {"1,5", false, 0},        {"1 ", false, 0},           {"inf", false, 0},
       {"nan", false, 0},        {"0x10", false, 0},         {"", false, 0},
-      {".", false, 0},          {"1e", false, 0},           {"1e999", false, 0},
+      {".", false, 0},          {"1e", false, 0},           {"1e999", true, 1.7976931348623157e308},
+      {"-1e999", true, -1.7976931348623157e308}, {"1e-999", true, 0}, {"-0.0001e-400", true, -0.0},
+      {"0000.00001e-330", true, 0}, {"12345678901234567890e300", true, 1.7976931348623157e308},
       {"--1", false, 0},        {"1.2.3", false, 0},
   };
   for (const Case& c : cases) {
