@@ -18,12 +18,6 @@ void HeadlessMain::ShowBox(BoxKind kind, std::string_view text) {
   err_ << BoxKindName(kind) << ": " << text << '\n';
 }
 
-HeadlessGraph::HeadlessGraph(std::ostream& err) : err_(err) { view_.SetOrigin(); }
-
-void HeadlessGraph::KeepXAxisVisible() {
-  if (view_.ScreenY(view_.CenterY) > view_.Height - 70) view_.CenterY = 0;
-}
-
 void HeadlessGraph::ShowFinalResult(std::string_view name, double x) {
   err_ << "result: " << FinalResultText(name, x) << '\n';
 }

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "engine/silent_ports.h"
-#include "graph/viewport.h"
+#include "graph/mapped_graph.h"
 
 namespace veldar {
 
@@ -30,22 +30,13 @@ class HeadlessMain final : public SilentMain {
 };
 
 // Maps as a default graph window would, draws nothing, and writes the final result.
-class HeadlessGraph final : public SilentGraph {
+class HeadlessGraph final : public MappedGraph {
  public:
-  explicit HeadlessGraph(std::ostream& err);
-  std::int32_t ScreenX(double x) const override { return view_.ScreenX(x); }
-  std::int32_t ScreenY(double y) const override { return view_.ScreenY(y); }
-  std::int16_t ScaleX() const override { return view_.ScaleX; }
-  std::int16_t ScaleY() const override { return view_.ScaleY; }
-  std::int32_t Width() const override { return view_.Width; }
-  std::int32_t Height() const override { return view_.Height; }
-  void SetCenterY(std::int16_t centerY) override { view_.CenterY = centerY; }
-  void KeepXAxisVisible() override;
+  explicit HeadlessGraph(std::ostream& err) : err_(err) {}
   void ShowFinalResult(std::string_view name, double x) override;
 
  private:
   std::ostream& err_;
-  Viewport view_;
 };
 
 }  // namespace veldar

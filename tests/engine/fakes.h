@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "graph/viewport.h"
+#include "graph/mapped_graph.h"
 
 namespace veldar::testing {
 
@@ -53,24 +53,14 @@ class RecordingMain final : public MainPort {
 
 // Maps as a default 600 x 400 graph window after its first redraw; records every drawing call
 // as a line of text.
-class RecordingGraph final : public GraphPort {
+class RecordingGraph final : public MappedGraph {
  public:
-  Viewport view;
   std::vector<std::string> calls;
   std::string caption;
   std::string comment;
   std::string finalResult;
   std::function<void()> onAnimation;  // runs inside every animation, as user events would
 
-  RecordingGraph() { view.SetOrigin(); }
-
-  std::int32_t ScreenX(double x) const override { return view.ScreenX(x); }
-  std::int32_t ScreenY(double y) const override { return view.ScreenY(y); }
-  std::int16_t ScaleX() const override { return view.ScaleX; }
-  std::int16_t ScaleY() const override { return view.ScaleY; }
-  std::int32_t Width() const override { return view.Width; }
-  std::int32_t Height() const override { return view.Height; }
-  void SetCenterY(std::int16_t c) override { view.CenterY = c; }
   void KeepXAxisVisible() override { Record("KeepXAxisVisible"); }
   void ClearPlot() override { Record("ClearPlot"); }
   void RedrawGraph() override { Record("RedrawGraph"); }

@@ -10,7 +10,7 @@
 #include "catalogue/functions.h"
 #include "engine/engine.h"
 #include "engine/silent_ports.h"
-#include "graph/viewport.h"
+#include "graph/mapped_graph.h"
 
 namespace veldar {
 namespace {
@@ -26,23 +26,14 @@ bool CleanText(std::string_view t) {
 }
 
 // Counts what must never happen; maps as the window does.
-class CheckingPorts final : public SilentMain, public SilentGraph {
+class CheckingPorts final : public SilentMain, public MappedGraph {
  public:
   int badValues = 0;
   int badTexts = 0;
-  Viewport view;
-  CheckingPorts() { view.SetOrigin(); }
 
   void SetStatus(int, std::string_view t) override { badTexts += !CleanText(t); }
   void ShowBox(BoxKind, std::string_view t) override { badTexts += !CleanText(t); }
 
-  std::int32_t ScreenX(double x) const override { return view.ScreenX(x); }
-  std::int32_t ScreenY(double y) const override { return view.ScreenY(y); }
-  std::int16_t ScaleX() const override { return view.ScaleX; }
-  std::int16_t ScaleY() const override { return view.ScaleY; }
-  std::int32_t Width() const override { return view.Width; }
-  std::int32_t Height() const override { return view.Height; }
-  void SetCenterY(std::int16_t c) override { view.CenterY = c; }
   void SetComment(std::string_view t, bool) override { badTexts += !CleanText(t); }
   void PlaceLabel(double x, double y, std::uint8_t, std::string_view) override { Check({x, y}); }
   void PlaceNote(double x, double y, std::string_view) override { Check({x, y}); }
