@@ -132,40 +132,34 @@ void TGraphForm::Frame(Clock::time_point& start, std::int64_t k, microseconds pe
   std::this_thread::sleep_until(deadline);
 }
 
-// After a complete run an odd count leaves the pointer shown, an even one erased; a run
-// stopped early always leaves it erased.
-void TGraphForm::BlinkPointer(double x, double y, std::uint8_t dir, std::uint8_t count) {
+// Shows and hides an XOR figure `count` times, one blink phase per frame. After a complete run
+// an odd count leaves the figure shown, an even one erased; a run stopped early always leaves
+// it erased.
+template <typename DrawFigure>
+void TGraphForm::Blink(std::uint8_t count, DrawFigure draw) {
   EnsureBuffer();
   ++animating_;
   const microseconds period = milliseconds(delayFactor_ * 100);
   Clock::time_point start = Clock::now();
   int i = 1;
   while (i <= count && Running()) {
-    DrawPointerAt(x, y, dir);
+    draw();
     Frame(start, i, period);
     ++i;
   }
-  if (i % 2 == 0 && i <= count) DrawPointerAt(x, y, dir);
+  if (i % 2 == 0 && i <= count) draw();
   FlushNow();
   --animating_;
+}
+
+void TGraphForm::BlinkPointer(double x, double y, std::uint8_t dir, std::uint8_t count) {
+  Blink(count, [&] { DrawPointerAt(x, y, dir); });
 }
 
 // Always XOR, whatever the caller keeps: count 5 leaves the segment drawn, 6 erased.
 void TGraphForm::BlinkLine(double x1, double y1, double x2, double y2, TPenStyle style,
                            TColor color, std::uint8_t count) {
-  EnsureBuffer();
-  ++animating_;
-  const microseconds period = milliseconds(delayFactor_ * 100);
-  Clock::time_point start = Clock::now();
-  int i = 1;
-  while (i <= count && Running()) {
-    DrawLine(x1, y1, x2, y2, style, color, pmXor);
-    Frame(start, i, period);
-    ++i;
-  }
-  if (i % 2 == 0 && i <= count) DrawLine(x1, y1, x2, y2, style, color, pmXor);
-  FlushNow();
-  --animating_;
+  Blink(count, [&] { DrawLine(x1, y1, x2, y2, style, color, pmXor); });
 }
 
 // One pixel per frame along the longer axis of the segment, from just after the first point

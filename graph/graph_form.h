@@ -215,6 +215,8 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   // One frame of an animation: show it, let pending events run, pause until frame k's
   // deadline counted from `start` (none once the run has stopped).
   void Frame(Clock::time_point& start, std::int64_t k, std::chrono::microseconds period);
+  template <typename DrawFigure>
+  void Blink(std::uint8_t count, DrawFigure draw);
   void ScheduleScaleDisplay();
   void ShowScales();
   QLabel* MakeLabel(bool bold);
