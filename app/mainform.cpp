@@ -113,8 +113,15 @@ TMainForm::TMainForm(MessageBoxes* boxes, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-  // The run windows talk to the engine; they go before it does.
+  // The run windows and the dialogs talk to the engine; they go before it does (Qt would free
+  // its children only after the members).
   FreeRunWindows();
+  delete aboutBox_;
+  delete apreForm_;
+  delete inputForm_;
+  delete optionForm_;
+  delete referensi_;
+  delete samplingForm_;
 }
 
 void TMainForm::FormCreate() {
@@ -241,8 +248,12 @@ void TMainForm::CreateStatusBar() {
   }
   Bevel3 = new RightLineBevel(Panel1);
   Bevel3->setGeometry(787, 2, 2, 21);
-  // L6's text runs past the bevel; the line stays behind it.
+  // L6's text runs past the bevel: the label covers the line, as an opaque label would.
   Bevel3->lower();
+  QPalette opaque = L[5]->palette();
+  opaque.setColor(QPalette::Window, kSilver);
+  L[5]->setPalette(opaque);
+  L[5]->setAutoFillBackground(true);
   LKState = new QLabel(Panel1);
   LKState->move(846, 4);
 }
@@ -328,7 +339,9 @@ void TMainForm::ShowBox(BoxKind kind, std::string_view text) { boxes_->Show(this
 
 // --- The step driver ---
 
-bool TMainForm::InStep() const { return driver_->InStep() || engine_.InStep(); }
+// Every step of this window's run comes through the driver, which also holds the deferred
+// commands; so its flag alone decides.
+bool TMainForm::InStep() const { return driver_->InStep(); }
 
 void TMainForm::WhenStepReturned(std::function<void()> command) {
   if (InStep()) {
@@ -462,9 +475,10 @@ void TMainForm::ShowScales(std::int16_t scaleX, std::int16_t scaleY) {
 
 void TMainForm::CreateRunWindows() {
   if (!(OpenWindows & (1u << rwTable))) {
-    // The iteration table, the graph window, the error chart and the comparison table are made
-    // here in this order, each put into the client area with AddRunWindow and attached to the
-    // engine (SetPorts); the graph window also to the scale boxes (SetGraphScales).
+    // The iteration table, the graph window, the error chart and the comparison table belong
+    // here, in this order, each put into the client area with AddRunWindow and attached to the
+    // engine (SetPorts). The graph window is the one built so far; it also serves the scale
+    // boxes (SetGraphScales).
     auto* graph = new TGraphForm(engine_);
     AddRunWindow(rwGraph, graph);
     graph->SetScaleDisplay([this](std::int16_t x, std::int16_t y) { ShowScales(x, y); });

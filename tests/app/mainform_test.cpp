@@ -169,6 +169,21 @@ TEST_F(MainFormTest, StatusLabelsSitAtTheirColumnsAndStartEmpty) {
   EXPECT_GT(form.L[2]->width(), 0) << "a status label takes the width of its text";
 }
 
+// The sixth label's text runs past the bevel at 787; the label hides the line behind it.
+TEST_F(MainFormTest, TheSixthLabelCoversTheBevelLine) {
+  form.resize(1280, 800);
+  form.show();
+  form.SetStatus(6, "f(b3)=   0.51563");
+  QApplication::processEvents();
+  const QImage panel = form.Panel1->grab().toImage();
+  const int y = form.L[5]->y() + form.L[5]->height() / 2;
+  for (int x = 787; x <= 788; ++x) {
+    const QColor c = panel.pixelColor(x, y);
+    EXPECT_NE(c, QColor(128, 128, 128)) << "the bevel's shadow at " << x;
+    EXPECT_NE(c, QColor(255, 255, 255)) << "the bevel's highlight at " << x;
+  }
+}
+
 TEST_F(MainFormTest, MethodNameStaysTenPixelsFromTheRightEdge) {
   form.setWindowState(Qt::WindowNoState);
   form.show();
@@ -281,7 +296,6 @@ TEST_F(MainFormTest, StartButtonResumesAPausedRun) {
   form.Mulai1Click();
   form.Hentikan1Click();
   form.engine().Bracket[mtBagidua].R = 2;
-  if (form.engine().RunningCounter() == 0) GTEST_SKIP() << "the engine reports no counter yet";
   form.sbMulaiClick();
   EXPECT_TRUE(form.engine().Pnl.Running);
   EXPECT_EQ(form.Hentikan1->text(), "He&ntikan");
@@ -367,6 +381,8 @@ TEST_F(MainFormTest, ScaleBoxRefusesValuesOutsideTheScalesAndAcceptsOthers) {
   }
 }
 
+// The box acts on every change of its text, so typing 300 key by key accepts 3 and 30 before
+// it refuses 300: the scale ends at 30, not unchanged as a whole 300 would leave it.
 TEST_F(MainFormTest, TypingIntoTheYScaleBoxActsOnEveryKey) {
   FakeGraph graph;
   form.SetGraphScales(&graph);

@@ -176,6 +176,29 @@ TEST_F(DriverTest, DivergenceWatchComparesOnlyTheFourthAndFifthPoint) {
   EXPECT_EQ(samples[4], -1);
 }
 
+// The start button resumes when the counter of the method that runs is not 0.
+TEST_F(DriverTest, RunningCounterIsThatOfTheMethodThatRuns) {
+  engine.Bracket[mtBagidua].R = 1;
+  engine.Bracket[mtRegulaFalsi].R = 2;
+  engine.Bracket[mtModRegulaFalsi].R = 3;
+  engine.Direct.R = 4;
+  engine.Newton.R = 5;
+  engine.Secant.R = 6;
+  const std::pair<TMetode, int> single[] = {{mtBagidua, 1},         {mtRegulaFalsi, 2},
+                                            {mtModRegulaFalsi, 3},  {mtLelaranLangsung, 4},
+                                            {mtNewtonRaphson, 5},   {mtSecant, 6},
+                                            {mtSemua, 1}};
+  for (auto [m, r] : single) {
+    engine.Pnl.Method = m;
+    EXPECT_EQ(engine.RunningCounter(), r) << m;
+  }
+  engine.Pnl.Method = mtBerurutan;
+  for (int m = mtBagidua; m <= mtSecant; ++m) {
+    engine.SeqMethod = static_cast<TMetode>(m);
+    EXPECT_EQ(engine.RunningCounter(), m + 1) << "sequence at " << m;
+  }
+}
+
 TEST_F(DriverTest, FinalResultEndsTheRun) {
   engine.Pnl.Running = true;
   engine.ShowFinalResult("c2", 2.6875);
