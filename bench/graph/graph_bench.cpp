@@ -1,6 +1,7 @@
-// The graph window's costs: the full redraw of a bisection picture, an XOR pointer, repaints of
-// part and all of the window, and a whole 500-pixel slide at the default speed with the CPU it
-// takes. Runs on the platform QT_QPA_PLATFORM names (offscreen when it is not set).
+// The graph window's costs: the full redraw of a bisection picture and of a full open-method
+// picture, an XOR pointer, repaints of part and all of the window, and a whole 500-pixel slide
+// at the default speed with the CPU it takes. Runs on the platform QT_QPA_PLATFORM names
+// (offscreen when it is not set).
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/engine.h"
 #include "graph/graph_form.h"
@@ -61,6 +63,56 @@ void RedrawGraph(benchmark::State& state, int width, int height) {
 }
 BENCHMARK_CAPTURE(RedrawGraph, 600x400, 600, 400)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RedrawGraph, 1920x1080, 1920, 1080)->Unit(benchmark::kMicrosecond);
+
+// A shown 600 x 400 window with the picture of a long Newton-Raphson run on x^2 - 2x - 3: the
+// stored-line store nearly full (tangents, ordinates, arrow heads) and 50 marks.
+struct OpenMethodPicture {
+  static constexpr int kStoredLines = TGraphForm::LineSlots - 5;
+  static constexpr int kMarks = 50;
+
+  OpenMethodPicture() : form(engine) {
+    form.resize(600, 400);
+    form.show();
+    QCoreApplication::processEvents();
+    form.SetZeroDelay(true);
+    engine.Pnl.Method = mtNewtonRaphson;
+    form.ShowNewtonStart();
+    for (int i = 0; form.LineCount() <= kStoredLines; ++i) {
+      const double x = -4.5 + 0.05 * i;
+      const double y = engine.EvalF(x, false);
+      switch (i % 3) {
+        case 0:  // a tangent across the plot
+          form.AddLine(x - 2, y - 2 * (2 * x - 2), x + 2, y + 2 * (2 * x - 2), psSolid, clYellow,
+                       pmCopy);
+          break;
+        case 1:  // an ordinate
+          form.AddLine(x, 1.0 / 50, x, y, psDot, clWhite, pmCopy);
+          break;
+        default:
+          form.AddArrowHead(x, 0, pdUp);
+      }
+    }
+    for (int i = 2; i <= kMarks; ++i) {  // mark 1 is x0
+      form.AddMark(static_cast<std::uint8_t>(i), -5 + 0.2 * i, -15.0 / 50,
+                   "x" + std::to_string(i % 10));
+    }
+    form.RedrawGraph();
+    Settle(50);
+  }
+  Engine engine;
+  TGraphForm form;
+};
+
+void RedrawFullPicture(benchmark::State& state) {
+  OpenMethodPicture p;
+  state.counters["lines"] = p.form.LineCount() - 1;
+  state.counters["marks"] = p.form.MarkCount();
+  for (auto _ : state) {
+    p.form.RedrawGraph();
+    benchmark::DoNotOptimize(p.form.Buffer().constBits());
+  }
+}
+BENCHMARK(RedrawFullPicture)->Name("RedrawGraph/full-picture")->Unit(benchmark::kMicrosecond);
 
 // ClearPlot and RedrawGraph: what a new scale costs before the screen is updated.
 void ClearPlotRedrawGraph(benchmark::State& state, int width, int height) {
