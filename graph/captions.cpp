@@ -30,7 +30,12 @@ QString Text(std::string_view text) {
 
 }  // namespace
 
-void TGraphForm::SetCaption(std::string_view text) { setWindowTitle(Text(text)); }
+// The frame shows the title; it does not follow its child to an empty one.
+void TGraphForm::SetCaption(std::string_view text) {
+  const QString title = Text(text);
+  setWindowTitle(title);
+  Outer().setWindowTitle(title);
+}
 
 void TGraphForm::SetComment(std::string_view text, bool repaintNow) {
   comment_->setText(Text(text));

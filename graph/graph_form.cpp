@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include "app/datafolder.h"
+
 namespace veldar {
 namespace {
 
@@ -27,32 +29,6 @@ QFont CanvasFont(int points, bool bold, bool italic) {
   return font;
 }
 
-// The window's icon: a curve over the axes, in the window's own colours.
-QIcon ProgramIcon() {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::black);
-  QPainter p(&pixmap);
-  p.setPen(Qt::white);
-  p.drawLine(4, 20, 28, 20);
-  p.drawLine(8, 4, 8, 28);
-  p.setPen(QPen(QColor(0, 255, 0), 2));
-  p.drawLine(4, 28, 14, 14);
-  p.drawLine(14, 14, 28, 6);
-  p.setPen(QColor(255, 255, 0));
-  p.drawLine(20, 10, 20, 20);
-  return QIcon(pixmap);
-}
-
-// The icon of the idle window: an empty frame.
-QIcon BlankIcon() {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setPen(Qt::gray);
-  p.drawRect(2, 2, 27, 27);
-  return QIcon(pixmap);
-}
-
 }  // namespace
 
 TGraphForm::TGraphForm(Engine& engine, QWidget* parent)
@@ -63,7 +39,6 @@ TGraphForm::TGraphForm(Engine& engine, QWidget* parent)
       markFont_(CanvasFont(11, false, false)) {
   setObjectName(QStringLiteral("GraphForm"));
   setWindowTitle(QStringLiteral("fungsi f(x) = .."));
-  setWindowIcon(ProgramIcon());
   // The buffer covers the whole client area, so Qt need not erase anything first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   QPalette black = palette();
@@ -251,16 +226,26 @@ void TGraphForm::ResetGraphContent() {
 }
 
 void TGraphForm::ShowBlank() {
-  setEnabled(false);
-  setWindowIcon(BlankIcon());
-  setWindowTitle(QString());
+  SetLook(false, QStringLiteral("blank.png"));
+  SetCaption({});
   Outer().showMinimized();
 }
 
 void TGraphForm::ShowActive() {
-  setEnabled(true);
-  setWindowIcon(ProgramIcon());
+  SetLook(true, QStringLiteral("veldar.png"));
   Outer().showNormal();
+}
+
+// The child window's frame carries the title, the icon and the buttons the user sees and uses,
+// so the look goes onto it as well. The icon file is read each time; without it the window
+// keeps the icon it has.
+void TGraphForm::SetLook(bool enabled, const QString& iconFile) {
+  const QString folder = iconFolder_.isEmpty() ? DataPath(QStringLiteral("icons")) : iconFolder_;
+  const QPixmap icon(folder + QLatin1Char('/') + iconFile);
+  for (QWidget* w : {static_cast<QWidget*>(this), &Outer()}) {
+    w->setEnabled(enabled);
+    if (!icon.isNull()) w->setWindowIcon(QIcon(icon));
+  }
 }
 
 void TGraphForm::SetScaleDisplay(std::function<void(std::int16_t, std::int16_t)> show) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -127,6 +128,8 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   void ShowBlank();
   // Live look: enabled, the program's icon, normal size; the caption is left alone.
   void ShowActive();
+  // Where the two looks read their icon files; the data folder's icons/ unless set.
+  void SetIconFolder(QString folder) { iconFolder_ = std::move(folder); }
 
   // --- Life cycle ---
   void FormCreate();
@@ -200,6 +203,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   QSize OuterSize() const;
   void SetOuterSize(QSize size);
   void CentreInArea();
+  void SetLook(bool enabled, const QString& iconFile);
   void LayoutComment();
   void EnsureBuffer();
   void Flush();         // shows what was drawn at the next paint
@@ -250,6 +254,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   bool scaleDisplayPending_ = false;
   bool sizeFixPending_ = false;
   QSize pendingOuter_;  // the size a new child window is to take
+  QString iconFolder_;  // empty: the data folder's
   std::function<void()> frameHook_;
   std::function<void(std::int16_t, std::int16_t)> showScales_;
 };

@@ -1,10 +1,16 @@
 // The window's life cycle, view settings and robustness.
+#include <QDir>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "tests/graph/graph_fixture.h"
@@ -110,6 +116,101 @@ TEST_F(FormTest, BlankAndActiveLooks) {
   EXPECT_TRUE(form.isEnabled());
   EXPECT_FALSE(form.isMinimized());
   EXPECT_EQ(form.windowTitle().toStdString(), "f(x) = x^2-2x-3");
+}
+
+// A graph window as a child window of a client area, with its frame.
+class GraphFormInMdiTest : public ::testing::Test {
+ protected:
+  GraphFormInMdiTest() : form(new TGraphForm(engine)) {
+    area.resize(1000, 700);
+    area.show();
+    frame = area.addSubWindow(form);
+    frame->show();
+    QCoreApplication::processEvents();
+  }
+
+  // Icon files of one colour each in a folder of their own.
+  void UseIcons(std::initializer_list<std::pair<const char*, QColor>> icons) {
+    ASSERT_TRUE(iconDir.isValid());
+    QDir(iconDir.path()).mkpath(QStringLiteral("."));
+    for (const auto& [name, colour] : icons) {
+      QImage image(32, 32, QImage::Format_ARGB32);
+      image.fill(colour);
+      ASSERT_TRUE(image.save(iconDir.filePath(QString::fromLatin1(name))));
+    }
+    form->SetIconFolder(iconDir.path());
+  }
+
+  static QRgb IconColour(const QIcon& icon) {
+    return icon.pixmap(QSize(32, 32)).toImage().pixel(16, 16);
+  }
+
+  Engine engine;
+  QMdiArea area;
+  TGraphForm* form;
+  QMdiSubWindow* frame = nullptr;
+  QTemporaryDir iconDir;
+};
+
+// The frame carries the title, the icon and the restore button the user sees.
+TEST_F(GraphFormInMdiTest, BlankAndActiveLooksReachTheFrame) {
+  UseIcons({{"veldar.png", Qt::red}, {"blank.png", Qt::blue}});
+  form->SetCaption("f(x) = x");
+  form->ShowActive();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frame->isEnabled());
+  EXPECT_EQ(frame->windowTitle().toStdString(), "f(x) = x");
+  EXPECT_EQ(IconColour(frame->windowIcon()), QColor(Qt::red).rgb());
+
+  form->ShowBlank();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(frame->isEnabled());
+  EXPECT_FALSE(form->isEnabled());
+  EXPECT_TRUE(frame->isMinimized());
+  EXPECT_TRUE(frame->windowTitle().isEmpty());
+  EXPECT_TRUE(form->windowTitle().isEmpty());
+  EXPECT_EQ(IconColour(frame->windowIcon()), QColor(Qt::blue).rgb());
+
+  form->SetCaption("f(x) = x^2-2x-3");
+  form->ShowActive();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frame->isEnabled());
+  EXPECT_TRUE(form->isEnabled());
+  EXPECT_FALSE(frame->isMinimized());
+  EXPECT_EQ(frame->windowTitle().toStdString(), "f(x) = x^2-2x-3");
+  EXPECT_EQ(IconColour(frame->windowIcon()), QColor(Qt::red).rgb());
+}
+
+// Without its icon file a look keeps the icon it had and still takes its caption and state.
+TEST_F(GraphFormInMdiTest, MissingIconFilesLeaveTheIconAndChangeTheRest) {
+  UseIcons({{"veldar.png", Qt::red}});
+  form->SetCaption("f(x) = x");
+  form->ShowActive();
+  form->ShowBlank();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(IconColour(frame->windowIcon()), QColor(Qt::red).rgb());
+  EXPECT_FALSE(frame->isEnabled());
+  EXPECT_TRUE(frame->isMinimized());
+  EXPECT_TRUE(frame->windowTitle().isEmpty());
+
+  form->SetIconFolder(iconDir.filePath(QStringLiteral("nowhere")));
+  form->SetCaption("f(x) = x");
+  form->ShowActive();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(IconColour(frame->windowIcon()), QColor(Qt::red).rgb());
+  EXPECT_TRUE(frame->isEnabled());
+  EXPECT_FALSE(frame->isMinimized());
+  EXPECT_EQ(frame->windowTitle().toStdString(), "f(x) = x");
+}
+
+// The program ships both icons in its data folder.
+TEST(GraphIcons, TheDataFolderHoldsBothIcons) {
+  for (const char* name : {"veldar.png", "blank.png"}) {
+    SCOPED_TRACE(name);
+    const QImage image(QStringLiteral(VELDAR_DATA_DIR "/icons/") + QString::fromLatin1(name));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(32, 32));
+  }
 }
 
 TEST(GraphFormInMdi, WidthAndHeightAreTheChildWindowsOuterSize) {
