@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 namespace veldar {
 namespace {
@@ -95,20 +97,16 @@ void TGraphForm::RedrawMarks() {
 
 // --- Pointers -----------------------------------------------------------------------------
 
-void TGraphForm::DrawPointerPixels(std::int32_t x, std::int32_t y, std::uint8_t dir) {
-  std::array<PixelPoint, 8> outline;
-  if (PointerOutline(x, y, dir, outline)) canvas_.Polyline(outline, clAqua, pmXor);
-}
-
+// A second identical call erases the pointer the first one drew, wherever the plot box now is.
 void TGraphForm::DrawPointer(std::int32_t x, std::int32_t y, std::uint8_t dir) {
-  if (dir > pdRight || !PointerInsidePlotBox(x, y, view_.Width, view_.Height)) return;
-  DrawPointerPixels(x, y, dir);
-  XorFigure pointer;
-  pointer.IsPointer = true;
-  pointer.X = x;
-  pointer.Y = y;
-  pointer.Dir = dir;
-  ToggleXor(pointer);
+  const auto it = std::find_if(xorFigures_.begin(), xorFigures_.end(), [&](const XorFigure& f) {
+    return f.IsPointer && f.X == x && f.Y == y && f.Dir == dir;
+  });
+  if (it != xorFigures_.end()) {
+    HideXor(it->Id);
+  } else {
+    ShowPointer(x, y, dir);
+  }
 }
 
 void TGraphForm::DrawPointerAt(double x, double y, std::uint8_t dir) {
@@ -132,34 +130,40 @@ void TGraphForm::Frame(Clock::time_point& start, std::int64_t k, microseconds pe
   std::this_thread::sleep_until(deadline);
 }
 
-// Shows and hides an XOR figure `count` times, one blink phase per frame. After a complete run
-// an odd count leaves the figure shown, an even one erased; a run stopped early always leaves
-// it erased.
-template <typename DrawFigure>
-void TGraphForm::Blink(std::uint8_t count, DrawFigure draw) {
+// Shows and hides an XOR figure `count` times, one blink phase per frame: odd phases draw it
+// afresh, even ones erase the one drawn. After a complete run an odd count leaves the figure
+// shown, an even one erased; a run stopped early always leaves it erased.
+template <typename ShowFigure>
+void TGraphForm::Blink(std::uint8_t count, ShowFigure show) {
   EnsureBuffer();
   ++animating_;
   const microseconds period = milliseconds(delayFactor_ * 100);
   Clock::time_point start = Clock::now();
+  XorId shown = 0;
   int i = 1;
   while (i <= count && Running()) {
-    draw();
+    if (i % 2 == 1) {
+      shown = show();
+    } else {
+      HideXor(std::exchange(shown, 0));
+    }
     Frame(start, i, period);
     ++i;
   }
-  if (i % 2 == 0 && i <= count) draw();
+  if (i % 2 == 0 && i <= count) HideXor(shown);
   FlushNow();
   --animating_;
 }
 
+// The point is mapped again for every drawing, so that a new scale moves the pointer.
 void TGraphForm::BlinkPointer(double x, double y, std::uint8_t dir, std::uint8_t count) {
-  Blink(count, [&] { DrawPointerAt(x, y, dir); });
+  Blink(count, [&] { return ShowPointer(ScreenX(x), ScreenY(y), dir); });
 }
 
 // Always XOR, whatever the caller keeps: count 5 leaves the segment drawn, 6 erased.
 void TGraphForm::BlinkLine(double x1, double y1, double x2, double y2, TPenStyle style,
                            TColor color, std::uint8_t count) {
-  Blink(count, [&] { DrawLine(x1, y1, x2, y2, style, color, pmXor); });
+  Blink(count, [&] { return ShowXorLine(x1, y1, x2, y2, style, color); });
 }
 
 // One pixel per frame along the longer axis of the segment, from just after the first point
@@ -183,9 +187,9 @@ void TGraphForm::SlidePointer(double x1, double y1, double x2, double y2) {
   auto frame = [&](std::int64_t i, std::int64_t px, std::int64_t py, std::uint8_t dir) {
     const auto x = static_cast<std::int32_t>(px);
     const auto y = static_cast<std::int32_t>(py);
-    DrawPointer(x, y, dir);
+    const XorId pointer = ShowPointer(x, y, dir);
     Frame(start, i, period);
-    DrawPointer(x, y, dir);
+    HideXor(pointer);
   };
   if (std::abs(m) <= 1) {
     const std::int64_t s = p1.X < p2.X ? 1 : -1;
@@ -218,11 +222,11 @@ void TGraphForm::ConvergePointers(std::int32_t xa, std::int32_t xb) {
   for (std::int64_t i = 1; i < n && Running(); ++i) {
     const auto left = static_cast<std::int32_t>(xa + i);
     const auto right = static_cast<std::int32_t>(xb - i);
-    DrawPointer(left, y0, pdDown);
-    DrawPointer(right, y0, pdDown);
+    const XorId leftPointer = ShowPointer(left, y0, pdDown);
+    const XorId rightPointer = ShowPointer(right, y0, pdDown);
     Frame(start, i, period);
-    DrawPointer(left, y0, pdDown);
-    DrawPointer(right, y0, pdDown);
+    HideXor(leftPointer);
+    HideXor(rightPointer);
   }
   FlushNow();
   --animating_;

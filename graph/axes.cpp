@@ -2,6 +2,7 @@
 // y = x, and single segments clipped to the plot box.
 #include "graph/graph_form.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace veldar {
@@ -170,19 +171,22 @@ void TGraphForm::DrawClippedLine(std::int32_t x1, std::int32_t y1, std::int32_t 
   canvas_.Line(ClipToPlotBox({x1, y1, x2, y2}, view_.Width, view_.Height), style, color, mode);
 }
 
+// In XOR mode the drawing of a segment that is on the canvas erases it.
 void TGraphForm::DrawLine(double x1, double y1, double x2, double y2, TPenStyle style,
                           TColor color, TPenMode mode) {
   EnsureBuffer();
-  DrawClippedLine(ScreenX(x1), ScreenY(y1), ScreenX(x2), ScreenY(y2), style, color, mode);
-  if (mode == pmXor) {
-    XorFigure line;
-    line.X1 = x1;
-    line.Y1 = y1;
-    line.X2 = x2;
-    line.Y2 = y2;
-    line.Style = style;
-    line.Color = color;
-    ToggleXor(line);
+  if (mode != pmXor) {
+    DrawClippedLine(ScreenX(x1), ScreenY(y1), ScreenX(x2), ScreenY(y2), style, color, mode);
+  } else {
+    const auto it = std::find_if(xorFigures_.begin(), xorFigures_.end(), [&](const XorFigure& f) {
+      return !f.IsPointer && f.X1 == x1 && f.Y1 == y1 && f.X2 == x2 && f.Y2 == y2 &&
+             f.Style == style && f.Color == color;
+    });
+    if (it != xorFigures_.end()) {
+      HideXor(it->Id);
+    } else {
+      ShowXorLine(x1, y1, x2, y2, style, color);
+    }
   }
   Flush();
 }

@@ -10,6 +10,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/datafolder.h"
 
@@ -382,12 +383,60 @@ void TGraphForm::ShowScales() {
 
 // --- XOR figures --------------------------------------------------------------------------
 
-void TGraphForm::ToggleXor(const XorFigure& figure) {
-  const auto it = std::find(xorFigures_.begin(), xorFigures_.end(), figure);
-  if (it != xorFigures_.end()) {
-    xorFigures_.erase(it);
+PixelSegment TGraphForm::MapLine(double x1, double y1, double x2, double y2) const {
+  return ClipToPlotBox({ScreenX(x1), ScreenY(y1), ScreenX(x2), ScreenY(y2)}, view_.Width,
+                       view_.Height);
+}
+
+// Pointers are drawn only strictly inside the plot box; one that is not drawn gets no id.
+TGraphForm::XorId TGraphForm::ShowPointer(std::int32_t x, std::int32_t y, std::uint8_t dir) {
+  if (dir > pdRight || !PointerInsidePlotBox(x, y, view_.Width, view_.Height)) return 0;
+  XorFigure pointer;
+  pointer.Id = nextXorId_++;
+  pointer.IsPointer = true;
+  pointer.X = x;
+  pointer.Y = y;
+  pointer.Dir = dir;
+  PaintXor(pointer);
+  xorFigures_.push_back(pointer);
+  return pointer.Id;
+}
+
+// A segment with an end that is no number has no place on screen, and would never be matched
+// by its erasing: it is not drawn at all.
+TGraphForm::XorId TGraphForm::ShowXorLine(double x1, double y1, double x2, double y2,
+                                          TPenStyle style, TColor color) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
+    return 0;
+  }
+  XorFigure line;
+  line.Id = nextXorId_++;
+  line.X1 = x1;
+  line.Y1 = y1;
+  line.X2 = x2;
+  line.Y2 = y2;
+  line.Drawn = MapLine(x1, y1, x2, y2);
+  line.Style = style;
+  line.Color = color;
+  PaintXor(line);
+  xorFigures_.push_back(line);
+  return line.Id;
+}
+
+void TGraphForm::HideXor(XorId id) {
+  const auto it = std::find_if(xorFigures_.begin(), xorFigures_.end(),
+                               [id](const XorFigure& f) { return f.Id == id; });
+  if (it == xorFigures_.end()) return;
+  if (it->Shown) PaintXor(*it);
+  xorFigures_.erase(it);
+}
+
+void TGraphForm::PaintXor(const XorFigure& f) {
+  if (f.IsPointer) {
+    std::array<PixelPoint, 8> outline;
+    if (PointerOutline(f.X, f.Y, f.Dir, outline)) canvas_.Polyline(outline, clAqua, pmXor);
   } else {
-    xorFigures_.push_back(figure);
+    canvas_.Line(f.Drawn, f.Style, f.Color, pmXor);
   }
 }
 
@@ -395,22 +444,19 @@ void TGraphForm::ToggleXor(const XorFigure& figure) {
 // the rebuild; anything left over from a finished one is gone, as it would be from the screen.
 void TGraphForm::LostXorFigures() {
   if (animating_ > 0) {
-    xorLost_ = true;
+    for (XorFigure& f : xorFigures_) f.Shown = false;
   } else {
     xorFigures_.clear();
   }
 }
 
+// Pointers at the pixels they were drawn at, lines mapped for the picture as it now stands.
 void TGraphForm::ReplayXorFigures() {
-  if (!xorLost_) return;
-  xorLost_ = false;
-  for (const XorFigure& f : xorFigures_) {
-    if (f.IsPointer) {
-      DrawPointerPixels(f.X, f.Y, f.Dir);
-    } else {
-      DrawClippedLine(ScreenX(f.X1), ScreenY(f.Y1), ScreenX(f.X2), ScreenY(f.Y2), f.Style,
-                      f.Color, pmXor);
-    }
+  for (XorFigure& f : xorFigures_) {
+    if (f.Shown) continue;
+    if (!f.IsPointer) f.Drawn = MapLine(f.X1, f.Y1, f.X2, f.Y2);
+    PaintXor(f);
+    f.Shown = true;
   }
 }
 

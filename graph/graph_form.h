@@ -169,6 +169,8 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   QLabel* CaptionLabel(std::uint8_t slot) const;    // L1, L2, L3, L5; null for others
   QLabel* Note() const { return keterangan_; }
   QLabel* CommentPanel() const { return comment_; }
+  // XOR figures on the canvas that are kept for the next rebuild.
+  std::size_t XorFigureCount() const { return xorFigures_.size(); }
   // The back buffer as it stands.
   const QImage& Buffer() { return canvas_.Image(); }
 
@@ -186,17 +188,21 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
  private:
   using Clock = std::chrono::steady_clock;
 
-  // A figure drawn in XOR mode and not yet erased. While an animation runs, a rebuild of the
-  // picture (resize, new scale) draws these again, so that their erasing still erases.
+  // A figure drawn in XOR mode and not yet erased. A rebuild of the picture (resize, new scale)
+  // wipes it from the buffer; while an animation runs it is drawn again at the end of the
+  // rebuild, so that its erasing still erases. Its erasing draws exactly what is in the buffer:
+  // a pointer at the pixels it was drawn at, a line where its world segment was last mapped.
+  using XorId = std::uint64_t;  // 0: nothing was drawn
   struct XorFigure {
+    XorId Id = 0;
     bool IsPointer = false;
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
+    bool Shown = true;  // false from a rebuild's wipe until the figure is drawn again
+    std::int32_t X = 0, Y = 0;  // a pointer's point and direction
     std::uint8_t Dir = 0;
-    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;  // a line's world segment
+    PixelSegment Drawn;                     // and its pixels in the buffer
     TPenStyle Style = psSolid;
     TColor Color = clBlack;
-    friend bool operator==(const XorFigure&, const XorFigure&) = default;
   };
 
   QWidget& Outer();
@@ -209,18 +215,21 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   void Flush();         // shows what was drawn at the next paint
   void FlushNow();      // shows what was drawn at once (animation frames)
   void RebuildPicture();  // erase, FormPaint
-  void ToggleXor(const XorFigure& figure);
+  PixelSegment MapLine(double x1, double y1, double x2, double y2) const;
+  XorId ShowPointer(std::int32_t x, std::int32_t y, std::uint8_t dir);
+  XorId ShowXorLine(double x1, double y1, double x2, double y2, TPenStyle style, TColor color);
+  void HideXor(XorId id);
+  void PaintXor(const XorFigure& figure);
   void LostXorFigures();
   void ReplayXorFigures();
-  void DrawPointerPixels(std::int32_t x, std::int32_t y, std::uint8_t dir);
   void DrawTicks(bool vertical, std::int32_t axis);
   bool Running() const { return engine_.Pnl.Running; }
   bool IsDirectIteration() const;
   // One frame of an animation: show it, let pending events run, pause until frame k's
   // deadline counted from `start` (none once the run has stopped).
   void Frame(Clock::time_point& start, std::int64_t k, std::chrono::microseconds period);
-  template <typename DrawFigure>
-  void Blink(std::uint8_t count, DrawFigure draw);
+  template <typename ShowFigure>
+  void Blink(std::uint8_t count, ShowFigure show);
   void ScheduleScaleDisplay();
   void ShowScales();
   QLabel* MakeLabel(bool bold);
@@ -248,8 +257,8 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   QFont markFont_;   // marks: Arial 11 pt
 
   std::vector<XorFigure> xorFigures_;
+  XorId nextXorId_ = 1;
   int animating_ = 0;
-  bool xorLost_ = false;
   bool zeroDelay_ = false;
   bool scaleDisplayPending_ = false;
   bool sizeFixPending_ = false;

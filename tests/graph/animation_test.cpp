@@ -1,6 +1,7 @@
 // Stored lines, marks, pointers and the animations, read back from the buffer frame by frame.
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "tests/graph/graph_fixture.h"
@@ -191,20 +192,120 @@ TEST_F(AnimationTest, ConvergingPointersMeetInTheMiddle) {
   EXPECT_EQ(frames, 0);
 }
 
-TEST_F(AnimationTest, RebuildDuringAnAnimationKeepsItsFigureErasable) {
+// The picture is rebuilt in the middle of an animation: repainted, rescaled by the scale boxes,
+// or resized so that a pointer that was inside the plot box lies outside it, or the other way
+// round. Every figure the animation drew is still erased, and nothing it did not draw appears.
+TEST_F(AnimationTest, RebuildDuringAnAnimationLeavesNothingBehind) {
+  enum Rebuild { kRepaint, kRescale, kShrink, kGrow };
+  struct Case {
+    const char* what;
+    QSize size;  // of the window when the animation starts
+    Rebuild rebuild;
+    int atFrame;
+    std::function<void(TGraphForm&)> animate;
+  };
+  const QSize normal(600, 400), small(400, 300);
+  const Case cases[] = {
+      // Columns 301..399 on row 205; the pointer of frame 90 is at 390, outside after shrinking.
+      {"slide, repaint", normal, kRepaint, 10, [](TGraphForm& f) { f.SlidePointer(0, 0, 2, 0); }},
+      {"slide, rescale", normal, kRescale, 10, [](TGraphForm& f) { f.SlidePointer(0, 0, 2, 0); }},
+      {"slide, shrink", normal, kShrink, 90, [](TGraphForm& f) { f.SlidePointer(0, 0, 2, 0); }},
+      // Columns 201..399 on row 155; the pointer of frame 185 (385) is not drawn, and would be
+      // inside after growing.
+      {"slide, grow", small, kGrow, 185, [](TGraphForm& f) { f.SlidePointer(0, 0, 4, 0); }},
+      {"converge, repaint", normal, kRepaint, 20,
+       [](TGraphForm& f) { f.ConvergePointers(300, 590); }},
+      {"converge, rescale", normal, kRescale, 20,
+       [](TGraphForm& f) { f.ConvergePointers(300, 590); }},
+      {"converge, shrink", normal, kShrink, 100,
+       [](TGraphForm& f) { f.ConvergePointers(300, 590); }},
+      {"converge, grow", small, kGrow, 10, [](TGraphForm& f) { f.ConvergePointers(100, 500); }},
+      // Phase 1 at (400, 155); after rescaling or shrinking the world point maps elsewhere.
+      {"blink pointer, repaint", normal, kRepaint, 1,
+       [](TGraphForm& f) { f.BlinkPointer(2, 1, pdDown, 6); }},
+      {"blink pointer, rescale", normal, kRescale, 1,
+       [](TGraphForm& f) { f.BlinkPointer(2, 1, pdDown, 6); }},
+      {"blink pointer, rescale while hidden", normal, kRescale, 2,
+       [](TGraphForm& f) { f.BlinkPointer(2, 1, pdDown, 6); }},
+      {"blink pointer, shrink", normal, kShrink, 1,
+       [](TGraphForm& f) { f.BlinkPointer(2, 1, pdDown, 6); }},
+      // (400, 105) is outside the small window's plot box, (500, 155) inside the grown one's.
+      {"blink pointer, grow", small, kGrow, 1,
+       [](TGraphForm& f) { f.BlinkPointer(4, 1, pdDown, 6); }},
+      {"blink line, repaint", normal, kRepaint, 1,
+       [](TGraphForm& f) { f.BlinkLine(-2, 1, 2, 2, psSolid, clYellow, 6); }},
+      {"blink line, rescale", normal, kRescale, 3,
+       [](TGraphForm& f) { f.BlinkLine(-2, 1, 2, 2, psSolid, clYellow, 6); }},
+      {"blink line, shrink", normal, kShrink, 1,
+       [](TGraphForm& f) { f.BlinkLine(-5, 1, 5, 2, psSolid, clYellow, 6); }},
+      {"blink line, grow", small, kGrow, 1,
+       [](TGraphForm& f) { f.BlinkLine(-5, 1, 5, 2, psSolid, clYellow, 6); }},
+      // Count 5 leaves the chord, which the caller erases afterwards.
+      {"blink line of 5, rescale", normal, kRescale, 2,
+       [](TGraphForm& f) {
+         f.BlinkLine(-2, 1, 2, 2, psSolid, clYellow, 5);
+         f.DrawLine(-2, 1, 2, 2, psSolid, clYellow, pmXor);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    form.SetScaleX(50);
+    form.SetScaleY(50);
+    form.resize(c.size);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form.Width(), c.size.width());
+    engine.Pnl.Running = true;
+    form.ClearPlot();
+    form.RedrawGraph();
+    OnFrame([&](int i) {
+      if (i != c.atFrame) return;
+      switch (c.rebuild) {
+        case kRepaint:
+          form.RepaintWindow();
+          break;
+        case kRescale:  // as the scale boxes do it
+          form.SetScaleX(25);
+          form.SetScaleY(25);
+          form.ClearPlot();
+          form.RedrawGraph();
+          form.RepaintWindow();
+          break;
+        case kShrink:
+          form.resize(410, 300);
+          break;
+        case kGrow:
+          form.resize(600, 400);
+          break;
+      }
+    });
+    c.animate(form);
+    EXPECT_GE(frames, c.atFrame);
+    const QImage after = Snapshot();
+    form.RepaintWindow();  // the picture alone, as it now stands
+    const QImage clean = Snapshot();
+    ASSERT_EQ(after.size(), clean.size());
+    int left = 0;
+    for (int y = 0; y < clean.height(); ++y) {
+      for (int x = 0; x < clean.width(); ++x) left += after.pixel(x, y) != clean.pixel(x, y);
+    }
+    EXPECT_EQ(left, 0) << "pixels left behind";
+  }
+}
+
+// A figure with a coordinate that is no number has no place on screen: it is neither drawn
+// nor kept for the next rebuild.
+TEST_F(AnimationTest, XorLinesWithoutAPlaceAreDropped) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
   BlankAndRun();
   form.RedrawGraph();
   const QImage picture = Snapshot();
-  OnFrame([&](int i) {
-    if (i == 10) {  // the user changes a scale in the middle of the slide
-      form.ClearPlot();
-      form.RedrawGraph();
-      form.RepaintWindow();
-    }
-  });
-  form.BlinkLine(-2, 1, 2, 2, psSolid, clYellow, 5);
-  form.SlidePointer(0, 0, 2, 0);
-  form.DrawLine(-2, 1, 2, 2, psSolid, clYellow, pmXor);  // erases the chord the blink left
+  for (double v : {nan, inf, -inf}) {
+    form.DrawLine(v, 0, 1, 1, psSolid, clYellow, pmXor);
+    form.DrawLine(0, 1, 1, v, psSolid, clYellow, pmXor);
+    form.BlinkLine(v, v, 1, 1, psSolid, clYellow, 5);
+  }
+  EXPECT_EQ(form.XorFigureCount(), 0u);
   EXPECT_EQ(form.Buffer(), picture);
 }
 
