@@ -46,10 +46,14 @@ void TGraphForm::MoveLine(TGraphLine& line, double x1, double y1, double x2, dou
   DrawLine(x1, y1, x2, y2, line.Style, line.Color, line.Mode);
 }
 
+// Part of the picture: drawn in their own mode, kept as no XOR figure, and shown by whoever
+// shows the picture (RedrawGraph), not one by one.
 void TGraphForm::RedrawLines() {
+  EnsureBuffer();
   for (int i = 1; i < lineCount_; ++i) {
     const TGraphLine& l = lines_[i];
-    DrawLine(l.X1, l.Y1, l.X2, l.Y2, l.Style, l.Color, l.Mode);
+    DrawClippedLine(ScreenX(l.X1), ScreenY(l.Y1), ScreenX(l.X2), ScreenY(l.Y2), l.Style, l.Color,
+                    l.Mode);
   }
 }
 

@@ -336,6 +336,7 @@ void TGraphForm::EnsureBuffer() {
 // Inside an animation the frame shows what was drawn, at once.
 void TGraphForm::Flush() {
   if (animating_ > 0) return;
+  ++flushes_;
   const QRegion dirty = canvas_.TakeDirty();
   canvas_.Finish();
   if (!dirty.isEmpty()) update(dirty);

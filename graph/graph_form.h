@@ -171,6 +171,8 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   QLabel* CommentPanel() const { return comment_; }
   // XOR figures on the canvas that are kept for the next rebuild.
   std::size_t XorFigureCount() const { return xorFigures_.size(); }
+  // How often drawing outside an animation ended the painter and asked for a repaint.
+  std::uint64_t FlushCount() const { return flushes_; }
   // The back buffer as it stands.
   const QImage& Buffer() { return canvas_.Image(); }
 
@@ -259,6 +261,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   std::vector<XorFigure> xorFigures_;
   XorId nextXorId_ = 1;
   int animating_ = 0;
+  std::uint64_t flushes_ = 0;
   bool zeroDelay_ = false;
   bool scaleDisplayPending_ = false;
   bool sizeFixPending_ = false;

@@ -70,6 +70,22 @@ TEST_F(FormTest, RedrawingTwiceLeavesTheSamePicture) {
   EXPECT_EQ(form.Buffer(), once);
 }
 
+// The stored lines are drawn as part of the picture and shown with it, not one by one.
+TEST_F(FormTest, RedrawingAFullPictureShowsItOnce) {
+  engine.Pnl.Method = mtNewtonRaphson;
+  for (int i = 0; form.LineCount() <= TGraphForm::LineSlots; ++i) {
+    form.AddLine(-4 + 0.04 * i, 0, 4 - 0.04 * i, 2, psSolid, clYellow, pmCopy);
+  }
+  for (int i = 1; i <= TGraphForm::MarkSlots; ++i) {
+    form.AddMark(static_cast<std::uint8_t>(i), -5 + 0.1 * i, -0.3, "x1");
+  }
+  form.ClearPlot();
+  const std::uint64_t before = form.FlushCount();
+  form.RedrawGraph();
+  EXPECT_EQ(form.FlushCount() - before, 1u);
+  EXPECT_EQ(Pixel(300, 155), clYellow);  // the lines are there all the same
+}
+
 TEST_F(FormTest, ClearPlotBlanksUpToTwentyFiveRowsAboveTheBottom) {
   form.ClearPlot();
   for (int y = 0; y <= 375; y += 5) EXPECT_EQ(CountInColumn(300, y, y + 1, clBlack), 1) << y;
