@@ -51,10 +51,7 @@ void Engine::DirectIterationStep() {
   PointState& s = Direct;
   UpdateDirect();
   if (Pnl.ErrorStop) return;
-  if (Pnl.Method != mtBerurutan)
-    PutPointRow(static_cast<std::int8_t>(s.R), s.X, s.XPrev);
-  else
-    PutGridPointRow(mtLelaranLangsung, static_cast<std::int8_t>(s.R), s.X, s.XPrev);
+  PutRunPointRow(mtLelaranLangsung, static_cast<std::int8_t>(s.R), s.X, s.XPrev);
   ShowIterateStatus();
   if (Pnl.ErrorStop) return;
 

@@ -161,6 +161,8 @@ class Engine final : private FaultSink {
   void DrawSecantLine();
   void MarkNewIterate(double xPrev, double x, std::uint8_t r);
 
+  void ResetMrfState();
+  void PutRunPointRow(TMetode m, std::int8_t r, double x, double xPrev);
   void EndVisualisedRun(TMetode m, std::string_view name, double x);
   void CompareStopTest(double a, double b, double prev, double nw, std::uint8_t r);
   void HandOver(TMetode next);

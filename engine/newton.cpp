@@ -20,11 +20,7 @@ void Engine::UpdateNewton() {
 void Engine::NewtonStep() {
   UpdateNewton();
   if (Pnl.ErrorStop) return;
-  const auto r = static_cast<std::int8_t>(Newton.R);
-  if (Pnl.Method != mtBerurutan)
-    PutPointRow(r, Newton.X, Newton.XPrev);
-  else
-    PutGridPointRow(mtNewtonRaphson, r, Newton.X, Newton.XPrev);
+  PutRunPointRow(mtNewtonRaphson, static_cast<std::int8_t>(Newton.R), Newton.X, Newton.XPrev);
   ShowIterateStatus();
   DrawTangent();
   if (ContinueIteration(Newton.XPrev, Newton.X, Newton.XPrev, Newton.X, Newton.R)) return;

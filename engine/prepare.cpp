@@ -46,10 +46,7 @@ void Engine::StartMethod(TMetode m) {
     case mtNewtonRaphson: {
       PointState& s = m == mtLelaranLangsung ? Direct : Newton;
       ResetPointState(s, Pnl);
-      if (sequential)
-        PutGridPointRow(m, 0, s.X, s.XPrev);
-      else
-        PutPointRow(0, s.X, s.XPrev);
+      PutRunPointRow(m, 0, s.X, s.XPrev);
       if (m == mtLelaranLangsung)
         graph_->ShowDirectStart();
       else
@@ -66,14 +63,9 @@ void Engine::StartMethod(TMetode m) {
       Secant.R = 255;
       Secant.X = Pnl.X0;
       Secant.XPrev = Pnl.XMinus1;
-      for (int row = 0; row < 2; ++row) {
-        const double x = row == 0 ? Secant.XPrev : Secant.X;
-        if (sequential)
-          PutGridPointRow(mtSecant, static_cast<std::int8_t>(Secant.R), x, Secant.XPrev);
-        else
-          PutPointRow(static_cast<std::int8_t>(Secant.R), x, Secant.XPrev);
-        if (row == 0) ++Secant.R;
-      }
+      PutRunPointRow(mtSecant, static_cast<std::int8_t>(Secant.R), Secant.XPrev, Secant.XPrev);
+      ++Secant.R;
+      PutRunPointRow(mtSecant, static_cast<std::int8_t>(Secant.R), Secant.X, Secant.XPrev);
       graph_->ShowSecantStart();
       if (sequential)
         main_->SetMethodCaption("Berurutan: Secant");
@@ -106,13 +98,7 @@ void Engine::StartBracketing(TMetode m) {
     graph_->SetCenterY(0);
   } else {
     graph_->KeepXAxisVisible();
-    if (m == mtModRegulaFalsi) {
-      Mrf.FA = EvalF(Pnl.A0, true);
-      Mrf.FB = EvalF(Pnl.B0, true);
-      Mrf.FCPrev = Mrf.FA;
-      Mrf.Repeat = 0;
-      Mrf.Halvings = 0;
-    }
+    if (m == mtModRegulaFalsi) ResetMrfState();
     if (sequential)
       main_->SetMethodCaption(m == mtRegulaFalsi ? "Berurutan: Regula Falsi"
                                                  : "Berurutan: Modifikasi Regula Falsi");
@@ -121,6 +107,15 @@ void Engine::StartBracketing(TMetode m) {
   graph_->SetLineCount(3);
   graph_->ShowBracketStart();
   CheckInitialInterval();
+}
+
+// The stored end values start as f at the interval's ends, guarded (silent while preparing).
+void Engine::ResetMrfState() {
+  Mrf.FA = EvalF(Pnl.A0, true);
+  Mrf.FB = EvalF(Pnl.B0, true);
+  Mrf.FCPrev = Mrf.FA;
+  Mrf.Repeat = 0;
+  Mrf.Halvings = 0;
 }
 
 void Engine::CheckInitialInterval() {
@@ -190,11 +185,7 @@ void Engine::StartComparison() {
   PrepareTable();
   ResetChart();
   for (BracketState& s : Bracket) ResetBracketState(s, Pnl);
-  Mrf.FA = EvalF(Pnl.A0, true);
-  Mrf.FB = EvalF(Pnl.B0, true);
-  Mrf.FCPrev = Mrf.FA;
-  Mrf.Repeat = 0;
-  Mrf.Halvings = 0;
+  ResetMrfState();
   ResetPointState(Direct, Pnl);
   ResetPointState(Newton, Pnl);
   Secant.R = 0;

@@ -153,6 +153,15 @@ void Engine::PutComparisonRow() {
               ShownRelativeError(points[i]->XPrev, points[i]->X));
 }
 
+// The row of a point method goes to the iteration table, or in the sequential mode to the
+// method's grid of the comparison tables.
+void Engine::PutRunPointRow(TMetode m, std::int8_t r, double x, double xPrev) {
+  if (Pnl.Method == mtBerurutan)
+    PutGridPointRow(m, r, x, xPrev);
+  else
+    PutPointRow(r, x, xPrev);
+}
+
 // --- Comparison tables of the sequential mode ---
 
 void Engine::WriteGridHeadings() {

@@ -26,11 +26,7 @@ void Engine::UpdateSecant() {
 void Engine::SecantStep() {
   UpdateSecant();
   if (Pnl.ErrorStop) return;
-  const auto r = static_cast<std::int8_t>(Secant.R);
-  if (Pnl.Method != mtBerurutan)
-    PutPointRow(r, Secant.X, Secant.XPrev);
-  else
-    PutGridPointRow(mtSecant, r, Secant.X, Secant.XPrev);
+  PutRunPointRow(mtSecant, static_cast<std::int8_t>(Secant.R), Secant.X, Secant.XPrev);
   ShowIterateStatus();
   DrawSecantLine();
   if (ContinueIteration(Secant.XPrev, Secant.X, Secant.XPrev, Secant.X, Secant.R)) return;

@@ -393,14 +393,11 @@ PixelSegment TGraphForm::MapLine(double x1, double y1, double x2, double y2) con
 TGraphForm::XorId TGraphForm::ShowPointer(std::int32_t x, std::int32_t y, std::uint8_t dir) {
   if (dir > pdRight || !PointerInsidePlotBox(x, y, view_.Width, view_.Height)) return 0;
   XorFigure pointer;
-  pointer.Id = nextXorId_++;
   pointer.IsPointer = true;
   pointer.X = x;
   pointer.Y = y;
   pointer.Dir = dir;
-  PaintXor(pointer);
-  xorFigures_.push_back(pointer);
-  return pointer.Id;
+  return ShowXor(pointer);
 }
 
 // A segment with an end that is no number has no place on screen, and would never be matched
@@ -411,7 +408,6 @@ TGraphForm::XorId TGraphForm::ShowXorLine(double x1, double y1, double x2, doubl
     return 0;
   }
   XorFigure line;
-  line.Id = nextXorId_++;
   line.X1 = x1;
   line.Y1 = y1;
   line.X2 = x2;
@@ -419,9 +415,14 @@ TGraphForm::XorId TGraphForm::ShowXorLine(double x1, double y1, double x2, doubl
   line.Drawn = MapLine(x1, y1, x2, y2);
   line.Style = style;
   line.Color = color;
-  PaintXor(line);
-  xorFigures_.push_back(line);
-  return line.Id;
+  return ShowXor(line);
+}
+
+TGraphForm::XorId TGraphForm::ShowXor(XorFigure figure) {
+  figure.Id = nextXorId_++;
+  PaintXor(figure);
+  xorFigures_.push_back(figure);
+  return figure.Id;
 }
 
 void TGraphForm::HideXor(XorId id) {

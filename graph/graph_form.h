@@ -222,6 +222,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   XorId ShowXorLine(double x1, double y1, double x2, double y2, TPenStyle style, TColor color);
   void HideXor(XorId id);
   void PaintXor(const XorFigure& figure);
+  XorId ShowXor(XorFigure figure);  // draws the figure and records it under a new id
   void LostXorFigures();
   void ReplayXorFigures();
   void DrawTicks(bool vertical, std::int32_t axis);
