@@ -41,9 +41,10 @@ case "${1:-}" in
     configure_and_build build
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir build --output-on-failure -j "$jobs"
-    # The engine and the batch line once more under AddressSanitizer and UBSan.
+    # Everything once more under AddressSanitizer and UBSan. Leak reports are off: Qt and
+    # fontconfig keep one-time allocations until the process ends.
     configure_and_build build/sanitize -DVELDAR_SANITIZE=ON
-    ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+    ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
     ;;
   *)
     echo "usage: $0 run|test" >&2

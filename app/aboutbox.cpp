@@ -1,11 +1,12 @@
 #include "app/aboutbox.h"
 
-#include "app/shelldialog.h"
+#include "forms/dialogframe.h"
 
 namespace veldar {
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
-  MakeShellDialog(*this, QStringLiteral("Tentang Program"), {423, 280});
+  MakeDialogFrame(*this, QStringLiteral("Tentang Program"), {423, 280});
+  AddCloseButton(*this);
 }
 
 }  // namespace veldar

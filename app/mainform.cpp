@@ -1,30 +1,28 @@
 #include "app/mainform.h"
 
 #include <QAction>
-
-#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "app/aboutbox.h"
-#include "app/fonts.h"
-#include "app/messageboxes.h"
-#include "app/panel.h"
 #include "app/referensi.h"
+#include "app/runwindows.h"
 #include "app/scalecombos.h"
+#include "app/statuspanel.h"
 #include "app/stepdriver.h"
+#include "forms/fonts.h"
 #include "forms/glyphs.h"
+#include "forms/messageboxes.h"
+#include "forms/panel.h"
+#include "forms/qtext.h"
 #include "graph/graph_form.h"
 #include "presentation/apreform.h"
 #include "setup/inputform.h"
@@ -35,36 +33,10 @@ namespace veldar {
 namespace {
 
 const QColor kGray(128, 128, 128);
-const QColor kSilver(192, 192, 192);
-const QColor kHintColor(255, 255, 200);
-constexpr int kHintPauseMs = 700;
 
 const QString kHentikan = QStringLiteral("He&ntikan");
 const QString kLanjutkan = QStringLiteral("La&njutkan");
 const QString kScaleHint = QStringLiteral("Skala jendela Visualisasi");
-
-// The tool tips' pause before they appear.
-class HintStyle final : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* data) const override {
-    if (hint == SH_ToolTip_WakeUpDelay) return kHintPauseMs;
-    return QProxyStyle::styleHint(hint, option, widget, data);
-  }
-};
-
-// Switches the application's hints on, in the hint colour and with the hint pause.
-void ApplyHintSettings() {
-  if (!dynamic_cast<HintStyle*>(QApplication::style())) QApplication::setStyle(new HintStyle);
-  QPalette hints = QToolTip::palette();
-  hints.setColor(QPalette::ToolTipBase, kHintColor);
-  hints.setColor(QPalette::ToolTipText, Qt::black);
-  QToolTip::setPalette(hints);
-}
-
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QComboBox* ScaleCombo(QWidget* parent, int x) {
   auto* combo = new QComboBox(parent);
@@ -92,46 +64,24 @@ QLabel* ToolBarLabel(QWidget* parent, const QString& text, int x) {
 
 }  // namespace
 
-void ToggleMinimised(QMdiSubWindow* window) {
-  if (!window) return;
-  if (window->isMinimized()) {
-    window->showNormal();
-    window->raise();
-    if (QMdiArea* area = window->mdiArea()) area->setActiveSubWindow(window);
-  } else {
-    window->showMinimized();
-  }
-}
-
-TMainForm::TMainForm(MessageBoxes* boxes, QWidget* parent)
+TMainForm::TMainForm(MessageBoxes* boxes, DataFolder data, QWidget* parent)
     : QMainWindow(parent),
       boxes_(boxes ? boxes : &ModalMessageBoxes()),
+      data_(std::move(data)),
+      states_(StartCommandStates()),
       driver_(std::make_unique<StepDriver>([this] { engine_.IdleStep(); },
-                                           [this] { return engine_.Pnl.Running; })),
-      states_(StartCommandStates()) {
+                                           [this] { return engine_.Pnl.Running; })) {
   FormCreate();
 }
 
-TMainForm::~TMainForm() {
-  // The run windows and the dialogs talk to the engine; they go before it does (Qt would free
-  // its children only after the members).
-  FreeRunWindows();
-  delete aboutBox_;
-  delete apreForm_;
-  delete inputForm_;
-  delete optionForm_;
-  delete referensi_;
-  delete samplingForm_;
-}
+TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate() {
-  ApplyHintSettings();
-  setWindowTitle(QStringLiteral("VELDAR"));
+  setWindowTitle(QString::fromLatin1(kApplicationTitle));
   setWindowIcon(ProgramIcon());
   setFont(SystemFont(16));
   engine_.SetPorts(this, nullptr, nullptr, nullptr, nullptr);
   engine_.SetDefaults();
-  OpenWindows = 0;
 
   auto* client = new QWidget(this);
   auto* layout = new QVBoxLayout(client);
@@ -140,14 +90,18 @@ void TMainForm::FormCreate() {
   CreateActions();
   CreateToolBar();
   clientArea_ = new QMdiArea(client);
-  CreateStatusBar();
+  // Every run window keeps the state the user gave it.
+  clientArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+  runWindows_ = std::make_unique<RunWindows>(
+      engine_, *this, *clientArea_, data_,
+      RunWindows::Hooks{[this](std::int16_t x, std::int16_t y) { ShowScales(x, y); }});
+  Panel1 = new StatusPanel;
   layout->addWidget(Panel2);
   layout->addWidget(clientArea_, 1);
   layout->addWidget(Panel1);
   setCentralWidget(client);
 
   setWindowState(Qt::WindowMaximized);
-  SetLabel(LKState, QString());
   ShowCommandStates();
 }
 
@@ -237,32 +191,9 @@ void TMainForm::CreateToolBar() {
   LMetode->move(0, 7);
 }
 
-void TMainForm::CreateStatusBar() {
-  Panel1 = new BevelPanel(kSilver, Bevel::Lowered, Bevel::Lowered);
-  Panel1->setFixedHeight(25);
-  constexpr int kLabelX[] = {8, 158, 308, 458, 608, 758};
-  for (int i = 0; i < 6; ++i) {
-    L[i] = new QLabel(Panel1);
-    L[i]->move(kLabelX[i], 4);
-    L[i]->resize(0, 16);
-  }
-  Bevel3 = new RightLineBevel(Panel1);
-  Bevel3->setGeometry(787, 2, 2, 21);
-  // L6's text runs past the bevel: the label covers the line, as an opaque label would.
-  Bevel3->lower();
-  QPalette opaque = L[5]->palette();
-  opaque.setColor(QPalette::Window, kSilver);
-  L[5]->setPalette(opaque);
-  L[5]->setAutoFillBackground(true);
-  LKState = new QLabel(Panel1);
-  LKState->move(846, 4);
-}
-
-// Labels size themselves to their text.
-void TMainForm::SetLabel(QLabel* label, const QString& text) {
-  label->setText(text);
-  label->resize(text.isEmpty() ? 0 : label->sizeHint().width(), 16);
-  if (label == LMetode) FormResize();
+void TMainForm::SetMethodLabel(const QString& text) {
+  LMetode->setText(text);
+  FormResize();
 }
 
 // Keeps the method name flush right in the tool bar, 10 pixels from its right edge.
@@ -305,7 +236,7 @@ void TMainForm::SetUiReady() {
   Hentikan1->setText(kHentikan);
   ResetScaleTexts();
   // The method box of the parameter dialog shows this text for the run's method.
-  SetLabel(LMetode, QString::fromLatin1(MethodText(engine_.Pnl.Method)));
+  SetMethodLabel(QString::fromLatin1(MethodText(engine_.Pnl.Method)));
 }
 
 void TMainForm::SetUiFinished() { Apply(Transition::Finished); }
@@ -318,24 +249,23 @@ void TMainForm::SetUiAborted() {
 
 void TMainForm::SetUiStarted() { Apply(Transition::Start); }
 
-void TMainForm::SetMethodCaption(std::string_view text) { SetLabel(LMetode, Text(text)); }
+void TMainForm::SetMethodCaption(std::string_view text) { SetMethodLabel(ToQString(text)); }
 
-void TMainForm::SetKState(std::string_view text) { SetLabel(LKState, Text(text)); }
+void TMainForm::SetKState(std::string_view text) { Panel1->SetKState(ToQString(text)); }
 
 void TMainForm::SetStatus(int label, std::string_view text) {
-  if (label < 1 || label > 6) return;
-  SetLabel(L[label - 1], Text(text));
+  Panel1->SetStatus(label, ToQString(text));
 }
 
 void TMainForm::RepaintStatus(int firstLabel, int lastLabel) {
-  for (int i = std::max(firstLabel, 1); i <= std::min(lastLabel, 6); ++i) L[i - 1]->repaint();
+  Panel1->RepaintStatus(firstLabel, lastLabel);
 }
 
 void TMainForm::EnableScaleCombos(bool enabled) {
   Apply(enabled ? Transition::RunPrepared : Transition::ComparisonPrepared);
 }
 
-void TMainForm::ShowBox(BoxKind kind, std::string_view text) { boxes_->Show(this, kind, Text(text)); }
+void TMainForm::ShowBox(BoxKind kind, std::string_view text) { boxes_->Show(this, kind, ToQString(text)); }
 
 // --- The step driver ---
 
@@ -416,16 +346,16 @@ void TMainForm::Reset1Click() {
 void TMainForm::TutupJendelaClick() {
   WhenStepReturned([this] {
     if (!TutupJendela->isEnabled()) return;
-    FreeRunWindows();
-    for (QLabel* label : {LMetode, LKState, L[0], L[1], L[2], L[3], L[4], L[5]}) {
-      SetLabel(label, QString());
-    }
+    runWindows_->CloseAll();
+    SetMethodLabel(QString());
+    Panel1->Clear();
     Apply(Transition::CloseAll);
   });
 }
 
 void TMainForm::SBTabelClick() {
-  ToggleMinimised(runWindows_[engine_.Pnl.Method == mtBerurutan ? rwTable6 : rwTable]);
+  if (QWidget* table = runWindows_->Window(engine_.Pnl.Method == mtBerurutan ? rwTable6 : rwTable))
+    ToggleMinimised(*table);
 }
 
 void TMainForm::Keluar1Click() {
@@ -450,18 +380,23 @@ void TMainForm::CBxScaleChange() { ScaleChange(CBxScale, true); }
 
 void TMainForm::CByScaleChange() { ScaleChange(CByScale, false); }
 
+GraphScales* TMainForm::Scales() const {
+  return scalesStandIn_ ? scalesStandIn_ : runWindows_->Graph();
+}
+
 void TMainForm::ScaleChange(QComboBox* combo, bool xAxis) {
-  if (!graphScales_) return;
+  GraphScales* graph = Scales();
+  if (!graph) return;
   if (const std::optional<std::int16_t> scale = AcceptedScale(combo->currentText().toStdString())) {
-    if (xAxis) graphScales_->SetScaleX(*scale);
-    else graphScales_->SetScaleY(*scale);
+    if (xAxis) graph->SetScaleX(*scale);
+    else graph->SetScaleY(*scale);
   } else {
     const QSignalBlocker programChange(combo);
-    combo->setEditText(QString::number(xAxis ? graphScales_->ScaleX() : graphScales_->ScaleY()));
+    combo->setEditText(QString::number(xAxis ? graph->ScaleX() : graph->ScaleY()));
   }
-  graphScales_->ClearPlot();
-  graphScales_->RedrawGraph();
-  graphScales_->RepaintWindow();
+  graph->ClearPlot();
+  graph->RedrawGraph();
+  graph->RepaintWindow();
 }
 
 void TMainForm::ShowScales(std::int16_t scaleX, std::int16_t scaleY) {
@@ -473,51 +408,21 @@ void TMainForm::ShowScales(std::int16_t scaleX, std::int16_t scaleY) {
 
 // --- Run windows ---
 
-void TMainForm::CreateRunWindows() {
-  if (!(OpenWindows & (1u << rwTable))) {
-    // The iteration table, the graph window, the error chart and the comparison table belong
-    // here, in this order, each put into the client area with AddRunWindow and attached to the
-    // engine (SetPorts). The graph window is the one built so far; it also serves the scale
-    // boxes (SetGraphScales).
-    auto* graph = new TGraphForm(engine_);
-    AddRunWindow(rwGraph, graph);
-    graph->SetScaleDisplay([this](std::int16_t x, std::int16_t y) { ShowScales(x, y); });
-    SetGraphScales(graph);
-    engine_.SetPorts(this, graph, nullptr, nullptr, nullptr);
-    engine_.RunWindowsCreated();
-  }
-  OpenWindows = 15;
-}
+std::uint8_t TMainForm::OpenWindows() const { return runWindows_->OpenWindows(); }
 
-QMdiSubWindow* TMainForm::AddRunWindow(RunWindow kind, QWidget* window) {
-  QMdiSubWindow* frame = clientArea_->addSubWindow(window);
-  runWindows_[kind] = frame;
-  return frame;
-}
-
-QMdiSubWindow* TMainForm::RunWindowFrame(RunWindow kind) const { return runWindows_[kind]; }
-
-// Closes and frees the run windows that exist, in the order iteration table, comparison table,
-// error chart, graph window.
-void TMainForm::FreeRunWindows() {
-  graphScales_ = nullptr;
-  engine_.SetPorts(this, nullptr, nullptr, nullptr, nullptr);
-  for (RunWindow kind : {rwTable, rwTable6, rwChart, rwGraph}) {
-    if (QMdiSubWindow* frame = runWindows_[kind]) {
-      runWindows_[kind] = nullptr;
-      delete frame;
-    }
-  }
-  OpenWindows = 0;
-}
+void TMainForm::CreateRunWindows() { runWindows_->Create(); }
 
 // --- The windows of the whole program run ---
 
+namespace {
+
 template <typename T>
-static T& OnFirstUse(T*& window, QWidget* parent) {
-  if (!window) window = new T(parent);
+T& OnFirstUse(std::unique_ptr<T>& window, QWidget* parent) {
+  if (!window) window = std::make_unique<T>(parent);
   return *window;
 }
+
+}  // namespace
 
 TAboutBox& TMainForm::AboutBox() { return OnFirstUse(aboutBox_, this); }
 TApreForm& TMainForm::ApreForm() { return OnFirstUse(apreForm_, this); }

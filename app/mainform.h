@@ -1,12 +1,11 @@
 // The main window: the frame of the whole program. Its menu and tool bar start, pause, resume,
 // reset and close a visualised run, its status bar shows the run's values, and the run windows
-// open inside it. It owns the engine and is the engine's MainPort.
+// open inside it. It owns the engine and is the engine's MainPort; the dialogs and run windows
+// reach it through Shell.
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,12 +14,13 @@
 #include "engine/commands.h"
 #include "engine/engine.h"
 #include "engine/ports.h"
+#include "forms/datafolder.h"
+#include "forms/shell.h"
 
 class QAction;
 class QComboBox;
 class QLabel;
 class QMdiArea;
-class QMdiSubWindow;
 class QMenu;
 class QToolButton;
 
@@ -30,7 +30,8 @@ enum class Glyph;
 class BevelPanel;
 class GraphScales;
 class MessageBoxes;
-class RightLineBevel;
+class RunWindows;
+class StatusPanel;
 class StepDriver;
 class TAboutBox;
 class TApreForm;
@@ -39,17 +40,15 @@ class TOptionForm;
 class TReferensi;
 class TSamplingForm;
 
-// The bits of OpenWindows: the run windows that exist.
-enum RunWindow : std::uint8_t { rwGraph = 0, rwTable = 1, rwTable6 = 2, rwChart = 3 };
-inline constexpr int kRunWindowCount = 4;
-
-class TMainForm final : public QMainWindow, public MainPort {
+class TMainForm final : public QMainWindow, public MainPort, public Shell {
  public:
-  // The message boxes go to `boxes` (the real modal boxes when null).
-  explicit TMainForm(MessageBoxes* boxes = nullptr, QWidget* parent = nullptr);
+  // The message boxes go to `boxes` (the real modal boxes when null); the windows read their
+  // files from `data`.
+  explicit TMainForm(MessageBoxes* boxes = nullptr, DataFolder data = {}, QWidget* parent = nullptr);
   ~TMainForm() override;
 
   Engine& engine() { return engine_; }
+  const DataFolder& Data() const { return data_; }
 
   // --- MainPort ---
   void SetUiReady() override;
@@ -63,12 +62,17 @@ class TMainForm final : public QMainWindow, public MainPort {
   void EnableScaleCombos(bool enabled) override;
   void ShowBox(BoxKind kind, std::string_view text) override;
 
+  // --- Shell ---
+  std::uint8_t OpenWindows() const override;
+  void CreateRunWindows() override;
+  void ShowScales(std::int16_t scaleX, std::int16_t scaleY) override;
+  void PilihanClick() override;
+
   // --- Command handlers ---
   void Apresiasi1Click();
   void Presentasi1Click();
   void Referensi1Click();
   void parameterClick();
-  void PilihanClick();
   void Mulai1Click();
   void Hentikan1Click();
   void Reset1Click();
@@ -81,18 +85,10 @@ class TMainForm final : public QMainWindow, public MainPort {
   void CByScaleChange();
 
   // --- The run windows ---
-  // Bit set of RunWindow: the run windows that exist.
-  std::uint8_t OpenWindows = 0;
-  // Creates the run windows the first time a run is confirmed, then OpenWindows := 15.
-  void CreateRunWindows();
+  RunWindows& Runs() { return *runWindows_; }
   QMdiArea* ClientArea() const { return clientArea_; }
-  // Puts a run window into the client area as the child window of its kind.
-  QMdiSubWindow* AddRunWindow(RunWindow kind, QWidget* window);
-  QMdiSubWindow* RunWindowFrame(RunWindow kind) const;
-  // The graph window as the scale boxes see it; null while it does not exist.
-  void SetGraphScales(GraphScales* graph) { graphScales_ = graph; }
-  // Shows the graph window's scales in the scale boxes; not a change by the user.
-  void ShowScales(std::int16_t scaleX, std::int16_t scaleY);
+  // What the scale boxes act on: the graph window while it exists, unless a stand-in was set.
+  void SetGraphScales(GraphScales* graph) { scalesStandIn_ = graph; }
 
   // --- The windows that exist for the whole program run, each made on first use ---
   TAboutBox& AboutBox();
@@ -111,38 +107,35 @@ class TMainForm final : public QMainWindow, public MainPort {
   void WhenStepReturned(std::function<void()> command);
 
   // --- Controls, named as in the window's layout ---
-  QMenu* Tutorial1 = nullptr;
-  QMenu* EksekusiMetode1 = nullptr;
-  QMenu* Program1 = nullptr;
-  QAction* Apresiasi1 = nullptr;
-  QAction* Presentasi1 = nullptr;
-  QAction* Referensi1 = nullptr;
-  QAction* parameter = nullptr;
-  QAction* Mulai1 = nullptr;
-  QAction* Hentikan1 = nullptr;
-  QAction* Reset1 = nullptr;
-  QAction* Jendela1 = nullptr;
-  QAction* TutupJendela = nullptr;
-  QAction* Pilihan = nullptr;
-  QAction* Tentang1 = nullptr;
-  QAction* Keluar1 = nullptr;
+  QMenu* Tutorial1 = nullptr;         // " &Tutorial "
+  QMenu* EksekusiMetode1 = nullptr;   // " &Visualisasi"
+  QMenu* Program1 = nullptr;          // " &Program"
+  QAction* Apresiasi1 = nullptr;      // the slideshow
+  QAction* Presentasi1 = nullptr;     // the course book
+  QAction* Referensi1 = nullptr;      // the reference books
+  QAction* parameter = nullptr;       // the parameter dialog
+  QAction* Mulai1 = nullptr;          // start
+  QAction* Hentikan1 = nullptr;       // pause and resume
+  QAction* Reset1 = nullptr;          // prepare the run again
+  QAction* Jendela1 = nullptr;        // "Tabel &Lelaran", never enabled
+  QAction* TutupJendela = nullptr;    // close all run windows
+  QAction* Pilihan = nullptr;         // the options dialog
+  QAction* Tentang1 = nullptr;        // the About box
+  QAction* Keluar1 = nullptr;         // exit
 
-  BevelPanel* Panel2 = nullptr;
+  BevelPanel* Panel2 = nullptr;       // the tool bar
   QToolButton* sbPresentasi = nullptr;
   QToolButton* sbMulai = nullptr;
   QToolButton* sbHentikan = nullptr;
   QToolButton* sbReset = nullptr;
   QToolButton* SBTabel = nullptr;
-  QLabel* Label9 = nullptr;
+  QLabel* Label9 = nullptr;           // "x :" before CBxScale
   QComboBox* CBxScale = nullptr;
-  QLabel* Label10 = nullptr;
+  QLabel* Label10 = nullptr;          // "y :" before CByScale
   QComboBox* CByScale = nullptr;
-  QLabel* LMetode = nullptr;
+  QLabel* LMetode = nullptr;          // the method of the prepared run, flush right
 
-  BevelPanel* Panel1 = nullptr;
-  std::array<QLabel*, 6> L{};  // L1 .. L6
-  RightLineBevel* Bevel3 = nullptr;
-  QLabel* LKState = nullptr;
+  StatusPanel* Panel1 = nullptr;      // the status bar
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -152,34 +145,31 @@ class TMainForm final : public QMainWindow, public MainPort {
   void FormCreate();
   void CreateActions();
   void CreateToolBar();
-  void CreateStatusBar();
   void FormResize();
   void Apply(Transition t);
   void ShowCommandStates();
   void ResetScaleTexts();
   void ScaleChange(QComboBox* combo, bool xAxis);
-  void FreeRunWindows();
-  void SetLabel(QLabel* label, const QString& text);
+  GraphScales* Scales() const;
+  void SetMethodLabel(const QString& text);
   QToolButton* AddSpeedButton(int x, Glyph glyph, const QString& hint, void (TMainForm::*handler)());
 
+  // The engine goes last: every member below talks to it.
   Engine engine_;
   MessageBoxes* boxes_;
-  std::unique_ptr<StepDriver> driver_;
+  DataFolder data_;
   CommandStates states_;
+  std::unique_ptr<StepDriver> driver_;
   QMdiArea* clientArea_ = nullptr;
-  std::array<QPointer<QMdiSubWindow>, kRunWindowCount> runWindows_{};
-  GraphScales* graphScales_ = nullptr;
+  std::unique_ptr<RunWindows> runWindows_;
+  GraphScales* scalesStandIn_ = nullptr;
 
-  TAboutBox* aboutBox_ = nullptr;
-  TApreForm* apreForm_ = nullptr;
-  TInputForm* inputForm_ = nullptr;
-  TOptionForm* optionForm_ = nullptr;
-  TReferensi* referensi_ = nullptr;
-  TSamplingForm* samplingForm_ = nullptr;
+  std::unique_ptr<TAboutBox> aboutBox_;
+  std::unique_ptr<TApreForm> apreForm_;
+  std::unique_ptr<TInputForm> inputForm_;
+  std::unique_ptr<TOptionForm> optionForm_;
+  std::unique_ptr<TReferensi> referensi_;
+  std::unique_ptr<TSamplingForm> samplingForm_;
 };
-
-// Minimises the child window, or brings it back to the front at its normal size when it is
-// minimised.
-void ToggleMinimised(QMdiSubWindow* window);
 
 }  // namespace veldar

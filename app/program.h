@@ -1,14 +1,14 @@
 // Start of the desktop program.
 #pragma once
 
+#include "forms/messageboxes.h"
+
 namespace veldar {
 
 class TMainForm;
 
-// The application's title; the plain message box takes it too.
-inline constexpr char kApplicationTitle[] = "VELDAR";
-
-// Sets up the application object (its title). Call once the QApplication exists.
+// Sets up the application object: its title, and the tool tips in their colour and with their
+// pause for the whole program. Call once the QApplication exists.
 void InitApplication();
 
 // Shows the main window maximised. Where no window manager maximises it (a bare X server), it

@@ -1,11 +1,12 @@
 #include "app/referensi.h"
 
-#include "app/shelldialog.h"
+#include "forms/dialogframe.h"
 
 namespace veldar {
 
 TReferensi::TReferensi(QWidget* parent) : QDialog(parent) {
-  MakeShellDialog(*this, QStringLiteral("Daftar Buku Acuan Kuliah"), {624, 410});
+  MakeDialogFrame(*this, QStringLiteral("Daftar Buku Acuan Kuliah"), {624, 410});
+  AddCloseButton(*this);
 }
 
 }  // namespace veldar

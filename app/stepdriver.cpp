@@ -1,5 +1,7 @@
 #include "app/stepdriver.h"
 
+#include <QPointer>
+
 #include <utility>
 
 namespace veldar {
@@ -41,10 +43,15 @@ void StepDriver::Tick() {
   inStep_ = true;
   step_();
   inStep_ = false;
-  // A command may queue another (or quit); each runs between steps, in order.
+  // A command may queue another, end the program or free whatever owns the driver; each runs
+  // between steps, in order, and the driver is not touched once it is gone.
+  const QPointer<StepDriver> alive(this);
   std::vector<std::function<void()>> commands;
   commands.swap(deferred_);
-  for (auto& command : commands) command();
+  for (auto& command : commands) {
+    command();
+    if (!alive) return;
+  }
   Wake();
 }
 

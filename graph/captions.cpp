@@ -4,6 +4,9 @@
 
 #include <QLabel>
 
+#include "forms/qtext.h"
+#include "forms/runwindowframe.h"
+
 #include <algorithm>
 #include <string>
 
@@ -24,21 +27,17 @@ void SetLabelText(QLabel& label, const QString& text) {
   label.setVisible(!text.isEmpty());
 }
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 // The frame shows the title; it does not follow its child to an empty one.
 void TGraphForm::SetCaption(std::string_view text) {
-  const QString title = Text(text);
+  const QString title = ToQString(text);
   setWindowTitle(title);
-  Outer().setWindowTitle(title);
+  OuterOf(*this).setWindowTitle(title);
 }
 
 void TGraphForm::SetComment(std::string_view text, bool repaintNow) {
-  comment_->setText(Text(text));
+  comment_->setText(ToQString(text));
   if (repaintNow) comment_->repaint();
 }
 
@@ -67,7 +66,7 @@ void TGraphForm::PlaceLabel(double x, double y, std::uint8_t slot, std::string_v
   if (slot >= 1 && slot <= AnchorSlots) anchors_[slot] = {x, y};
   QLabel* label = CaptionLabel(slot);
   if (!label) return;
-  SetLabelText(*label, Text(text));
+  SetLabelText(*label, ToQString(text));
   PlaceCaption(slot);
   if (label->isVisible()) label->repaint();
 }
@@ -75,7 +74,7 @@ void TGraphForm::PlaceLabel(double x, double y, std::uint8_t slot, std::string_v
 std::int32_t TGraphForm::SetLabelCaption(std::uint8_t slot, std::string_view text) {
   QLabel* label = CaptionLabel(slot);
   if (!label) return 0;
-  SetLabelText(*label, Text(text));
+  SetLabelText(*label, ToQString(text));
   return label->width();
 }
 
@@ -85,7 +84,7 @@ void TGraphForm::RepositionLabels() {
 
 void TGraphForm::PlaceNote(double x, double y, std::string_view text) {
   notePos_ = {x, y};
-  SetLabelText(*keterangan_, Text(text));
+  SetLabelText(*keterangan_, ToQString(text));
   keterangan_->move(
       LabelCoordinate(static_cast<std::int64_t>(ScreenX(x)) - keterangan_->width() / 2),
       LabelCoordinate(ScreenY(y)));

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/datafolder.h"
+#include "forms/runwindowframe.h"
 
 namespace veldar {
 namespace {
@@ -20,7 +20,8 @@ namespace {
 constexpr QSize kCreatedSize(600, 400);
 constexpr QSize kSmallestSize(400, 300);
 
-// A point size of the original screen (96 dots per inch) as the pixel size it had there.
+// A point size as the pixel size it has at 96 dots per inch, the resolution the picture is laid
+// out for.
 QFont CanvasFont(int points, bool bold, bool italic) {
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize((points * 96 + 36) / 72);
@@ -80,24 +81,6 @@ TGraphForm::TGraphForm(Engine& engine, QWidget* parent)
 
 TGraphForm::~TGraphForm() = default;
 
-bool TGraphForm::event(QEvent* event) {
-  if (event->type() == QEvent::ParentChange && qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    // The child window takes the size the window had on its own, once it has settled.
-    pendingOuter_ = QSize(view_.Width, view_.Height);
-  }
-  return QWidget::event(event);
-}
-
-// As a child window of the main window, closing only minimises it; the main window frees it.
-void TGraphForm::closeEvent(QCloseEvent* event) {
-  if (qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    event->ignore();
-    Outer().showMinimized();
-  } else {
-    QWidget::closeEvent(event);
-  }
-}
-
 QLabel* TGraphForm::MakeLabel(bool bold) {
   auto* label = new QLabel(this);
   QFont font(QStringLiteral("Arial"));
@@ -115,29 +98,17 @@ QLabel* TGraphForm::MakeLabel(bool bold) {
 
 // --- Outer size -------------------------------------------------------------------------
 
-QWidget& TGraphForm::Outer() {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) return *sub;
-  return *this;
-}
-
-// A window of its own (tests, demos) counts its client area as its outer size.
-QSize TGraphForm::OuterSize() const {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) return sub->size();
-  return size();
-}
-
-// A new child window stands in the middle of the client area.
-void TGraphForm::CentreInArea() {
-  QWidget& outer = Outer();
-  if (&outer == this || !outer.parentWidget()) return;
-  const QSize room = outer.parentWidget()->size() - outer.size();
-  outer.move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+// The origin follows the size at once, so that everything placed before the axes are drawn
+// again (the caption labels, the note) already uses it.
+void TGraphForm::TakeOuterSize(QSize size) {
+  view_.Width = size.width();
+  view_.Height = size.height();
+  view_.SetOrigin();
 }
 
 void TGraphForm::SetOuterSize(QSize size) {
-  view_.Width = size.width();
-  view_.Height = size.height();
-  Outer().resize(size);
+  TakeOuterSize(size);
+  OuterOf(*this).resize(size);
 }
 
 // --- Life cycle ---------------------------------------------------------------------------
@@ -166,26 +137,22 @@ void TGraphForm::LayoutComment() {
 }
 
 void TGraphForm::FormResize() {
-  const QSize outer = OuterSize();
-  if (!pendingOuter_.isValid()) {  // a new child window keeps its size while it settles
-    view_.Width = outer.width();
-    view_.Height = outer.height();
-  }
-  const bool normal = !Outer().isMinimized() && !Outer().isMaximized();
-  if (normal && !sizeFixPending_ &&
-      (pendingOuter_.isValid() || outer.width() < kSmallestSize.width() ||
-       outer.height() < kSmallestSize.height())) {
+  const auto* frame = dynamic_cast<const RunWindowFrame*>(FrameOf(*this));
+  // A new child window keeps the size it had on its own while its frame settles.
+  const bool settling = frame && frame->Settling();
+  const QSize outer = OuterSizeOf(*this);
+  if (!settling) TakeOuterSize(outer);
+  const QWidget& shown = OuterOf(*this);
+  const bool normal = !shown.isMinimized() && !shown.isMaximized();
+  if (normal && !settling && !sizeFixPending_ &&
+      (outer.width() < kSmallestSize.width() || outer.height() < kSmallestSize.height())) {
     // Resized once this resize has been handled, so that the resizes do not nest.
     sizeFixPending_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
           sizeFixPending_ = false;
-          const bool settling = pendingOuter_.isValid();
-          const QSize wanted = settling ? pendingOuter_ : OuterSize();
-          pendingOuter_ = QSize();
-          SetOuterSize(wanted.expandedTo(kSmallestSize));
-          if (settling) CentreInArea();
+          SetOuterSize(OuterSizeOf(*this).expandedTo(kSmallestSize));
         },
         Qt::QueuedConnection);
   }
@@ -227,26 +194,18 @@ void TGraphForm::ResetGraphContent() {
 }
 
 void TGraphForm::ShowBlank() {
-  SetLook(false, QStringLiteral("blank.png"));
-  SetCaption({});
-  Outer().showMinimized();
+  ApplyLook(*this, {false, IconPath(QStringLiteral("blank.png")), QString(), LookState::Minimised});
 }
 
+// The caption stays as the run setup wrote it.
 void TGraphForm::ShowActive() {
-  SetLook(true, QStringLiteral("veldar.png"));
-  Outer().showNormal();
+  ApplyLook(*this,
+            {true, IconPath(QStringLiteral("veldar.png")), std::nullopt, LookState::Normal});
 }
 
-// The child window's frame carries the title, the icon and the buttons the user sees and uses,
-// so the look goes onto it as well. The icon file is read each time; without it the window
-// keeps the icon it has.
-void TGraphForm::SetLook(bool enabled, const QString& iconFile) {
-  const QString folder = iconFolder_.isEmpty() ? DataPath(QStringLiteral("icons")) : iconFolder_;
-  const QPixmap icon(folder + QLatin1Char('/') + iconFile);
-  for (QWidget* w : {static_cast<QWidget*>(this), &Outer()}) {
-    w->setEnabled(enabled);
-    if (!icon.isNull()) w->setWindowIcon(QIcon(icon));
-  }
+// The icon file is read each time a look is set.
+QString TGraphForm::IconPath(const QString& file) const {
+  return iconFolder_.isEmpty() ? QString() : iconFolder_ + QLatin1Char('/') + file;
 }
 
 void TGraphForm::SetScaleDisplay(std::function<void(std::int16_t, std::int16_t)> show) {

@@ -16,11 +16,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/scalecombos.h"
 #include "engine/engine.h"
 #include "engine/ports.h"
 #include "graph/canvas.h"
 #include "graph/geometry.h"
+#include "graph/graph_scales.h"
 #include "graph/viewport.h"
 
 class QLabel;
@@ -59,8 +59,8 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   static constexpr int AnchorSlots = 5;
   static constexpr int CommentHeight = 23;
 
-  // Put into a child window of the main window's client area (QMdiArea::addSubWindow), the
-  // window gives that child window its size.
+  // In a RunWindowFrame of the main window's client area, Width and Height are the frame's
+  // outer size; a window on its own counts its client area.
   explicit TGraphForm(Engine& engine, QWidget* parent = nullptr);
   ~TGraphForm() override;
 
@@ -128,7 +128,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   void ShowBlank();
   // Live look: enabled, the program's icon, normal size; the caption is left alone.
   void ShowActive();
-  // Where the two looks read their icon files; the data folder's icons/ unless set.
+  // Where the two looks read their icon files (the data folder's icons/); none until set.
   void SetIconFolder(QString folder) { iconFolder_ = std::move(folder); }
 
   // --- Life cycle ---
@@ -182,8 +182,6 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
 
  protected:
-  bool event(QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -207,11 +205,9 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
     TColor Color = clBlack;
   };
 
-  QWidget& Outer();
-  QSize OuterSize() const;
+  void TakeOuterSize(QSize size);
   void SetOuterSize(QSize size);
-  void CentreInArea();
-  void SetLook(bool enabled, const QString& iconFile);
+  QString IconPath(const QString& file) const;
   void LayoutComment();
   void EnsureBuffer();
   void Flush();         // shows what was drawn at the next paint
@@ -266,8 +262,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   bool zeroDelay_ = false;
   bool scaleDisplayPending_ = false;
   bool sizeFixPending_ = false;
-  QSize pendingOuter_;  // the size a new child window is to take
-  QString iconFolder_;  // empty: the data folder's
+  QString iconFolder_;
   std::function<void()> frameHook_;
   std::function<void(std::int16_t, std::int16_t)> showScales_;
 };

@@ -1,11 +1,12 @@
 #include "presentation/apreform.h"
 
-#include "app/shelldialog.h"
+#include "forms/dialogframe.h"
 
 namespace veldar {
 
 TApreForm::TApreForm(QWidget* parent) : QDialog(parent) {
-  MakeShellDialog(*this, QStringLiteral("Apresiasi KUVO"), {624, 488});
+  MakeDialogFrame(*this, QStringLiteral("Apresiasi KUVO"), {624, 488});
+  AddCloseButton(*this);
 }
 
 }  // namespace veldar

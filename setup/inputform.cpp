@@ -1,11 +1,12 @@
 #include "setup/inputform.h"
 
-#include "app/shelldialog.h"
+#include "forms/dialogframe.h"
 
 namespace veldar {
 
 TInputForm::TInputForm(QWidget* parent) : QDialog(parent) {
-  MakeShellDialog(*this, QStringLiteral("Parameter Eksekusi"), {543, 529});
+  MakeDialogFrame(*this, QStringLiteral("Parameter Eksekusi"), {543, 529});
+  AddCloseButton(*this);
 }
 
 }  // namespace veldar

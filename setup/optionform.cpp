@@ -1,11 +1,12 @@
 #include "setup/optionform.h"
 
-#include "app/shelldialog.h"
+#include "forms/dialogframe.h"
 
 namespace veldar {
 
 TOptionForm::TOptionForm(QWidget* parent) : QDialog(parent) {
-  MakeShellDialog(*this, QStringLiteral("Pilihan"), {501, 441});
+  MakeDialogFrame(*this, QStringLiteral("Pilihan"), {501, 441});
+  AddCloseButton(*this);
 }
 
 }  // namespace veldar

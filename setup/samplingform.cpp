@@ -1,11 +1,12 @@
 #include "setup/samplingform.h"
 
-#include "app/shelldialog.h"
+#include "forms/dialogframe.h"
 
 namespace veldar {
 
 TSamplingForm::TSamplingForm(QWidget* parent) : QDialog(parent) {
-  MakeShellDialog(*this, QStringLiteral("Sampling"), {221, 354});
+  MakeDialogFrame(*this, QStringLiteral("Sampling"), {221, 354});
+  AddCloseButton(*this);
 }
 
 }  // namespace veldar

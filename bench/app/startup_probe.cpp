@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     window->show();
   } else {
     veldar::InitApplication();
-    auto form = std::make_unique<veldar::TMainForm>();
+    auto form = std::make_unique<veldar::TMainForm>(nullptr, veldar::DataFolder::OfProgram());
     watcher.window = form.get();
     veldar::ShowMainWindow(*form);
     window = std::move(form);

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/datafolder.h"
-#include "app/messageboxes.h"
+#include "forms/datafolder.h"
+#include "forms/messageboxes.h"
 #include "app/scalecombos.h"
 
 namespace veldar {

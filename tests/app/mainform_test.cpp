@@ -24,7 +24,10 @@
 #include <gtest/gtest.h>
 
 #include "app/aboutbox.h"
-#include "app/panel.h"
+#include "app/program.h"
+#include "app/runwindows.h"
+#include "app/statuspanel.h"
+#include "graph/graph_form.h"
 #include "app/stepdriver.h"
 #include "tests/app/support.h"
 
@@ -156,17 +159,17 @@ TEST_F(MainFormTest, ScaleBoxesListTheScalesAndShowFifty) {
 TEST_F(MainFormTest, StatusLabelsSitAtTheirColumnsAndStartEmpty) {
   const int x[] = {8, 158, 308, 458, 608, 758};
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(form.L[i]->parentWidget(), form.Panel1);
-    EXPECT_EQ(form.L[i]->x(), x[i]) << "L" << i + 1;
-    EXPECT_TRUE(form.L[i]->text().isEmpty());
+    EXPECT_EQ(form.Panel1->L[i]->parentWidget(), form.Panel1);
+    EXPECT_EQ(form.Panel1->L[i]->x(), x[i]) << "L" << i + 1;
+    EXPECT_TRUE(form.Panel1->L[i]->text().isEmpty());
   }
-  EXPECT_EQ(form.Bevel3->x(), 787);
-  EXPECT_EQ(form.LKState->x(), 846);
-  EXPECT_TRUE(form.LKState->text().isEmpty());
+  EXPECT_EQ(form.Panel1->Bevel3->x(), 787);
+  EXPECT_EQ(form.Panel1->LKState->x(), 846);
+  EXPECT_TRUE(form.Panel1->LKState->text().isEmpty());
   EXPECT_EQ(form.Panel1->height(), 25);
   form.SetStatus(3, "b0 =    4.00000");
-  EXPECT_EQ(form.L[2]->text(), "b0 =    4.00000");
-  EXPECT_GT(form.L[2]->width(), 0) << "a status label takes the width of its text";
+  EXPECT_EQ(form.Panel1->L[2]->text(), "b0 =    4.00000");
+  EXPECT_GT(form.Panel1->L[2]->width(), 0) << "a status label takes the width of its text";
 }
 
 // The sixth label's text runs past the bevel at 787; the label hides the line behind it.
@@ -176,7 +179,7 @@ TEST_F(MainFormTest, TheSixthLabelCoversTheBevelLine) {
   form.SetStatus(6, "f(b3)=   0.51563");
   QApplication::processEvents();
   const QImage panel = form.Panel1->grab().toImage();
-  const int y = form.L[5]->y() + form.L[5]->height() / 2;
+  const int y = form.Panel1->L[5]->y() + form.Panel1->L[5]->height() / 2;
   for (int x = 787; x <= 788; ++x) {
     const QColor c = panel.pixelColor(x, y);
     EXPECT_NE(c, QColor(128, 128, 128)) << "the bevel's shadow at " << x;
@@ -199,11 +202,12 @@ TEST_F(MainFormTest, MethodNameStaysTenPixelsFromTheRightEdge) {
 }
 
 TEST_F(MainFormTest, StartsMaximisedWithTitleAndTheHintSettings) {
+  InitApplication();
   EXPECT_EQ(form.windowTitle(), "VELDAR");
   EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
   EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(255, 255, 200));
   EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 700);
-  EXPECT_EQ(form.OpenWindows, 0);
+  EXPECT_EQ(form.OpenWindows(), 0);
 }
 
 TEST_F(MainFormTest, DialogsAreMadeOnFirstUseOnly) {
@@ -312,14 +316,22 @@ TEST_F(MainFormTest, StartButtonStartsARunNotYetBegun) {
 
 TEST_F(MainFormTest, ClosingAllWindowsWhilePausedFreesThemInOrderAndEmptiesTheLabels) {
   form.CreateRunWindows();
-  EXPECT_EQ(form.OpenWindows, 15);
+  EXPECT_EQ(form.OpenWindows(), 15);
   std::vector<std::string> freed;
   const std::pair<RunWindow, const char*> windows[] = {
-      {rwGraph, "graph"}, {rwTable, "table"}, {rwTable6, "table6"}, {rwChart, "chart"}};
+      {rwTable, "table"}, {rwTable6, "table6"}, {rwChart, "chart"}};
   for (const auto& [kind, name] : windows) {
-    QObject::connect(form.AddRunWindow(kind, new QWidget), &QObject::destroyed,
-                     [&freed, name = name] { freed.push_back(name); });
+    QObject::connect(form.Runs().Add(kind, new QWidget, RunWindowFrame::Buttons::MinimiseOnly),
+                     &QObject::destroyed, [&freed, name = name] { freed.push_back(name); });
   }
+  // The graph window is no longer the engine's when it goes.
+  bool graphAttachedWhenFreed = true;
+  TGraphForm* graph = form.Runs().Graph();
+  ASSERT_NE(graph, nullptr);
+  QObject::connect(form.Runs().Frame(rwGraph), &QObject::destroyed, [&] {
+    freed.push_back("graph");
+    graphAttachedWhenFreed = &form.engine().Graph() == static_cast<GraphPort*>(graph);
+  });
   form.SetUiReady();
   form.Mulai1Click();
   form.Hentikan1Click();
@@ -328,9 +340,10 @@ TEST_F(MainFormTest, ClosingAllWindowsWhilePausedFreesThemInOrderAndEmptiesTheLa
 
   form.TutupJendelaClick();
   EXPECT_EQ(freed, (std::vector<std::string>{"table", "table6", "chart", "graph"}));
-  EXPECT_EQ(form.OpenWindows, 0);
-  for (const QLabel* label : {form.LMetode, form.LKState, form.L[0], form.L[1], form.L[2],
-                              form.L[3], form.L[4], form.L[5]}) {
+  EXPECT_FALSE(graphAttachedWhenFreed);
+  EXPECT_EQ(form.OpenWindows(), 0);
+  for (const QLabel* label : {form.LMetode, form.Panel1->LKState, form.Panel1->L[0], form.Panel1->L[1], form.Panel1->L[2],
+                              form.Panel1->L[3], form.Panel1->L[4], form.Panel1->L[5]}) {
     EXPECT_TRUE(label->text().isEmpty());
   }
   EXPECT_EQ(Commands(form), "EDDDDDDDDDD") << "nothing can resume into freed windows";
@@ -338,8 +351,10 @@ TEST_F(MainFormTest, ClosingAllWindowsWhilePausedFreesThemInOrderAndEmptiesTheLa
 
 TEST_F(MainFormTest, TableButtonMinimisesAndRestoresTheTableOfTheRun) {
   form.show();
-  QMdiSubWindow* table = form.AddRunWindow(rwTable, new QWidget);
-  QMdiSubWindow* table6 = form.AddRunWindow(rwTable6, new QWidget);
+  QMdiSubWindow* table =
+      form.Runs().Add(rwTable, new QWidget, RunWindowFrame::Buttons::MinimiseOnly);
+  QMdiSubWindow* table6 =
+      form.Runs().Add(rwTable6, new QWidget, RunWindowFrame::Buttons::MinimiseOnly);
   table->show();
   table6->show();
   form.SBTabelClick();
@@ -424,7 +439,8 @@ void RunEventsUntil(Done done) {
 
 TEST_F(MainFormTest, CommandsThatFreeTheRunWaitUntilTheStepHasReturned) {
   form.CreateRunWindows();
-  QPointer<QMdiSubWindow> table = form.AddRunWindow(rwTable, new QWidget);
+  QPointer<QMdiSubWindow> table =
+      form.Runs().Add(rwTable, new QWidget, RunWindowFrame::Buttons::MinimiseOnly);
   form.SetUiReady();
   int steps = 0;
   bool freedInsideStep = false;
@@ -435,14 +451,14 @@ TEST_F(MainFormTest, CommandsThatFreeTheRunWaitUntilTheStepHasReturned) {
     form.TutupJendelaClick();
     form.Reset1Click();
     QApplication::processEvents();
-    freedInsideStep = table.isNull() || form.OpenWindows != 15;
+    freedInsideStep = table.isNull() || form.OpenWindows() != 15;
   });
   form.Mulai1Click();
   RunEventsUntil([&] { return steps > 0 && !form.InStep(); });
   ASSERT_EQ(steps, 1);
   EXPECT_FALSE(freedInsideStep);
   EXPECT_TRUE(table.isNull()) << "freed once the step returned";
-  EXPECT_EQ(form.OpenWindows, 0);
+  EXPECT_EQ(form.OpenWindows(), 0);
   EXPECT_EQ(Commands(form), "EDDDDDDDDDD") << "the queued reset found its command gone";
   EXPECT_EQ(boxes.boxes.size(), 1u);
 }

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,23 @@ TEST_F(DriverTest, DeferredCommandsRunAfterTheStepInOrder) {
   Turns(3);
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
   EXPECT_FALSE(driver.InStep());
+}
+
+// A deferred command may free whatever owns the driver (exit, closing the main window): the
+// rest of the queue and the re-arming are then left alone.
+TEST(StepDriverLifetime, ADeferredCommandMayFreeTheDriver) {
+  bool running = true;
+  bool laterRan = false;
+  auto owned = std::make_unique<StepDriver>([] {}, [&running] { return running; });
+  StepDriver* driver = owned.get();
+  driver->SetStep([&] {
+    driver->Defer([&] { owned.reset(); });
+    driver->Defer([&] { laterRan = true; });
+  });
+  driver->Wake();
+  for (int i = 0; i < 5 && owned; ++i) QTest::qWait(1);
+  EXPECT_EQ(owned, nullptr);
+  EXPECT_FALSE(laterRan);
 }
 
 TEST_F(DriverTest, EventsProcessedInsideAStepStartNoOtherStep) {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/messageboxes.h"
-#include "app/scalecombos.h"
+#include "forms/messageboxes.h"
+#include "graph/graph_scales.h"
 
 namespace veldar::testing {
 

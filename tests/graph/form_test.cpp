@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/runwindowframe.h"
 #include "tests/graph/graph_fixture.h"
 
 namespace veldar {
@@ -134,13 +135,21 @@ TEST_F(FormTest, BlankAndActiveLooks) {
   EXPECT_EQ(form.windowTitle().toStdString(), "f(x) = x^2-2x-3");
 }
 
+// The window in a run-window frame of the client area, as the program puts it there.
+RunWindowFrame* InFrame(QMdiArea& area, TGraphForm* form) {
+  auto* frame = new RunWindowFrame(form, RunWindowFrame::Buttons::MinimiseMaximise);
+  area.addSubWindow(frame);
+  frame->SettleAt(form->size());
+  return frame;
+}
+
 // A graph window as a child window of a client area, with its frame.
 class GraphFormInMdiTest : public ::testing::Test {
  protected:
   GraphFormInMdiTest() : form(new TGraphForm(engine)) {
     area.resize(1000, 700);
     area.show();
-    frame = area.addSubWindow(form);
+    frame = InFrame(area, form);
     frame->show();
     QCoreApplication::processEvents();
   }
@@ -219,6 +228,26 @@ TEST_F(GraphFormInMdiTest, MissingIconFilesLeaveTheIconAndChangeTheRest) {
   EXPECT_EQ(frame->windowTitle().toStdString(), "f(x) = x");
 }
 
+// The caption labels follow every resize at once, placed with the origin of the new size, also
+// when no run is running.
+TEST_F(GraphFormInMdiTest, CaptionLabelsFollowEveryResizeAtOnce) {
+  form->PlaceLabel(0.5, 0, 1, "a0");
+  const QLabel* a0 = form->CaptionLabel(1);
+  auto expectedLeft = [&] {
+    const int originX = static_cast<int>(std::lrint(frame->width() / 2.0));  // ties to even
+    return originX + 25 - a0->width() / 2;  // x = 0.5 lies 25 pixels right of x = 0
+  };
+  for (const QSize size : {QSize(900, 600), QSize(450, 320), QSize(777, 555)}) {
+    SCOPED_TRACE(size.width());
+    frame->resize(size);
+    EXPECT_EQ(a0->x(), expectedLeft());
+  }
+  frame->showMaximized();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->Width(), area.viewport()->width());
+  EXPECT_EQ(a0->x(), expectedLeft());
+}
+
 // The program ships both icons in its data folder.
 TEST(GraphIcons, TheDataFolderHoldsBothIcons) {
   for (const char* name : {"veldar.png", "blank.png"}) {
@@ -235,7 +264,7 @@ TEST(GraphFormInMdi, WidthAndHeightAreTheChildWindowsOuterSize) {
   area.resize(1000, 700);
   area.show();
   auto* form = new TGraphForm(engine);
-  QMdiSubWindow* sub = area.addSubWindow(form);
+  QMdiSubWindow* sub = InFrame(area, form);
   sub->show();
   QCoreApplication::processEvents();
   EXPECT_EQ(sub->size(), QSize(600, 400));

@@ -1,5 +1,6 @@
 // Whole runs of the six methods, prepared and stepped by the engine, drawn by the real window
 // without pauses: every step's picture is built and the final result is shown.
+#include <ostream>
 #include <string>
 
 #include "tests/graph/graph_fixture.h"
@@ -13,6 +14,8 @@ struct RunCase {
   double a0, b0, x0, xMinus1;
   const char* result;  // the name of the final approximation
 };
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
 class RunTest : public GraphTest, public ::testing::WithParamInterface<RunCase> {};
 

@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "app/mainform.h"
-#include "app/messageboxes.h"
+#include "app/runwindows.h"
+#include "forms/messageboxes.h"
 #include "graph/graph_form.h"
 
 namespace veldar {
@@ -25,9 +26,8 @@ class GraphInMainWindowTest : public ::testing::Test {
     main.resize(1280, 800);
     main.show();
     main.CreateRunWindows();
-    frame = main.RunWindowFrame(rwGraph);
-    graph = frame ? qobject_cast<TGraphForm*>(frame->widget()) : nullptr;
-    if (frame) frame->show();
+    frame = main.Runs().Frame(rwGraph);
+    graph = main.Runs().Graph();
     QCoreApplication::processEvents();
   }
 

@@ -1,4 +1,4 @@
-#include "app/fonts.h"
+#include "forms/fonts.h"
 
 #include <QStringList>
 

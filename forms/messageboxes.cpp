@@ -1,8 +1,6 @@
-#include "app/messageboxes.h"
+#include "forms/messageboxes.h"
 
 #include <QMessageBox>
-
-#include "app/program.h"
 
 namespace veldar {
 namespace {

@@ -10,6 +10,9 @@ class QWidget;
 
 namespace veldar {
 
+// The application's title; the plain message box takes it too.
+inline constexpr char kApplicationTitle[] = "VELDAR";
+
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;

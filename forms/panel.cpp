@@ -1,4 +1,4 @@
-#include "app/panel.h"
+#include "forms/panel.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "app/datafolder.h"
+#include "forms/datafolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,11 +15,12 @@ QString FindDataFolder(const QString& programDir) {
   return installed;
 }
 
-const QString& DataFolder() {
-  static const QString folder = FindDataFolder(QCoreApplication::applicationDirPath());
-  return folder;
+DataFolder DataFolder::OfProgram() {
+  return DataFolder(FindDataFolder(QCoreApplication::applicationDirPath()));
 }
 
-QString DataPath(const QString& relative) { return DataFolder() + QLatin1Char('/') + relative; }
+QString DataFolder::Path(const QString& relative) const {
+  return root_ + QLatin1Char('/') + relative;
+}
 
 }  // namespace veldar

@@ -16,8 +16,9 @@
 #include <string>
 
 #include "app/mainform.h"
-#include "app/messageboxes.h"
 #include "app/program.h"
+#include "app/runwindows.h"
+#include "forms/messageboxes.h"
 #include "graph/graph_form.h"
 
 namespace {
@@ -59,11 +60,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   veldar::InitApplication();
   PrintedBoxes boxes;
-  veldar::TMainForm main(&boxes);
+  veldar::TMainForm main(&boxes, veldar::DataFolder::OfProgram());
   veldar::ShowMainWindow(main);
   main.CreateRunWindows();
-  auto* graph = qobject_cast<veldar::TGraphForm*>(main.RunWindowFrame(veldar::rwGraph)->widget());
-  graph->ShowActive();
+  veldar::TGraphForm* graph = main.Runs().Graph();
 
   veldar::Engine& engine = main.engine();
   veldar::TPNL& p = engine.Pnl;

@@ -1,4 +1,5 @@
-// A panel with the two bevels of the old window library, and a bevel that is a single line.
+// A flat panel framed by an outer and an inner one-pixel bevel, and a bevel that is a single
+// line: the tool bar, the status bar and the button strips of the windows.
 #pragma once
 
 #include <QColor>

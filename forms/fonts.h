@@ -1,6 +1,6 @@
-// The fonts of the windows. The old system font and the serif faces are matched with faces that
-// fontconfig offers on every Debian desktop (Liberation is metric-compatible with the classic
-// sans and serif faces; DejaVu is the fallback).
+// The fonts of the windows, by character cell height in pixels. The faces are Liberation Sans and
+// Liberation Serif, which every Debian desktop has and whose metrics match the common sans and
+// serif faces, with DejaVu as the fallback.
 #pragma once
 
 #include <QFont>

@@ -1,0 +1,63 @@
+// The run windows (iteration table, graph window, error chart, comparison tables): one owner
+// creates them when a run is first confirmed, attaches them to the engine, gives each the look
+// of the run's mode, and detaches and frees them when the user closes all windows.
+#pragma once
+
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "engine/engine.h"
+#include "forms/datafolder.h"
+#include "forms/runwindowframe.h"
+#include "forms/shell.h"
+
+class QMdiArea;
+
+namespace veldar {
+
+class TGraphForm;
+
+class RunWindows {
+ public:
+  // What the run windows need of the main window.
+  struct Hooks {
+    std::function<void(std::int16_t, std::int16_t)> showScales;  // the tool bar's scale boxes
+  };
+
+  RunWindows(Engine& engine, MainPort& main, QMdiArea& area, DataFolder data, Hooks hooks);
+  ~RunWindows();
+  RunWindows(const RunWindows&) = delete;
+  RunWindows& operator=(const RunWindows&) = delete;
+
+  // Bit set of RunWindow: the windows that exist.
+  std::uint8_t OpenWindows() const { return open_; }
+  // Creates the windows if they do not exist, then gives each the look of the run's mode.
+  void Create();
+  // Detaches the windows from the engine, then frees them: iteration table, comparison tables,
+  // error chart, graph window.
+  void CloseAll();
+
+  TGraphForm* Graph() const;
+  // The child window of the kind; null while it does not exist.
+  RunWindowFrame* Frame(RunWindow kind) const { return frames_[kind]; }
+  QWidget* Window(RunWindow kind) const;
+  // Puts the window into the client area in a frame of its own, as the run window of the kind;
+  // the frame settles at the window's present size.
+  RunWindowFrame* Add(RunWindow kind, QWidget* window, RunWindowFrame::Buttons buttons);
+
+ private:
+  void ShowModeLooks();
+
+  Engine& engine_;
+  MainPort& main_;
+  QMdiArea& area_;
+  DataFolder data_;
+  Hooks hooks_;
+  std::array<QPointer<RunWindowFrame>, kRunWindowCount> frames_{};
+  std::uint8_t open_ = 0;
+};
+
+}  // namespace veldar

@@ -1,0 +1,106 @@
+#include "forms/runwindowframe.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMdiArea>
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace veldar {
+
+RunWindowFrame::RunWindowFrame(QWidget* window, Buttons buttons, QWidget* parent)
+    : QMdiSubWindow(parent) {
+  Qt::WindowFlags flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+  if (buttons == Buttons::MinimiseMaximise) flags |= Qt::WindowMaximizeButtonHint;
+  setWindowFlags(flags);
+  setWidget(window);
+  setWindowTitle(window->windowTitle());
+}
+
+void RunWindowFrame::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  showMinimized();
+}
+
+void RunWindowFrame::SettleAt(QSize outer) {
+  settle_ = outer;
+  resize(outer);
+}
+
+bool RunWindowFrame::event(QEvent* event) {
+  const bool handled = QMdiSubWindow::event(event);
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::WindowStateChange:
+      // The client area places and sizes a new child window as it shows it; the frame takes its
+      // own size and place once that has happened, outside the event that did it.
+      if (settle_.isValid() && !settleQueued_ && isVisible()) {
+        settleQueued_ = true;
+        QMetaObject::invokeMethod(this, &RunWindowFrame::Settle, Qt::QueuedConnection);
+      }
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+void RunWindowFrame::Settle() {
+  settleQueued_ = false;
+  if (!settle_.isValid() || isMinimized() || isMaximized()) return;  // when normal again
+  const QSize outer = settle_;
+  settle_ = QSize();
+  resize(outer);
+  if (const QWidget* area = parentWidget()) {
+    const QSize room = area->size() - size();
+    move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+  }
+}
+
+QMdiSubWindow* FrameOf(const QWidget& window) {
+  return qobject_cast<QMdiSubWindow*>(window.parentWidget());
+}
+
+QWidget& OuterOf(QWidget& window) {
+  if (QMdiSubWindow* frame = FrameOf(window)) return *frame;
+  return window;
+}
+
+QSize OuterSizeOf(const QWidget& window) {
+  if (const QMdiSubWindow* frame = FrameOf(window)) return frame->size();
+  return window.size();
+}
+
+void ApplyLook(QWidget& window, const RunWindowLook& look) {
+  const QPixmap icon(look.iconPath);
+  QWidget& outer = OuterOf(window);
+  for (QWidget* w : {&window, &outer}) {
+    w->setEnabled(look.enabled);
+    if (!icon.isNull()) w->setWindowIcon(QIcon(icon));
+    if (look.caption) w->setWindowTitle(*look.caption);
+  }
+  switch (look.state) {
+    case LookState::Normal: outer.showNormal(); break;
+    case LookState::Minimised: outer.showMinimized(); break;
+    case LookState::Unchanged: break;
+  }
+}
+
+void ToggleMinimised(QWidget& window) {
+  QWidget& outer = OuterOf(window);
+  if (outer.isMinimized()) {
+    outer.showNormal();
+    outer.raise();
+    if (QMdiSubWindow* frame = FrameOf(window)) {
+      if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
+    }
+  } else {
+    outer.showMinimized();
+  }
+}
+
+}  // namespace veldar

@@ -1,0 +1,61 @@
+// The child windows of the run (graph window, iteration table, comparison tables, error chart)
+// in the main window's client area share one frame behaviour: closing minimises and frees
+// nothing, since the engine keeps talking to the window; a new frame settles at its window's
+// size in the middle of the client area; and the idle and live looks reach the frame the user
+// sees as well as the window inside it.
+#pragma once
+
+#include <QMdiSubWindow>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace veldar {
+
+class RunWindowFrame final : public QMdiSubWindow {
+ public:
+  enum class Buttons { MinimiseMaximise, MinimiseOnly };
+
+  // The frame takes `window` as its widget; both go into a client area with addSubWindow.
+  RunWindowFrame(QWidget* window, Buttons buttons, QWidget* parent = nullptr);
+
+  // The outer size the frame takes, centred in the client area, once it has been shown and
+  // placed there in the normal state.
+  void SettleAt(QSize outer);
+  // True from SettleAt until the frame has taken that size.
+  bool Settling() const { return settle_.isValid(); }
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Settle();
+
+  QSize settle_;
+  bool settleQueued_ = false;
+};
+
+// The frame around a run window; null for a window that stands alone (tests, tools).
+QMdiSubWindow* FrameOf(const QWidget& window);
+// What the user sees as the window: its frame, or the window itself when it stands alone.
+QWidget& OuterOf(QWidget& window);
+QSize OuterSizeOf(const QWidget& window);
+
+enum class LookState { Unchanged, Normal, Minimised };
+
+struct RunWindowLook {
+  bool enabled = true;
+  QString iconPath;                // a file that cannot be read leaves the icon as it was
+  std::optional<QString> caption;  // none: the title stays as it is
+  LookState state = LookState::Unchanged;
+};
+
+// Gives the window and its frame the look: enabled state, icon, caption, window state.
+void ApplyLook(QWidget& window, const RunWindowLook& look);
+
+// Minimises the window, or brings it to the front at its normal size when it is minimised.
+void ToggleMinimised(QWidget& window);
+
+}  // namespace veldar
