@@ -1,0 +1,20 @@
+// The parts of the book that restate the catalogue.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace veldar::book {
+
+// The 21 functions, one row each, with the methods each allows.
+std::string FunctionList();
+// One section per function: its picture, formula, derivative, roots, g(x) variants and note.
+// `picture` places a picture by name and returns its <img> element.
+std::string FunctionDetails(const std::function<std::string(const std::string&)>& picture);
+// The g(x) variants with their fixed points inside each function's window.
+std::string GList();
+
+// The name of function fn's picture: "fungsi-01" .. "fungsi-21".
+std::string FunctionPictureName(int fn);
+
+}  // namespace veldar::book

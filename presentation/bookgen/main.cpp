@@ -1,0 +1,67 @@
+// Generates the course material into the program's data folder at build time:
+//   veldar_bookgen TEMPLATE_FOLDER DATA_FOLDER VERSION
+// writes DATA_FOLDER/materi (the book and its pictures), DATA_FOLDER/images (the slides) and
+// DATA_FOLDER/glyph (the auto-play glyphs). Any failure ends it with status 1, so that the
+// build stops rather than install material that disagrees with the program.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include "presentation/bookgen/book.h"
+#include "presentation/bookgen/catalogue_pages.h"
+#include "presentation/bookgen/scenes.h"
+#include "presentation/bookgen/slides.h"
+
+namespace {
+
+using veldar::book::PictureMaker;
+
+class BookPictures final : public PictureMaker {
+ public:
+  explicit BookPictures(veldar::book::Scenes& scenes) : scenes_(scenes) {}
+
+  Size Draw(const std::string& name, const std::filesystem::path& file) override {
+    const bool function = name.rfind("fungsi-", 0) == 0;
+    const Size size = function ? Size{280, 180} : Size{560, 340};
+    QImage image(size.width, size.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    const QRectF area(0, 0, size.width, size.height);
+    if (function)
+      scenes_.DrawFunction(std::stoi(name.substr(7)), p, area, veldar::book::BookStyle());
+    else if (!scenes_.Draw(name, p, area, veldar::book::BookStyle()))
+      throw std::runtime_error("no picture named " + name);
+    p.end();
+    if (!image.save(QString::fromStdString(file.string()), "PNG"))
+      throw std::runtime_error("cannot write " + file.string());
+    return size;
+  }
+
+ private:
+  veldar::book::Scenes& scenes_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s TEMPLATE_FOLDER DATA_FOLDER VERSION\n", argv[0]);
+    return 2;
+  }
+  QGuiApplication app(argc, argv);
+  try {
+    const std::filesystem::path data = argv[2];
+    veldar::book::Scenes scenes;
+    BookPictures pictures(scenes);
+    veldar::book::Book(argv[1], argv[3], pictures).Write(data / "materi");
+    veldar::book::WriteSlides(scenes, data / "images");
+    veldar::book::WriteGlyphs(data / "glyph");
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "veldar_bookgen: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,224 @@
+#include "presentation/bookgen/runs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/batch.h"
+#include "app/headless.h"
+#include "engine/engine.h"
+
+namespace veldar::book {
+namespace {
+
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      break;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+  std::vector<std::string> cells;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = line.find('\t', start);
+    cells.push_back(line.substr(start, end - start));
+    if (end == std::string::npos) return cells;
+    start = end + 1;
+  }
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+double Number(const RunSpec& spec, std::string_view name, double fallback) {
+  if (!spec.Has(name)) return fallback;
+  const std::string text = spec.Option(name);
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0')
+    throw std::runtime_error("--" + std::string(name) + " is no number: " + text);
+  return v;
+}
+
+}  // namespace
+
+TMetode RunMethod(const RunSpec& spec) {
+  const std::string wanted = Upper(spec.Option("metode", "Bagidua"));
+  for (int m = mtBagidua; m <= mtSemua; ++m)
+    if (Upper(MethodText(static_cast<TMetode>(m))) == wanted) return static_cast<TMetode>(m);
+  throw std::runtime_error("unknown method " + wanted);
+}
+
+TPNL RunObject(const RunSpec& spec) {
+  TPNL p;
+  p.Method = RunMethod(spec);
+  p.FunctionNo = static_cast<std::uint8_t>(Number(spec, "fungsi", 1));
+  p.GChoice = static_cast<std::uint8_t>(Number(spec, "gx", 1));
+  p.A0 = Number(spec, "a0", p.A0);
+  p.B0 = Number(spec, "b0", p.B0);
+  p.X0 = Number(spec, "x0", p.X0);
+  p.XMinus1 = Number(spec, "x_1", p.XMinus1);
+  const bool e1 = spec.Has("e1");
+  const bool e2 = spec.Has("e2");
+  if (e1 || e2) {
+    p.StopCondition = e1 && e2 ? kbMutlakRelatif : e1 ? kbMutlak : kbRelatif;
+    p.E1 = Number(spec, "e1", p.E1);
+    p.E2 = Number(spec, "e2", p.E2);
+  } else {
+    p.StopCondition = kbJumlahLelaran;
+    p.N = static_cast<std::int16_t>(Number(spec, "n", p.N));
+  }
+  return p;
+}
+
+namespace {
+
+Grid GridOf(const TextGrid& g) {
+  Grid rows;
+  for (int row = 0; row <= g.LastUsedRow(); ++row) {
+    rows.emplace_back();
+    for (int col = 0; col < g.ColCount(); ++col) rows.back().push_back(g.Cell(col, row));
+  }
+  return rows;
+}
+
+EngineState StateOf(const Engine& e) {
+  return {e.Bracket, e.Mrf, e.Direct, e.Newton, e.Secant, e.Chart.Values};
+}
+
+bool SameMessages(const std::vector<Message>& a, const std::vector<Message>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Message& x, const Message& y) {
+    return x.kind == y.kind && x.text == y.text;
+  });
+}
+
+}  // namespace
+
+RunSpec RunSpec::Parse(std::string_view text) {
+  RunSpec spec;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (std::isspace(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      continue;
+    }
+    std::string word;
+    if (text[i] == '"') {
+      const std::size_t close = text.find('"', i + 1);
+      if (close == std::string_view::npos)
+        throw std::runtime_error("unbalanced quote in: " + std::string(text));
+      word = std::string(text.substr(i + 1, close - i - 1));
+      i = close + 1;
+    } else {
+      const std::size_t start = i;
+      while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+      word = std::string(text.substr(start, i - start));
+    }
+    spec.args.push_back(word);
+  }
+  return spec;
+}
+
+std::string RunSpec::Option(std::string_view name, std::string_view fallback) const {
+  for (std::size_t i = 0; i + 1 < args.size(); i += 2)
+    if (args[i].size() == name.size() + 2 && args[i].substr(2) == name) return args[i + 1];
+  return std::string(fallback);
+}
+
+bool RunSpec::Has(std::string_view name) const {
+  for (std::size_t i = 0; i + 1 < args.size(); i += 2)
+    if (args[i].size() == name.size() + 2 && args[i].substr(2) == name) return true;
+  return false;
+}
+
+std::string RunSpec::CommandLine() const {
+  std::string line = "veldar " + command;
+  for (const std::string& a : args) {
+    line += ' ';
+    line += a.find(' ') == std::string::npos ? a : '"' + a + '"';
+  }
+  return line;
+}
+
+BatchOutput ParseBatchOutput(int exitCode, std::string_view out, std::string_view err) {
+  BatchOutput result;
+  result.exitCode = exitCode;
+  bool inGrid = false;
+  for (const std::string& line : Lines(out)) {
+    if (line.empty()) {
+      inGrid = false;
+    } else if (!inGrid && line.find('\t') == std::string::npos) {
+      result.captions.push_back(line);
+    } else {
+      if (!inGrid) result.grids.emplace_back();
+      inGrid = true;
+      result.grids.back().push_back(SplitTabs(line));
+    }
+  }
+  for (const std::string& line : Lines(err)) {
+    const std::size_t colon = line.find(": ");
+    if (colon == std::string::npos) throw std::runtime_error("unexpected stderr line: " + line);
+    result.messages.push_back({line.substr(0, colon), line.substr(colon + 2)});
+  }
+  return result;
+}
+
+BatchOutput RunCommand(const RunSpec& spec) {
+  std::vector<const char*> argv = {"veldar", spec.command.c_str()};
+  for (const std::string& a : spec.args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  const int status = RunBatch(static_cast<int>(argv.size()), argv.data(), out, err);
+  if (status == 2) throw std::runtime_error(spec.CommandLine() + " refused: " + err.str());
+  return ParseBatchOutput(status, out.str(), err.str());
+}
+
+Trace TraceRun(const RunSpec& spec) {
+  Trace trace;
+  trace.batch = RunCommand(spec);
+
+  std::ostringstream boxes;
+  HeadlessMain main(boxes);
+  HeadlessGraph graph(boxes);
+  Engine e;
+  e.SetPorts(&main, &graph, nullptr, nullptr, nullptr);
+  e.Pnl = RunObject(spec);
+  trace.method = e.Pnl.Method;
+  trace.fn = e.Pnl.FunctionNo;
+  trace.gChoice = e.Pnl.GChoice;
+  e.RunWindowsCreated();
+  e.PrepareRun();
+  if (!main.Aborted()) {
+    e.Mulai1Click();
+    while (e.Pnl.Running) {
+      trace.states.push_back(StateOf(e));
+      e.IdleStep();
+    }
+  }
+  trace.states.push_back(StateOf(e));
+
+  std::vector<Grid> grids;
+  if (e.Pnl.Method == mtBerurutan)
+    for (const TextGrid& g : e.Table6.Grids) grids.push_back(GridOf(g));
+  else
+    grids.push_back(GridOf(e.Table.SG));
+  const BatchOutput engineRun = ParseBatchOutput(0, "", boxes.str());
+  if (grids != trace.batch.grids || !SameMessages(engineRun.messages, trace.batch.messages))
+    throw std::runtime_error("the engine and the batch line disagree on " + spec.CommandLine());
+  return trace;
+}
+
+}  // namespace veldar::book
