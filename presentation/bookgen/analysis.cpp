@@ -9,18 +9,11 @@
 #include "catalogue/functions.h"
 #include "presentation/bookgen/formulas.h"
 #include "presentation/bookgen/html.h"
-#include "presentation/bookgen/runs.h"
 
 namespace veldar::book {
 namespace {
 
 constexpr double kUnguardedLimit = 1e7;
-
-std::string Trim(const std::string& s) {
-  const std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 struct Sample {
   double x;
@@ -48,19 +41,19 @@ std::vector<Sample> SignList(std::uint8_t fn, const FunctionNotes& n) {
   return samples;
 }
 
-// The root that a Bagidua run finds in [a, b], or none when the run ends on a pole.
-bool Bisect(std::uint8_t fn, double a, double b, FoundRoot& root) {
-  RunSpec spec;
-  spec.args = {"--metode", "Bagidua", "--fungsi", std::to_string(fn), "--a0", Fixed(a, 7),
-               "--b0", Fixed(b, 7), "--e1", "0.000001"};
-  const BatchOutput run = RunCommand(spec);
-  if (run.exitCode != 0 || run.grids.empty() || run.grids[0].size() < 2) return false;
-  const std::vector<std::string>& last = run.grids[0].back();
-  if (std::fabs(std::stod(last[5])) > 1e-3) return false;  // f(c) stays large: a pole
-  root.text = Trim(last[2]);
-  for (const Message& m : run.messages)
-    if (m.kind == "result") root.text = Trim(m.text.substr(m.text.find('=') + 1));
-  root.x = std::stod(root.text);
+// The root inside a sign change [a, b], halved to the last bit; none when f grows instead of
+// vanishing there (a pole).
+bool Refine(std::uint8_t fn, double a, double b, FoundRoot& root) {
+  const auto positive = [fn](double x) { return EvalF(fn, x, false, nullptr) > 0; };
+  const bool positiveA = positive(a);
+  for (int k = 0; k < 200; ++k) {
+    const double c = (a + b) / 2;
+    if (c == a || c == b) break;
+    (positive(c) == positiveA ? a : b) = c;
+  }
+  const double x = (a + b) / 2;
+  if (std::fabs(EvalF(fn, x, false, nullptr)) > 1e-6) return false;
+  root = {x, Fixed(x, 4)};
   return true;
 }
 
@@ -78,7 +71,7 @@ const std::vector<FoundRoot>& RootsInView(std::uint8_t fn) {
     FoundRoot root;
     if (EvalF(fn, a, false, nullptr) == 0)
       root = {a, Fixed(a, 4)};
-    else if (!Bisect(fn, a, b, root))
+    else if (!Refine(fn, a, b, root))
       continue;
     roots.push_back(root);
   }

@@ -1,6 +1,6 @@
-// Facts about the test functions that the book states: where their roots lie (found by the
-// program's own root-interval search and bisection) and where the g(x) variants have their
-// fixed points.
+// Facts about the test functions that the book states: where their roots lie (the sign changes
+// of the program's own root-interval search, each narrowed down) and where the g(x) variants
+// have their fixed points.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,8 @@ struct FoundRoot {
 };
 
 // The roots of function fn inside the window of its picture: the sign changes that the
-// root-interval search lists, each refined by a Bagidua run on the batch line. A sign change
-// that the run does not settle as a root (a pole) is left out.
+// root-interval search lists, each halved down to the last bit. A sign change where f does not
+// vanish (a pole) is left out.
 const std::vector<FoundRoot>& RootsInView(std::uint8_t fn);
 
 struct FixedPoint {

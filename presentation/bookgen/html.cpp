@@ -117,6 +117,8 @@ std::string RenderRun(const RunSpec& spec, const BatchOutput& run) {
     }
     html += "</p>\n";
   }
+  // The page's own line break follows; two in a row would end the last line with a blank.
+  html.pop_back();
   return html;
 }
 
