@@ -97,9 +97,11 @@ std::vector<FixedPoint> FixedPoints(std::uint8_t fn, std::uint8_t variant) {
     const double x = (a + b) / 2;
     // A jump of g across the sign change is no fixed point.
     if (!valid(x) || std::fabs(h(x)) > 1e-9 * std::max(1.0, std::fabs(x))) continue;
+    // A central difference, or a one-sided one at the edge of g's domain.
     const double d = 1e-6 * std::max(1.0, std::fabs(x));
-    const double slope = (EvalG(fn, variant, x + d, false, nullptr) -
-                          EvalG(fn, variant, x - d, false, nullptr)) / (2 * d);
+    const double lo = valid(x - d) ? x - d : x, hi = valid(x + d) ? x + d : x;
+    const double slope = (EvalG(fn, variant, hi, false, nullptr) -
+                          EvalG(fn, variant, lo, false, nullptr)) / (hi - lo);
     points.push_back({x, slope, std::fabs(EvalF(fn, x, false, nullptr)) < 1e-6});
   }
   return points;

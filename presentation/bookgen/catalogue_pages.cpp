@@ -42,8 +42,9 @@ std::string FixedPointText(int fn, int variant) {
   std::string s;
   for (const FixedPoint& p : points) {
     if (!s.empty()) s += "<br>";
-    s += "x ≈ " + Fixed(p.x, 4) + ", g'(x) ≈ " + Fixed(p.slope, 3) + ": di dekatnya " +
-         Verdict(p.slope);
+    const std::string slope =
+        std::fabs(p.slope) > 100 ? "g'(x) sangat besar" : "g'(x) ≈ " + Fixed(p.slope, 3);
+    s += "x ≈ " + Fixed(p.x, 4) + ", " + slope + ": di dekatnya " + Verdict(p.slope);
     if (!p.rootOfF) s += ". <b>Bukan akar f(x)!</b>";
   }
   return s;

@@ -132,8 +132,10 @@ void Plot::Dot(double x, double y, QColor color, bool hollow) {
   p_.restore();
 }
 
-void Plot::Text(double x, double y, const QString& text, QColor color, Qt::Alignment align,
+bool Plot::Text(double x, double y, const QString& text, QColor color, Qt::Alignment align,
                 double dx, double dy, int px) {
+  // A point outside the picture has no label in it.
+  if (!area_.adjusted(-1, -1, 1, 1).contains(Map(x, y))) return false;
   const int size = px > 0 ? px : style_.labelPx;
   p_.save();
   p_.setFont(PictureFont(size, true));
@@ -150,14 +152,15 @@ void Plot::Text(double x, double y, const QString& text, QColor color, Qt::Align
   top = std::clamp(top, area_.top() + 2, area_.bottom() - h - 2);
   const QRectF box(left, top, w, h);
   for (const QRectF& other : texts_)
-    if (other.adjusted(-3, -3, 3, 3).intersects(box)) {
+    if (other.adjusted(-6, -3, 6, 3).intersects(box)) {
       p_.restore();
-      return;
+      return false;
     }
   texts_.push_back(box);
   p_.setPen(color);
   p_.drawText(QPointF(left, top + fm.ascent()), text);
   p_.restore();
+  return true;
 }
 
 void Plot::Caption(const QString& text) {
@@ -166,15 +169,15 @@ void Plot::Caption(const QString& text) {
   const QFontMetricsF fm(p_.font());
   const QRectF box(area_.left() + 6, area_.top() + 4, fm.horizontalAdvance(text) + 12,
                    fm.height() + 4);
-  p_.fillRect(box, QColor(0, 0, 0, 200));
+  p_.fillRect(box, kGround);
   p_.setPen(kCurve);
   p_.drawText(box, Qt::AlignCenter, text);
   texts_.push_back(box);
   p_.restore();
 }
 
-void Plot::AxisLabel(double x, const QString& text, QColor color) {
-  Text(x, 0, text, color, Qt::AlignHCenter | Qt::AlignTop, 0, -style_.dot * 1.5);
+bool Plot::AxisLabel(double x, const QString& text, QColor color) {
+  return Text(x, 0, text, color, Qt::AlignHCenter | Qt::AlignTop, 0, -style_.dot * 1.5);
 }
 
 }  // namespace veldar::book

@@ -54,13 +54,15 @@ class Plot {
   // Text next to a world point, moved by dx, dy pixels. `align` says where the text lies from
   // the moved point: AlignLeft left of it, AlignRight right of it, AlignHCenter centred on it;
   // AlignTop above, AlignBottom below, AlignVCenter centred. A text that would cover one drawn
-  // before is left out: labels of points that crowd together are not all needed.
-  void Text(double x, double y, const QString& text, QColor color, Qt::Alignment align,
+  // before is left out (labels of points that crowd together are not all needed), and so is the
+  // text of a point outside the picture.
+  // True when the text was drawn.
+  bool Text(double x, double y, const QString& text, QColor color, Qt::Alignment align,
             double dx = 0, double dy = 0, int px = 0);
   // A caption in the plot's top-left corner on a dark box, in the curve's colour.
   void Caption(const QString& text);
   // A point's name just above the x axis at x.
-  void AxisLabel(double x, const QString& text, QColor color = kPoint);
+  bool AxisLabel(double x, const QString& text, QColor color = kPoint);
 
  private:
   QPainter& p_;

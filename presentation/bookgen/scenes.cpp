@@ -144,6 +144,7 @@ void Scenes::RegulaFalsi(QPainter& p, const QRectF& area, const PlotStyle& s, bo
   plot.Curve(CurveOf(1));
   plot.Caption(FunctionCaption(1));
   const int steps = static_cast<int>(t.states.size()) - 1;
+  bool labelling = true;
   for (int k = 0; k < steps; ++k) {
     const BracketState& before = t.states[k].bracket[m];
     const double fa = modified ? t.states[k].mrf.FA : F(1, before.A);
@@ -151,7 +152,8 @@ void Scenes::RegulaFalsi(QPainter& p, const QRectF& area, const PlotStyle& s, bo
     const double c = t.states[k + 1].bracket[m].C;
     plot.Line(before.A, fa, before.B, fb, kBuild);
     plot.Dot(c, 0);
-    plot.AxisLabel(c, Sub(QStringLiteral("c"), k));
+    // Once the points crowd together, the later ones stay unnamed.
+    if (labelling) labelling = plot.AxisLabel(c, Sub(QStringLiteral("c"), k));
     // A stored end value that is no longer f at its end: the halving at work.
     if (modified && std::fabs(fb - F(1, before.B)) > 1e-9) {
       plot.Dot(before.B, fb, kHalved, true);
@@ -184,14 +186,14 @@ void Scenes::Direct(QPainter& p, const QRectF& area, const PlotStyle& s, const s
   double x = t.states[0].direct.X;
   plot.Line(x, 0, x, g(x), kBuild);
   plot.Dot(x, 0);
-  plot.AxisLabel(x, QStringLiteral("x0"));
+  bool labelling = plot.AxisLabel(x, QStringLiteral("x0"));
   for (int k = 0; k < steps; ++k) {
     const double next = t.states[k + 1].direct.X;
     plot.Line(x, next, next, next, kBuild);
     plot.Line(next, next, next, g(next), kBuild);
     plot.Line(next, 0, next, next, kAxis, Qt::DotLine, s.build * 0.7);
     plot.Dot(next, 0);
-    plot.AxisLabel(next, Sub(QStringLiteral("x"), k + 1));
+    if (labelling) labelling = plot.AxisLabel(next, Sub(QStringLiteral("x"), k + 1));
     x = next;
   }
 }
@@ -203,18 +205,18 @@ void Scenes::Newton(QPainter& p, const QRectF& area, const PlotStyle& s) {
   plot.Curve(CurveOf(1));
   plot.Caption(FunctionCaption(1));
   const int steps = static_cast<int>(t.states.size()) - 1;
+  const double x0 = t.states[0].newton.X;
+  plot.Line(x0, 0, x0, F(1, x0), kAxis, Qt::DotLine, s.build * 0.7);
+  plot.Dot(x0, 0);
+  bool labelling = plot.AxisLabel(x0, QStringLiteral("x0"));
   for (int k = 0; k < steps; ++k) {
     const double x = t.states[k].newton.X, next = t.states[k + 1].newton.X;
     plot.Line(x, F(1, x), next, 0, kBuild);
     plot.Line(next, 0, next, F(1, next), kAxis, Qt::DotLine, s.build * 0.7);
     plot.Dot(x, F(1, x), kBuild);
     plot.Dot(next, 0);
-    plot.AxisLabel(next, Sub(QStringLiteral("x"), k + 1));
+    if (labelling) labelling = plot.AxisLabel(next, Sub(QStringLiteral("x"), k + 1));
   }
-  const double x0 = t.states[0].newton.X;
-  plot.Line(x0, 0, x0, F(1, x0), kAxis, Qt::DotLine, s.build * 0.7);
-  plot.Dot(x0, 0);
-  plot.AxisLabel(x0, QStringLiteral("x0"));
 }
 
 void Scenes::Secant(QPainter& p, const QRectF& area, const PlotStyle& s) {
@@ -224,10 +226,11 @@ void Scenes::Secant(QPainter& p, const QRectF& area, const PlotStyle& s) {
   plot.Curve(CurveOf(1));
   plot.Caption(FunctionCaption(1));
   const int steps = static_cast<int>(t.states.size()) - 1;
+  bool labelling = true;
   const auto mark = [&](double x, const QString& name) {
     plot.Line(x, 0, x, F(1, x), kAxis, Qt::DotLine, s.build * 0.7);
     plot.Dot(x, 0);
-    plot.AxisLabel(x, name);
+    if (labelling) labelling = plot.AxisLabel(x, name);
   };
   mark(t.states[0].secant.XPrev, QStringLiteral("x-1"));
   mark(t.states[0].secant.X, QStringLiteral("x0"));

@@ -199,7 +199,7 @@ std::vector<Painting> Slides(Scenes& scenes) {
                  QStringLiteral("!Tebak, perbaiki, ulangi:"),
                  QStringLiteral("!x0 → x1 → x2 → … → akar")}),
       FamiliesSlide(),
-      SceneSlide(scenes, QStringLiteral("Bagidua"), "bagidua", QStringLiteral("c = (a + b) / 2")),
+      SceneSlide(scenes, QStringLiteral("Bagidua: c = (a + b) / 2"), "bagidua", QString()),
       TextSlide(QStringLiteral("Bagidua: pasti, tapi lambat"),
                 {QStringLiteral("Tiap lelaran selang dibagi dua"),
                  QStringLiteral("Lebar: 3.5 → 1.75 → 0.875 → …"),
