@@ -122,9 +122,9 @@ void Book::RunExamples() {
       const std::size_t blank = m.args.find(' ');
       const std::string id = m.args.substr(0, blank);
       if (runs_.count(id)) throw std::runtime_error("run " + id + " named twice");
-      RunSpec spec = RunSpec::Parse(blank == std::string::npos ? "" : m.args.substr(blank + 1));
-      spec.command = "--" + m.name;
-      runs_[id] = {spec, RunCommand(spec)};
+      BatchCommand cmd = BatchCommand::Parse(blank == std::string::npos ? "" : m.args.substr(blank + 1));
+      cmd.mode = "--" + m.name;
+      runs_[id] = {cmd, RunCommand(cmd)};
     }
   }
 }
@@ -177,7 +177,7 @@ std::string Book::Replace(const Page& page, const std::string& name, const std::
   }
   if (name == "tabel" || name == "sampling") {
     const NamedRun& run = Run(w.at(0));
-    return RenderRun(run.spec, run.output);
+    return RenderRun(run.cmd, run.output);
   }
 
   const auto [id, k] = RunRef(w.at(0));

@@ -63,7 +63,7 @@ class Book {
     std::string text;
   };
   struct NamedRun {
-    RunSpec spec;
+    BatchCommand cmd;
     BatchOutput output;
   };
 

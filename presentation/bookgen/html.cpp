@@ -66,17 +66,17 @@ std::string_view MessageLabel(std::string_view kind) {
   throw std::runtime_error("unknown message kind " + std::string(kind));
 }
 
-std::string DialogSummary(const RunSpec& spec) {
-  const TPNL p = RunObject(spec);
+std::string DialogSummary(const BatchCommand& cmd) {
+  const TPNL p = RunObject(cmd);
   const TMetode m = p.Method;
   std::string s = "Metode: " + std::string(MethodText(m));
   s += " · f(x) = " + std::string(FunctionText(p.FunctionNo));
   if (m == mtLelaranLangsung || IsCombined(m))
     s += " · x[r+1] = " + std::string(GText(p.FunctionNo, p.GChoice));
-  const std::string a0 = "a0 = " + spec.Option("a0", "0.5");
-  const std::string b0 = "b0 = " + spec.Option("b0", "4");
-  const std::string x0 = "x0 = " + spec.Option("x0", "3");
-  const std::string x1 = "x_1 = " + spec.Option("x_1", "2.5");
+  const std::string a0 = "a0 = " + cmd.Option("a0", "0.5");
+  const std::string b0 = "b0 = " + cmd.Option("b0", "4");
+  const std::string x0 = "x0 = " + cmd.Option("x0", "3");
+  const std::string x1 = "x_1 = " + cmd.Option("x_1", "2.5");
   if (IsBracketing(m))
     s += " · " + a0 + ", " + b0;
   else if (m == mtSecant)
@@ -85,23 +85,23 @@ std::string DialogSummary(const RunSpec& spec) {
     s += " · " + a0 + ", " + b0 + ", " + x1 + ", " + x0;
   else
     s += " · " + x0;
-  if (spec.Has("e1") || spec.Has("e2")) {
+  if (cmd.Has("e1") || cmd.Has("e2")) {
     s += " · Batas Galat:";
-    if (spec.Has("e1")) s += " Mutlak E1 = " + spec.Option("e1");
-    if (spec.Has("e1") && spec.Has("e2")) s += " dan";
-    if (spec.Has("e2")) s += " Relatif E2 = " + spec.Option("e2");
+    if (cmd.Has("e1")) s += " Mutlak E1 = " + cmd.Option("e1");
+    if (cmd.Has("e1") && cmd.Has("e2")) s += " dan";
+    if (cmd.Has("e2")) s += " Relatif E2 = " + cmd.Option("e2");
   } else {
-    s += " · Jumlah Lelaran N = " + spec.Option("n", "6");
+    s += " · Jumlah Lelaran N = " + cmd.Option("n", "6");
   }
   return s;
 }
 
-std::string RenderRun(const RunSpec& spec, const BatchOutput& run) {
+std::string RenderRun(const BatchCommand& cmd, const BatchOutput& run) {
   std::string html;
-  if (spec.command == "--tabel")
-    html += "<p class=\"isian\"><b>Isian dialog Parameter:</b> " + Escape(DialogSummary(spec)) +
+  if (cmd.mode == "--tabel")
+    html += "<p class=\"isian\"><b>Isian dialog Parameter:</b> " + Escape(DialogSummary(cmd)) +
             "</p>\n";
-  html += "<p class=\"perintah\"><b>Baris perintah:</b><br><code>" + Escape(spec.CommandLine()) +
+  html += "<p class=\"perintah\"><b>Baris perintah:</b><br><code>" + Escape(cmd.CommandLine()) +
           "</code></p>\n";
   for (std::size_t i = 0; i < run.grids.size(); ++i) {
     if (i < run.captions.size())

@@ -17,11 +17,11 @@ std::string Spaced(std::string_view text);
 std::string_view MessageLabel(std::string_view kind);
 
 // What the user types into the parameter dialog for these options, in one line.
-std::string DialogSummary(const RunSpec& spec);
+std::string DialogSummary(const BatchCommand& cmd);
 
 // A run as the book shows it: the dialog's entries, the batch command, the table(s) exactly as
 // the batch line prints them (monospaced, blanks kept) and the messages of the run.
-std::string RenderRun(const RunSpec& spec, const BatchOutput& run);
+std::string RenderRun(const BatchCommand& cmd, const BatchOutput& run);
 
 // A number written with `decimals` digits after the decimal point.
 std::string Fixed(double v, int decimals);

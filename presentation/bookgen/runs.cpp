@@ -44,9 +44,9 @@ std::string Upper(std::string s) {
   return s;
 }
 
-double Number(const RunSpec& spec, std::string_view name, double fallback) {
-  if (!spec.Has(name)) return fallback;
-  const std::string text = spec.Option(name);
+double Number(const BatchCommand& cmd, std::string_view name, double fallback) {
+  if (!cmd.Has(name)) return fallback;
+  const std::string text = cmd.Option(name);
   char* end = nullptr;
   const double v = std::strtod(text.c_str(), &end);
   if (end == text.c_str() || *end != '\0')
@@ -56,31 +56,31 @@ double Number(const RunSpec& spec, std::string_view name, double fallback) {
 
 }  // namespace
 
-TMetode RunMethod(const RunSpec& spec) {
-  const std::string wanted = Upper(spec.Option("metode", "Bagidua"));
+TMetode RunMethod(const BatchCommand& cmd) {
+  const std::string wanted = Upper(cmd.Option("metode", "Bagidua"));
   for (int m = mtBagidua; m <= mtSemua; ++m)
     if (Upper(MethodText(static_cast<TMetode>(m))) == wanted) return static_cast<TMetode>(m);
   throw std::runtime_error("unknown method " + wanted);
 }
 
-TPNL RunObject(const RunSpec& spec) {
+TPNL RunObject(const BatchCommand& cmd) {
   TPNL p;
-  p.Method = RunMethod(spec);
-  p.FunctionNo = static_cast<std::uint8_t>(Number(spec, "fungsi", 1));
-  p.GChoice = static_cast<std::uint8_t>(Number(spec, "gx", 1));
-  p.A0 = Number(spec, "a0", p.A0);
-  p.B0 = Number(spec, "b0", p.B0);
-  p.X0 = Number(spec, "x0", p.X0);
-  p.XMinus1 = Number(spec, "x_1", p.XMinus1);
-  const bool e1 = spec.Has("e1");
-  const bool e2 = spec.Has("e2");
+  p.Method = RunMethod(cmd);
+  p.FunctionNo = static_cast<std::uint8_t>(Number(cmd, "fungsi", 1));
+  p.GChoice = static_cast<std::uint8_t>(Number(cmd, "gx", 1));
+  p.A0 = Number(cmd, "a0", p.A0);
+  p.B0 = Number(cmd, "b0", p.B0);
+  p.X0 = Number(cmd, "x0", p.X0);
+  p.XMinus1 = Number(cmd, "x_1", p.XMinus1);
+  const bool e1 = cmd.Has("e1");
+  const bool e2 = cmd.Has("e2");
   if (e1 || e2) {
     p.StopCondition = e1 && e2 ? kbMutlakRelatif : e1 ? kbMutlak : kbRelatif;
-    p.E1 = Number(spec, "e1", p.E1);
-    p.E2 = Number(spec, "e2", p.E2);
+    p.E1 = Number(cmd, "e1", p.E1);
+    p.E2 = Number(cmd, "e2", p.E2);
   } else {
     p.StopCondition = kbJumlahLelaran;
-    p.N = static_cast<std::int16_t>(Number(spec, "n", p.N));
+    p.N = static_cast<std::int16_t>(Number(cmd, "n", p.N));
   }
   return p;
 }
@@ -108,8 +108,8 @@ bool SameMessages(const std::vector<Message>& a, const std::vector<Message>& b) 
 
 }  // namespace
 
-RunSpec RunSpec::Parse(std::string_view text) {
-  RunSpec spec;
+BatchCommand BatchCommand::Parse(std::string_view text) {
+  BatchCommand cmd;
   std::size_t i = 0;
   while (i < text.size()) {
     if (std::isspace(static_cast<unsigned char>(text[i]))) {
@@ -128,25 +128,25 @@ RunSpec RunSpec::Parse(std::string_view text) {
       while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
       word = std::string(text.substr(start, i - start));
     }
-    spec.args.push_back(word);
+    cmd.args.push_back(word);
   }
-  return spec;
+  return cmd;
 }
 
-std::string RunSpec::Option(std::string_view name, std::string_view fallback) const {
+std::string BatchCommand::Option(std::string_view name, std::string_view fallback) const {
   for (std::size_t i = 0; i + 1 < args.size(); i += 2)
     if (args[i].size() == name.size() + 2 && args[i].substr(2) == name) return args[i + 1];
   return std::string(fallback);
 }
 
-bool RunSpec::Has(std::string_view name) const {
+bool BatchCommand::Has(std::string_view name) const {
   for (std::size_t i = 0; i + 1 < args.size(); i += 2)
     if (args[i].size() == name.size() + 2 && args[i].substr(2) == name) return true;
   return false;
 }
 
-std::string RunSpec::CommandLine() const {
-  std::string line = "veldar " + command;
+std::string BatchCommand::CommandLine() const {
+  std::string line = "veldar " + mode;
   for (const std::string& a : args) {
     line += ' ';
     line += a.find(' ') == std::string::npos ? a : '"' + a + '"';
@@ -177,25 +177,25 @@ BatchOutput ParseBatchOutput(int exitCode, std::string_view out, std::string_vie
   return result;
 }
 
-BatchOutput RunCommand(const RunSpec& spec) {
-  std::vector<const char*> argv = {"veldar", spec.command.c_str()};
-  for (const std::string& a : spec.args) argv.push_back(a.c_str());
+BatchOutput RunCommand(const BatchCommand& cmd) {
+  std::vector<const char*> argv = {"veldar", cmd.mode.c_str()};
+  for (const std::string& a : cmd.args) argv.push_back(a.c_str());
   std::ostringstream out, err;
   const int status = RunBatch(static_cast<int>(argv.size()), argv.data(), out, err);
-  if (status == 2) throw std::runtime_error(spec.CommandLine() + " refused: " + err.str());
+  if (status == 2) throw std::runtime_error(cmd.CommandLine() + " refused: " + err.str());
   return ParseBatchOutput(status, out.str(), err.str());
 }
 
-Trace TraceRun(const RunSpec& spec) {
+Trace TraceRun(const BatchCommand& cmd) {
   Trace trace;
-  trace.batch = RunCommand(spec);
+  trace.batch = RunCommand(cmd);
 
   std::ostringstream boxes;
   HeadlessMain main(boxes);
   HeadlessGraph graph(boxes);
   Engine e;
   e.SetPorts(&main, &graph, nullptr, nullptr, nullptr);
-  e.Pnl = RunObject(spec);
+  e.Pnl = RunObject(cmd);
   trace.method = e.Pnl.Method;
   trace.fn = e.Pnl.FunctionNo;
   trace.gChoice = e.Pnl.GChoice;
@@ -217,7 +217,7 @@ Trace TraceRun(const RunSpec& spec) {
     grids.push_back(GridOf(e.Table.SG));
   const BatchOutput engineRun = ParseBatchOutput(0, "", boxes.str());
   if (grids != trace.batch.grids || !SameMessages(engineRun.messages, trace.batch.messages))
-    throw std::runtime_error("the engine and the batch line disagree on " + spec.CommandLine());
+    throw std::runtime_error("the engine and the batch line disagree on " + cmd.CommandLine());
   return trace;
 }
 

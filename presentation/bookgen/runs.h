@@ -15,12 +15,12 @@
 namespace veldar::book {
 
 // One batch-line command: `veldar --tabel OPTIONS` or `veldar --sampling OPTIONS`.
-struct RunSpec {
-  std::string command = "--tabel";
+struct BatchCommand {
+  std::string mode = "--tabel";  // or "--sampling"
   std::vector<std::string> args;  // "--metode", "Regula Falsi", "--fungsi", "1", ...
 
   // Blank-separated words; a double-quoted word may hold blanks. Throws on a lone quote.
-  static RunSpec Parse(std::string_view text);
+  static BatchCommand Parse(std::string_view text);
   // The value of --name, or fallback when it is not given.
   std::string Option(std::string_view name, std::string_view fallback = {}) const;
   bool Has(std::string_view name) const;
@@ -43,16 +43,16 @@ struct BatchOutput {
 };
 
 // The method the options name (the dialog's method box, any case); throws when none.
-TMetode RunMethod(const RunSpec& spec);
+TMetode RunMethod(const BatchCommand& cmd);
 // The run object as the parameter dialog leaves it for these options.
-TPNL RunObject(const RunSpec& spec);
+TPNL RunObject(const BatchCommand& cmd);
 
 // Splits the batch line's stdout into its grids (and captions) and its stderr into messages.
 BatchOutput ParseBatchOutput(int exitCode, std::string_view out, std::string_view err);
 
 // Runs the command through the batch line's own code. Throws when the options are refused
 // (exit status 2), since a book example must be a run.
-BatchOutput RunCommand(const RunSpec& spec);
+BatchOutput RunCommand(const BatchCommand& cmd);
 
 // The method state records at one moment of a run.
 struct EngineState {
@@ -75,6 +75,6 @@ struct Trace {
 
 // Runs the options in the engine, keeping its states. Throws when the engine's tables or
 // messages differ from the batch line's for the same options.
-Trace TraceRun(const RunSpec& spec);
+Trace TraceRun(const BatchCommand& cmd);
 
 }  // namespace veldar::book

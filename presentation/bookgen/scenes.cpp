@@ -40,7 +40,7 @@ QString FunctionCaption(int fn) {
 
 const Trace& Scenes::TraceOf(const std::string& options) {
   auto it = traces_.find(options);
-  if (it == traces_.end()) it = traces_.emplace(options, TraceRun(RunSpec::Parse(options))).first;
+  if (it == traces_.end()) it = traces_.emplace(options, TraceRun(BatchCommand::Parse(options))).first;
   return it->second;
 }
 
