@@ -1,5 +1,6 @@
 // The three bracketing methods: bisection, regula falsi and modified regula falsi. They share
-// one step sequence; each brings its new-point formula, row, drawing, end update and texts.
+// one step sequence, visualised and silent; each brings its new-point formula, row, drawing,
+// end update and texts in its method record.
 #include <cmath>
 #include <string>
 
@@ -19,31 +20,46 @@ std::string ChordCaption(const std::string& r) {
 
 }  // namespace
 
-// What a bracketing method plugs into the common step.
+// What a bracketing method plugs into the common step, visualised or silent.
 struct Engine::BracketMethod {
-  TMetode method;
+  double (Engine::*newPoint)(const BracketState& s);
+  // The row of iteration R, before the interval is updated.
+  void (Engine::*putRow)(const RowFormat& rows, const BracketState& s);
   void (Engine::*explain)(const BracketState& s, const std::string& stepText);
-  EndUpdate (Engine::*endUpdate)(BracketState& s);
-  void (Engine::*afterChosenInterval)(const BracketState& s, EndUpdate u);  // may be null
+  // The silent step takes f(a) unguarded.
+  EndUpdate (Engine::*endUpdate)(BracketState& s, bool guardedA);
+  // Keeps f(c) for the next step's end update; may be null.
+  void (Engine::*keepPoint)(const BracketState& s);
 };
 
-// c of the method: the midpoint, or the chord's crossing with the x axis through f or through
-// the stored end values. Each division is guarded and shows its fault.
-double Engine::NewPoint(TMetode m, const BracketState& s) {
-  switch (m) {
-    case mtRegulaFalsi: {
-      const double numerator = EvalF(s.B, true) * (s.B - s.A);
-      const double denominator = EvalF(s.B, true) - EvalF(s.A, true);
-      return s.B - GuardedOp(goDiv, numerator, denominator, true);
-    }
-    case mtModRegulaFalsi: {
-      const double numerator = (s.B - s.A) * Mrf.FB;
-      const double denominator = Mrf.FB - Mrf.FA;
-      return s.B - GuardedOp(goDiv, numerator, denominator, true);
-    }
-    default:
-      return GuardedOp(goDiv, s.A + s.B, 2.0, true);
-  }
+// By method: mtBagidua, mtRegulaFalsi, mtModRegulaFalsi.
+const Engine::BracketMethod& Engine::BracketMethodOf(TMetode m) {
+  static const BracketMethod kMethods[] = {
+      {&Engine::Midpoint, &Engine::PutBracketStateRow, &Engine::ExplainBisection,
+       &Engine::SplitEndUpdate, nullptr},
+      {&Engine::ChordPoint, &Engine::PutBracketStateRow, &Engine::ExplainRegulaFalsi,
+       &Engine::SplitEndUpdate, nullptr},
+      {&Engine::StoredChordPoint, &Engine::PutMrfStateRow, &Engine::ExplainModRegulaFalsi,
+       &Engine::MrfEndUpdate, &Engine::MrfKeepPoint},
+  };
+  return kMethods[m];
+}
+
+// c = (a + b) / 2.
+double Engine::Midpoint(const BracketState& s) { return GuardedOp(goDiv, s.A + s.B, 2.0, true); }
+
+// c = b - f(b) (b - a) / (f(b) - f(a)), the chord's crossing with the x axis.
+double Engine::ChordPoint(const BracketState& s) {
+  const double numerator = EvalF(s.B, true) * (s.B - s.A);
+  const double denominator = EvalF(s.B, true) - EvalF(s.A, true);
+  return s.B - GuardedOp(goDiv, numerator, denominator, true);
+}
+
+// c = b - Fb (b - a) / (Fb - Fa): the chord through the stored end values.
+double Engine::StoredChordPoint(const BracketState& s) {
+  const double numerator = (s.B - s.A) * Mrf.FB;
+  const double denominator = Mrf.FB - Mrf.FA;
+  return s.B - GuardedOp(goDiv, numerator, denominator, true);
 }
 
 // The end whose f has the sign of f(c) is replaced; a zero product replaces a.
@@ -55,6 +71,10 @@ bool Engine::ReplaceEnd(BracketState& s, bool guardedA) {
   }
   s.B = s.C;
   return false;
+}
+
+Engine::EndUpdate Engine::SplitEndUpdate(BracketState& s, bool guardedA) {
+  return {ReplaceEnd(s, guardedA), false};
 }
 
 // The end update of modified regula falsi: when the same end is kept twice in a row, its stored
@@ -83,69 +103,60 @@ Engine::EndUpdate Engine::MrfEndUpdate(BracketState& s, bool guardedFA) {
   return u;
 }
 
+void Engine::MrfKeepPoint(const BracketState& s) { Mrf.FCPrev = EvalF(s.C, true); }
+
+// |f(c)| < 1e-15 ends the run as found, with its box and without an end update.
+bool Engine::EndsAtSpecialCase(const BracketState& s) {
+  if (!NearZero(EvalF(s.C, true))) return false;
+  Pnl.Running = false;
+  main_->ShowBox(BoxKind::Information, kSpecialCase);
+  main_->SetUiFinished();
+  return true;
+}
+
 // One animated iteration of a bracketing method.
-void Engine::BracketingStep(const BracketMethod& m) {
-  BracketState& s = Bracket[m.method];
+void Engine::BracketingStep(TMetode method) {
+  const BracketMethod& m = BracketMethodOf(method);
+  BracketState& s = Bracket[method];
   s.CPrev = s.C;
-  s.C = NewPoint(m.method, s);
+  s.C = (this->*m.newPoint)(s);
   CheckDivergence(s.C, s.R, VisualSamples);
   const std::string stepText = std::to_string(s.R);
   const std::string nextText = std::to_string(s.R + 1);
   if (Pnl.ErrorStop) return;
 
   // The row shows the interval that produced c_R, so it is written before the update.
-  const bool sequential = Pnl.Method == mtBerurutan;
-  const auto r = static_cast<std::int8_t>(s.R);
-  if (m.method == mtModRegulaFalsi) {
-    if (sequential)
-      PutGridModBracketRow(r, s.A, s.B, s.CPrev, s.C, Mrf.FA, Mrf.FB);
-    else
-      PutModBracketRow(r, s.A, s.B, s.CPrev, s.C, Mrf.FA, Mrf.FB);
-  } else {
-    if (sequential)
-      PutGridBracketRow(m.method, r, s.A, s.B, s.CPrev, s.C);
-    else
-      PutBracketRow(r, s.A, s.B, s.CPrev, s.C);
-  }
+  (this->*m.putRow)(RunRows(method), s);
   ShowIterateStatus();
   (this->*m.explain)(s, stepText);
 
-  if (NearZero(EvalF(s.C, true))) {
-    Pnl.Running = false;
-    main_->ShowBox(BoxKind::Information, kSpecialCase);
-    main_->SetUiFinished();
+  if (EndsAtSpecialCase(s)) {
     ++s.R;
     return;
   }
-  const EndUpdate u = (this->*m.endUpdate)(s);
+  const EndUpdate u = (this->*m.endUpdate)(s, true);
   ++s.R;
   if (ContinueIteration(s.A, s.B, s.CPrev, s.C, s.R)) {
     graph_->ShowChosenInterval(u.side, s.A, s.B, nextText, kChosenInterval);
-    if (m.afterChosenInterval) (this->*m.afterChosenInterval)(s, u);
+    if (u.halved) DrawFixedEndNote(u.side);
+    if (m.keepPoint) (this->*m.keepPoint)(s);
     graph_->RedrawGraph();
     return;
   }
-  EndVisualisedRun(m.method, "c" + std::to_string(s.R - 1), s.C);
+  EndVisualisedRun(method, "c" + std::to_string(s.R - 1), s.C);
 }
 
 // One silent iteration of a bracketing method in the comparison mode: the same arithmetic,
 // with f(a) taken unguarded in the end update, no row and no drawing.
-void Engine::BracketingCompareStep(TMetode m) {
-  BracketState& s = Bracket[m];
+void Engine::BracketingCompareStep(TMetode method) {
+  const BracketMethod& m = BracketMethodOf(method);
+  BracketState& s = Bracket[method];
   s.CPrev = s.C;
-  s.C = NewPoint(m, s);
-  CheckDivergence(s.C, s.R, SemuaSamples[m]);
+  s.C = (this->*m.newPoint)(s);
+  CheckDivergence(s.C, s.R, SemuaSamples[method]);
   if (Pnl.ErrorStop) return;
-  if (NearZero(EvalF(s.C, true))) {
-    Pnl.Running = false;
-    main_->ShowBox(BoxKind::Information, kSpecialCase);
-    main_->SetUiFinished();
-  } else if (m == mtModRegulaFalsi) {
-    MrfEndUpdate(s, false);
-  } else {
-    ReplaceEnd(s, false);
-  }
-  if (m == mtModRegulaFalsi) Mrf.FCPrev = EvalF(s.C, true);
+  if (!EndsAtSpecialCase(s)) (this->*m.endUpdate)(s, false);
+  if (m.keepPoint) (this->*m.keepPoint)(s);
   ++s.R;
   CompareStopTest(s.A, s.B, s.CPrev, s.C, s.R);
 }
@@ -159,13 +170,7 @@ void Engine::ExplainBisection(const BracketState& s, const std::string& stepText
                        "Titik tengah selang [a" + stepText + ",b" + stepText + "]");
 }
 
-Engine::EndUpdate Engine::SplitEndUpdate(BracketState& s) { return {ReplaceEnd(s, true), false}; }
-
-void Engine::BisectionStep() {
-  static const BracketMethod kBisection{mtBagidua, &Engine::ExplainBisection,
-                                        &Engine::SplitEndUpdate, nullptr};
-  BracketingStep(kBisection);
-}
+void Engine::BisectionStep() { BracketingStep(mtBagidua); }
 
 void Engine::BisectionCompareStep() { BracketingCompareStep(mtBagidua); }
 
@@ -195,25 +200,9 @@ void Engine::ExplainModRegulaFalsi(const BracketState& s, const std::string& ste
   if (ShowChord(s, stepText, Mrf.FA, Mrf.FB)) graph_->PlaceLabel(0.0, 0.0, 3, "");
 }
 
-Engine::EndUpdate Engine::MrfVisualEndUpdate(BracketState& s) { return MrfEndUpdate(s, true); }
+void Engine::RegulaFalsiStep() { BracketingStep(mtRegulaFalsi); }
 
-void Engine::MrfAfterChosenInterval(const BracketState& s, EndUpdate u) {
-  if (u.halved) DrawFixedEndNote(u.side);
-  Mrf.FCPrev = EvalF(s.C, true);
-}
-
-void Engine::RegulaFalsiStep() {
-  static const BracketMethod kRegulaFalsi{mtRegulaFalsi, &Engine::ExplainRegulaFalsi,
-                                          &Engine::SplitEndUpdate, nullptr};
-  BracketingStep(kRegulaFalsi);
-}
-
-void Engine::ModRegulaFalsiStep() {
-  static const BracketMethod kModRegulaFalsi{mtModRegulaFalsi, &Engine::ExplainModRegulaFalsi,
-                                             &Engine::MrfVisualEndUpdate,
-                                             &Engine::MrfAfterChosenInterval};
-  BracketingStep(kModRegulaFalsi);
-}
+void Engine::ModRegulaFalsiStep() { BracketingStep(mtModRegulaFalsi); }
 
 void Engine::RegulaFalsiCompareStep() { BracketingCompareStep(mtRegulaFalsi); }
 

@@ -36,8 +36,7 @@ void Engine::IdleStep() {
   // Animations and message boxes inside a step process events; a step is never entered twice.
   if (!Pnl.Running || inStep_) return;
   StepScope scope(inStep_);
-  const TMetode m = Pnl.Method == mtBerurutan ? SeqMethod : Pnl.Method;
-  switch (m) {
+  switch (CurrentMethod()) {
     case mtBagidua: BisectionStep(); break;
     case mtRegulaFalsi: RegulaFalsiStep(); break;
     case mtModRegulaFalsi: ModRegulaFalsiStep(); break;
@@ -75,7 +74,10 @@ bool Engine::ContinueIteration(double a, double b, double prev, double nw, std::
 }
 
 void Engine::StopWithMessage(std::string_view msg) {
-  if (!Pnl.Running) return;
+  if (Pnl.Running) StopWithError(msg);
+}
+
+void Engine::StopWithError(std::string_view msg) {
   Pnl.Running = false;
   Pnl.ErrorStop = true;
   main_->ShowBox(BoxKind::Error, msg);
@@ -87,12 +89,8 @@ void Engine::StopWithMessage(std::string_view msg) {
 void Engine::CheckDivergence(double x, std::uint8_t i, DivergenceSamples& samples) {
   if (i > 4 || !Pnl.Running) return;
   samples[i] = std::fabs(EvalF(x, false));
-  if (i == 4 && samples[3] < samples[4]) {
-    Pnl.Running = false;
-    Pnl.ErrorStop = true;
-    main_->ShowBox(BoxKind::Error, "Nilai f(cr) divergen. Kemungkinan menuju titik singular");
-    main_->SetUiAborted();
-  }
+  if (i == 4 && samples[3] < samples[4])
+    StopWithError("Nilai f(cr) divergen. Kemungkinan menuju titik singular");
 }
 
 void Engine::ShowFinalResult(std::string_view name, double x) {
@@ -107,8 +105,7 @@ void Engine::Mulai1Click() {
 }
 
 std::uint8_t Engine::RunningCounter() const {
-  const TMetode m = Pnl.Method == mtBerurutan ? SeqMethod : Pnl.Method;
-  switch (m) {
+  switch (const TMetode m = CurrentMethod()) {
     case mtBagidua:
     case mtRegulaFalsi:
     case mtModRegulaFalsi: return Bracket[m].R;

@@ -59,13 +59,7 @@ double Engine::GuardedOp(TGuardedOp op, double a, double b, bool showMessage) {
 }
 
 // A guarded fault stops only a running run; during preparation it stays silent.
-void Engine::GuardedFault(FpFault fault) {
-  if (!Pnl.Running) return;
-  Pnl.Running = false;
-  Pnl.ErrorStop = true;
-  main_->ShowBox(BoxKind::Error, GuardedFaultMessage(fault));
-  main_->SetUiAborted();
-}
+void Engine::GuardedFault(FpFault fault) { StopWithMessage(GuardedFaultMessage(fault)); }
 
 TableWindowPort& Engine::TableOfRun() const {
   return Pnl.Method == mtBerurutan ? *table6_ : *table_;

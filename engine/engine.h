@@ -65,6 +65,10 @@ class Engine final : private FaultSink {
   // Exactly one step of the current run while Pnl.Running; never re-entered.
   void IdleStep();
   bool InStep() const { return inStep_; }
+  // The method whose step runs: in mtBerurutan SeqMethod, otherwise Pnl.Method.
+  TMetode CurrentMethod() const {
+    return Pnl.Method == mtBerurutan ? SeqMethod : Pnl.Method;
+  }
   bool ContinueIteration(double a, double b, double prev, double nw, std::uint8_t r);
   void StopWithMessage(std::string_view msg);
   void CheckDivergence(double x, std::uint8_t i, DivergenceSamples& samples);
@@ -78,7 +82,6 @@ class Engine final : private FaultSink {
   void StartMethod(TMetode m);
   void StartBracketing(TMetode m);
   void CheckInitialInterval();
-  void ShowInitialValues(TMetode m);
   void StartSequential();
   void StartComparison();
   // Prepares the run again from the start values in Pnl, by its method.
@@ -101,6 +104,7 @@ class Engine final : private FaultSink {
   void JudgeConvergence();
 
   // --- Status line ---
+  void ShowInitialValues(TMetode m);
   void ShowIterateStatus();
   void ShowBracketStatus(TMetode m, BracketState s);
   void ShowPointStatus(TMetode m, PointState s, double xPrev2);
@@ -134,20 +138,26 @@ class Engine final : private FaultSink {
  private:
   void GuardedFault(FpFault fault) override;
 
+  // Ends a running run by a fault or the divergence watch: the error box, aborted commands.
+  void StopWithError(std::string_view msg);
+
   // The bracketing step sequence and what each bracketing method plugs into it.
   struct EndUpdate {
     bool side;    // true: a was replaced
     bool halved;  // a stored end value was halved (modified regula falsi)
   };
   struct BracketMethod;
-  void BracketingStep(const BracketMethod& m);
-  void BracketingCompareStep(TMetode m);
-  double NewPoint(TMetode m, const BracketState& s);
+  static const BracketMethod& BracketMethodOf(TMetode m);
+  void BracketingStep(TMetode method);
+  void BracketingCompareStep(TMetode method);
+  bool EndsAtSpecialCase(const BracketState& s);
+  double Midpoint(const BracketState& s);
+  double ChordPoint(const BracketState& s);
+  double StoredChordPoint(const BracketState& s);
   bool ReplaceEnd(BracketState& s, bool guardedA);
-  EndUpdate SplitEndUpdate(BracketState& s);
+  EndUpdate SplitEndUpdate(BracketState& s, bool guardedA);
   EndUpdate MrfEndUpdate(BracketState& s, bool guardedFA);
-  EndUpdate MrfVisualEndUpdate(BracketState& s);
-  void MrfAfterChosenInterval(const BracketState& s, EndUpdate u);
+  void MrfKeepPoint(const BracketState& s);
   void ExplainBisection(const BracketState& s, const std::string& stepText);
   void ExplainRegulaFalsi(const BracketState& s, const std::string& stepText);
   void ExplainModRegulaFalsi(const BracketState& s, const std::string& stepText);
@@ -162,6 +172,28 @@ class Engine final : private FaultSink {
   void MarkNewIterate(double xPrev, double x, std::uint8_t r);
 
   void ResetMrfState();
+
+  // Where a row goes and how it looks: the iteration table in the options' number format, or a
+  // grid of the sequential mode in its fixed one. The row writers below serve both.
+  struct RowFormat {
+    TextGrid& grid;
+    const std::uint8_t& width;
+    const std::uint8_t& decimals;
+    std::string_view labelBlanks;  // before the counter in column 0
+    bool dashedFirstPointRow;      // point row 1: "  -" in both error cells, else both empty
+  };
+  struct StoredEnds {
+    double fa, fb;
+  };
+  RowFormat TableRows();
+  RowFormat GridRows(TMetode m);
+  RowFormat RunRows(TMetode m);  // the iteration table, or in mtBerurutan the method's grid
+  static void PutCell(const RowFormat& f, std::uint8_t col, std::uint8_t row, double value);
+  void PutBracketCells(const RowFormat& f, std::int8_t r, double a, double b, double cPrev,
+                       double c, const StoredEnds* stored);
+  void PutPointCells(const RowFormat& f, std::uint8_t row, std::int8_t r, double x, double xPrev);
+  void PutBracketStateRow(const RowFormat& f, const BracketState& s);
+  void PutMrfStateRow(const RowFormat& f, const BracketState& s);
   void PutRunPointRow(TMetode m, std::int8_t r, double x, double xPrev);
   void EndVisualisedRun(TMetode m, std::string_view name, double x);
   void CompareStopTest(double a, double b, double prev, double nw, std::uint8_t r);

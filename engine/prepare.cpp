@@ -7,12 +7,6 @@
 namespace veldar {
 namespace {
 
-std::string Labelled(std::string_view caption, double value) {
-  std::string text(caption);
-  text += RealToStr(value, 10, 5);
-  return text;
-}
-
 std::string FunctionCaption(std::uint8_t fn) {
   std::string text = "f(x) = ";
   text += FunctionText(fn);
@@ -139,40 +133,6 @@ void Engine::CheckInitialInterval() {
     main_->SetUiReady();
     main_->SetMethodCaption("Berurutan: Bagidua");
   }
-}
-
-void Engine::ShowInitialValues(TMetode m) {
-  if (m == mtBerurutan) return;
-  std::string labels[6];
-  switch (m) {
-    case mtBagidua:
-    case mtRegulaFalsi:
-    case mtModRegulaFalsi:
-      labels[0] = Labelled("a0=", Pnl.A0);
-      labels[1] = "c0=?";
-      labels[2] = Labelled("b0=", Pnl.B0);
-      labels[3] = Labelled("f(a0)=", EvalF(Pnl.A0, false));
-      labels[4] = "f(c0)=?";
-      labels[5] = Labelled("f(b0)=", EvalF(Pnl.B0, false));
-      break;
-    case mtLelaranLangsung:
-      labels[0] = Labelled("x0=", Pnl.X0);
-      labels[1] = Labelled("g(x0)=", EvalG(Pnl.X0, false));
-      break;
-    case mtNewtonRaphson:
-      labels[0] = Labelled("x0=", Pnl.X0);
-      labels[1] = Labelled("f(x0)=", EvalF(Pnl.X0, false));
-      break;
-    case mtSecant:
-      labels[0] = Labelled("x_1=", Pnl.XMinus1);
-      labels[1] = Labelled("x0=", Pnl.X0);
-      labels[2] = Labelled("f(x0)=", EvalF(Pnl.X0, false));
-      break;
-    case mtBerurutan:
-    case mtSemua:
-      break;
-  }
-  for (int i = 0; i < 6; ++i) main_->SetStatus(i + 1, labels[i]);
 }
 
 void Engine::StartSequential() {

@@ -21,15 +21,81 @@ void WriteRow(TextGrid& grid, int row, std::initializer_list<std::string_view> t
   for (std::string_view t : texts) grid.SetCell(col++, row, t);
 }
 
-bool IsBracketing(TMetode m) { return m <= mtModRegulaFalsi; }
-
 // The relative error shown in the tables divides by the new value; a faulting division shows
 // the fault value and the run goes on.
 double ShownRelativeError(double prev, double now) {
   return std::fabs(GuardedOp(goDiv, prev - now, now, false, nullptr));
 }
 
+// The sequential grids keep width 10 and 5 decimals, whatever the options say.
+constexpr std::uint8_t kGridWidth = 10;
+constexpr std::uint8_t kGridDecimals = 5;
+
 }  // namespace
+
+Engine::RowFormat Engine::TableRows() {
+  return {Table.SG, Table.NumberWidth, Table.NumberDecimals, "      ", true};
+}
+
+Engine::RowFormat Engine::GridRows(TMetode m) {
+  return {Table6.Grids[m], kGridWidth, kGridDecimals, " ", false};
+}
+
+Engine::RowFormat Engine::RunRows(TMetode m) {
+  return Pnl.Method == mtBerurutan ? GridRows(m) : TableRows();
+}
+
+// A number in the row format; the last column of row 1 shows "  -" instead.
+void Engine::PutCell(const RowFormat& f, std::uint8_t col, std::uint8_t row, double value) {
+  if (col == f.grid.ColCount() - 1 && row == 1)
+    f.grid.SetCell(col, row, kPlaceholder);
+  else
+    f.grid.SetCell(col, row, RealToStr(value, f.width, f.decimals));
+}
+
+// The row of iteration r: the interval and c, f at the three points (at the ends the stored
+// values when given), the width and the relative change of c. Cells are written, and f
+// evaluated, column by column: the guarded f(c) may stop the run in the middle of the row.
+void Engine::PutBracketCells(const RowFormat& f, std::int8_t r, double a, double b, double cPrev,
+                             double c, const StoredEnds* stored) {
+  const auto row = static_cast<std::uint8_t>(r + 1);
+  f.grid.SetCell(0, row, RowLabel(f.labelBlanks, r));
+  PutCell(f, 1, row, a);
+  PutCell(f, 2, row, c);
+  PutCell(f, 3, row, b);
+  PutCell(f, 4, row, stored ? stored->fa : EvalF(a, false));
+  PutCell(f, 5, row, EvalF(c, true));
+  PutCell(f, 6, row, stored ? stored->fb : EvalF(b, false));
+  PutCell(f, 7, row, std::fabs(a - b));
+  PutCell(f, 8, row, ShownRelativeError(cPrev, c));
+}
+
+// The point x_r at grid row `row` with f(x) and its change from xPrev; row 1 has no change.
+void Engine::PutPointCells(const RowFormat& f, std::uint8_t row, std::int8_t r, double x,
+                           double xPrev) {
+  f.grid.SetCell(0, row, RowLabel(f.labelBlanks, r));
+  PutCell(f, 1, row, x);
+  PutCell(f, 2, row, EvalF(x, true));
+  if (row == 1) {
+    if (f.dashedFirstPointRow) {
+      f.grid.SetCell(3, row, kPlaceholder);
+      f.grid.SetCell(4, row, kPlaceholder);
+    }
+    return;
+  }
+  PutCell(f, 3, row, std::fabs(xPrev - x));
+  PutCell(f, 4, row, ShownRelativeError(xPrev, x));
+}
+
+void Engine::PutBracketStateRow(const RowFormat& f, const BracketState& s) {
+  PutBracketCells(f, static_cast<std::int8_t>(s.R), s.A, s.B, s.CPrev, s.C, nullptr);
+}
+
+// Modified regula falsi shows its stored end values where the others show f(a) and f(b).
+void Engine::PutMrfStateRow(const RowFormat& f, const BracketState& s) {
+  const StoredEnds ends{Mrf.FA, Mrf.FB};
+  PutBracketCells(f, static_cast<std::int8_t>(s.R), s.A, s.B, s.CPrev, s.C, &ends);
+}
 
 // --- Iteration table ---
 
@@ -87,52 +153,23 @@ void Engine::WriteComparisonHeadings() {
 }
 
 void Engine::PutNumber(std::uint8_t col, std::uint8_t row, double value) {
-  if (col == Table.SG.ColCount() - 1 && row == 1)
-    Table.SG.SetCell(col, row, kPlaceholder);
-  else
-    Table.SG.SetCell(col, row, RealToStr(value, Table.NumberWidth, Table.NumberDecimals));
+  PutCell(TableRows(), col, row, value);
 }
 
 void Engine::PutBracketRow(std::int8_t r, double a, double b, double cPrev, double c) {
-  const auto row = static_cast<std::uint8_t>(r + 1);
-  Table.SG.SetCell(0, row, RowLabel("      ", r));
-  PutNumber(1, row, a);
-  PutNumber(2, row, c);
-  PutNumber(3, row, b);
-  PutNumber(4, row, EvalF(a, false));
-  PutNumber(5, row, EvalF(c, true));
-  PutNumber(6, row, EvalF(b, false));
-  PutNumber(7, row, std::fabs(a - b));
-  PutNumber(8, row, ShownRelativeError(cPrev, c));
+  PutBracketCells(TableRows(), r, a, b, cPrev, c, nullptr);
 }
 
 void Engine::PutModBracketRow(std::int8_t r, double a, double b, double cPrev, double c,
                               double fa, double fb) {
-  const auto row = static_cast<std::uint8_t>(r + 1);
-  Table.SG.SetCell(0, row, RowLabel("      ", r));
-  PutNumber(1, row, a);
-  PutNumber(2, row, c);
-  PutNumber(3, row, b);
-  PutNumber(4, row, fa);
-  PutNumber(5, row, EvalF(c, true));
-  PutNumber(6, row, fb);
-  PutNumber(7, row, std::fabs(a - b));
-  PutNumber(8, row, ShownRelativeError(cPrev, c));
+  const StoredEnds ends{fa, fb};
+  PutBracketCells(TableRows(), r, a, b, cPrev, c, &ends);
 }
 
 // A secant table starts with a row for r = -1, so its rows lie one lower.
 void Engine::PutPointRow(std::int8_t r, double x, double xPrev) {
   const auto row = static_cast<std::uint8_t>(r + (Pnl.Method == mtSecant ? 2 : 1));
-  Table.SG.SetCell(0, row, RowLabel("      ", r));
-  PutNumber(1, row, x);
-  PutNumber(2, row, EvalF(x, true));
-  if (row == 1) {
-    Table.SG.SetCell(3, row, kPlaceholder);
-    Table.SG.SetCell(4, row, kPlaceholder);
-  } else {
-    PutNumber(3, row, std::fabs(xPrev - x));
-    PutNumber(4, row, ShownRelativeError(xPrev, x));
-  }
+  PutPointCells(TableRows(), row, r, x, xPrev);
 }
 
 // One row of the six methods side by side, at the row of Bagidua's counter.
@@ -185,56 +222,27 @@ void Engine::ClearGrids() {
   table6_->Minimise();
 }
 
-// The sequential tables keep width 10 and 5 decimals, whatever the options say.
 void Engine::PutGridNumber(TMetode m, std::uint8_t col, std::uint8_t row, double value) {
   if (m > mtSecant) return;
-  const int lastCol = IsBracketing(m) ? 8 : 4;
-  TextGrid& grid = Table6.Grids[m];
-  if (col == lastCol && row == 1)
-    grid.SetCell(col, row, kPlaceholder);
-  else
-    grid.SetCell(col, row, RealToStr(value, 10, 5));
+  PutCell(GridRows(m), col, row, value);
 }
 
 void Engine::PutGridBracketRow(TMetode m, std::int8_t r, double a, double b, double cPrev,
                                double c) {
   if (m > mtSecant) return;
-  const auto row = static_cast<std::uint8_t>(r + 1);
-  Table6.Grids[m].SetCell(0, row, RowLabel(" ", r));
-  PutGridNumber(m, 1, row, a);
-  PutGridNumber(m, 2, row, c);
-  PutGridNumber(m, 3, row, b);
-  PutGridNumber(m, 4, row, EvalF(a, false));
-  PutGridNumber(m, 5, row, EvalF(c, true));
-  PutGridNumber(m, 6, row, EvalF(b, false));
-  PutGridNumber(m, 7, row, std::fabs(a - b));
-  PutGridNumber(m, 8, row, ShownRelativeError(cPrev, c));
+  PutBracketCells(GridRows(m), r, a, b, cPrev, c, nullptr);
 }
 
 void Engine::PutGridModBracketRow(std::int8_t r, double a, double b, double cPrev, double c,
                                   double fa, double fb) {
-  const TMetode m = mtModRegulaFalsi;
-  const auto row = static_cast<std::uint8_t>(r + 1);
-  Table6.Grids[m].SetCell(0, row, RowLabel(" ", r));
-  PutGridNumber(m, 1, row, a);
-  PutGridNumber(m, 2, row, c);
-  PutGridNumber(m, 3, row, b);
-  PutGridNumber(m, 4, row, fa);
-  PutGridNumber(m, 5, row, EvalF(c, true));
-  PutGridNumber(m, 6, row, fb);
-  PutGridNumber(m, 7, row, std::fabs(a - b));
-  PutGridNumber(m, 8, row, ShownRelativeError(cPrev, c));
+  const StoredEnds ends{fa, fb};
+  PutBracketCells(GridRows(mtModRegulaFalsi), r, a, b, cPrev, c, &ends);
 }
 
 void Engine::PutGridPointRow(TMetode m, std::int8_t r, double x, double xPrev) {
   if (m > mtSecant) return;
   const auto row = static_cast<std::uint8_t>(r + (m == mtSecant ? 2 : 1));
-  Table6.Grids[m].SetCell(0, row, RowLabel(" ", r));
-  PutGridNumber(m, 1, row, x);
-  PutGridNumber(m, 2, row, EvalF(x, true));
-  if (row == 1) return;  // the first row's error cells stay empty
-  PutGridNumber(m, 3, row, std::fabs(xPrev - x));
-  PutGridNumber(m, 4, row, ShownRelativeError(xPrev, x));
+  PutPointCells(GridRows(m), row, r, x, xPrev);
 }
 
 // --- Error chart ---

@@ -18,6 +18,12 @@ enum TMetode : std::uint8_t {
   mtSemua = 7,
 };
 
+inline bool IsBracketing(TMetode m) { return m <= mtModRegulaFalsi; }
+// Berurutan and Semua: the modes that combine the six methods.
+inline bool IsCombined(TMetode m) { return m == mtBerurutan || m == mtSemua; }
+// Direct iteration, and the modes that run it, need a g(x) variant.
+inline bool UsesGx(TMetode m) { return m == mtLelaranLangsung || IsCombined(m); }
+
 enum TKondisiBerhenti : std::uint8_t {
   kbMutlak = 0,
   kbRelatif = 1,

@@ -1,4 +1,5 @@
-// The main window's status line: the current iterate of the running method.
+// The main window's status line: the start values of a prepared run, then the current iterate
+// of the running method.
 #include <string>
 
 #include "engine/engine.h"
@@ -7,13 +8,16 @@ namespace veldar {
 namespace {
 
 // The name followed directly by the value, right-aligned in 10 characters with 5 decimals.
-std::string Labelled(const std::string& name, double value) { return name + RealToStr(value, 10, 5); }
+std::string Labelled(std::string_view name, double value) {
+  std::string text(name);
+  text += RealToStr(value, 10, 5);
+  return text;
+}
 
 }  // namespace
 
 void Engine::ShowIterateStatus() {
-  const TMetode m = Pnl.Method == mtBerurutan ? SeqMethod : Pnl.Method;
-  switch (m) {
+  switch (const TMetode m = CurrentMethod()) {
     case mtBagidua:
     case mtRegulaFalsi:
     case mtModRegulaFalsi: ShowBracketStatus(m, Bracket[m]); break;
@@ -23,6 +27,41 @@ void Engine::ShowIterateStatus() {
     case mtBerurutan:
     case mtSemua: break;
   }
+}
+
+// The labels of a prepared run, before its first step.
+void Engine::ShowInitialValues(TMetode m) {
+  if (m == mtBerurutan) return;
+  std::string labels[6];
+  switch (m) {
+    case mtBagidua:
+    case mtRegulaFalsi:
+    case mtModRegulaFalsi:
+      labels[0] = Labelled("a0=", Pnl.A0);
+      labels[1] = "c0=?";
+      labels[2] = Labelled("b0=", Pnl.B0);
+      labels[3] = Labelled("f(a0)=", EvalF(Pnl.A0, false));
+      labels[4] = "f(c0)=?";
+      labels[5] = Labelled("f(b0)=", EvalF(Pnl.B0, false));
+      break;
+    case mtLelaranLangsung:
+      labels[0] = Labelled("x0=", Pnl.X0);
+      labels[1] = Labelled("g(x0)=", EvalG(Pnl.X0, false));
+      break;
+    case mtNewtonRaphson:
+      labels[0] = Labelled("x0=", Pnl.X0);
+      labels[1] = Labelled("f(x0)=", EvalF(Pnl.X0, false));
+      break;
+    case mtSecant:
+      labels[0] = Labelled("x_1=", Pnl.XMinus1);
+      labels[1] = Labelled("x0=", Pnl.X0);
+      labels[2] = Labelled("f(x0)=", EvalF(Pnl.X0, false));
+      break;
+    case mtBerurutan:
+    case mtSemua:
+      break;
+  }
+  for (int i = 0; i < 6; ++i) main_->SetStatus(i + 1, labels[i]);
 }
 
 // Shown while the step is at index R: c_R computed, the interval not yet updated.

@@ -15,10 +15,6 @@ constexpr const char* kMethodKeys[] = {"BAGIDUA",          "REGULA FALSI", "MODI
                                        "LELARAN LANGSUNG", "NEWTON-RAPHSON", "SECANT",
                                        "BERURUTAN",        "SEMUA"};
 
-bool IsBracketing(TMetode m) { return m <= mtModRegulaFalsi; }
-bool IsCombined(TMetode m) { return m == mtBerurutan || m == mtSemua; }
-bool UsesGx(TMetode m) { return m == mtLelaranLangsung || IsCombined(m); }
-
 std::string Shown(double v) { return RealToStr(v, 10, 7); }
 
 }  // namespace

@@ -8,9 +8,6 @@
 namespace veldar::book {
 namespace {
 
-bool IsBracketing(TMetode m) { return m <= mtModRegulaFalsi; }
-bool IsCombined(TMetode m) { return m == mtBerurutan || m == mtSemua; }
-
 void RenderGrid(const Grid& grid, std::string& html) {
   html += "<table class=\"lelaran\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
   for (std::size_t row = 0; row < grid.size(); ++row) {
