@@ -16,6 +16,7 @@ void TextGrid::Reshape(int cols, int rows) {
   cols = std::max(cols, 0);
   rows = std::max(rows, 0);
   if (cols == cols_ && rows == rows_) return;
+  if (observer_) observer_->GridAboutToReshape();
   std::vector<std::string> cells(static_cast<std::size_t>(cols) * rows);
   for (int r = 0; r < std::min(rows, rows_); ++r)
     for (int c = 0; c < std::min(cols, cols_); ++c)
@@ -46,6 +47,7 @@ void TextGrid::Clear() { ClearRowsFrom(0); }
 
 void TextGrid::ClearRowsFrom(int firstRow) {
   firstRow = std::clamp(firstRow, 0, rows_);
+  if (observer_) observer_->GridAboutToReshape();
   for (auto it = cells_.begin() + static_cast<std::ptrdiff_t>(firstRow) * cols_; it != cells_.end();
        ++it)
     it->clear();

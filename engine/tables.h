@@ -12,10 +12,12 @@
 
 namespace veldar {
 
-// Told of every change of a grid, so that a view can follow it.
+// Told of every change of a grid, so that a view can follow it. A reshape (a new column or row
+// count, or cells cleared) is announced before the grid changes and reported after it.
 class GridObserver {
  public:
-  virtual void GridReshaped() = 0;                  // column or row count changed, or cleared
+  virtual void GridAboutToReshape() = 0;
+  virtual void GridReshaped() = 0;
   virtual void CellChanged(int col, int row) = 0;
 
  protected:

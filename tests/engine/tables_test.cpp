@@ -1,4 +1,7 @@
-// The table writers: layouts, row counts, row addressing and the number format.
+// The table writers: layouts, row counts, row addressing and the number format; the grids'
+// notices to their views.
+#include <functional>
+
 #include "tests/engine/fakes.h"
 
 namespace veldar::testing {
@@ -129,6 +132,55 @@ TEST_F(TableTest, ChartBarsAreTheErrorsTimesAHundredCutAtAHundred) {
   EXPECT_FLOAT_EQ(v[1][4], 100);
   EXPECT_FLOAT_EQ(v[0][5], 40);
   EXPECT_EQ(chart.calls.back(), "pause 1000");
+}
+
+// Records each notice with the grid's shape and its cell (0, 1) as the view would see them then.
+class RecordingObserver final : public GridObserver {
+ public:
+  explicit RecordingObserver(const TextGrid& grid) : grid_(grid) {}
+  Texts events;
+
+  void GridAboutToReshape() override { events.push_back("about " + Seen()); }
+  void GridReshaped() override { events.push_back("reshaped " + Seen()); }
+  void CellChanged(int col, int row) override {
+    events.push_back("cell " + std::to_string(col) + "," + std::to_string(row));
+  }
+
+ private:
+  std::string Seen() const {
+    return std::to_string(grid_.ColCount()) + "x" + std::to_string(grid_.RowCount()) + " " +
+           grid_.Cell(0, 1);
+  }
+  const TextGrid& grid_;
+};
+
+struct NoticeCase {
+  const char* what;
+  std::function<void(TextGrid&)> change;
+  Texts events;
+};
+
+// A view hears of a reshape before it happens (the grid still as it was) and after it.
+TEST(GridObserver, ReshapesAreAnnouncedBeforeAndReportedAfter) {
+  const NoticeCase cases[] = {
+      {"more columns", [](TextGrid& g) { g.SetColCount(5); }, {"about 3x3 a", "reshaped 5x3 a"}},
+      {"fewer rows", [](TextGrid& g) { g.SetRowCount(1); }, {"about 3x3 a", "reshaped 3x1 "}},
+      {"the same count", [](TextGrid& g) { g.SetColCount(3); }, {}},
+      {"cleared", [](TextGrid& g) { g.Clear(); }, {"about 3x3 a", "reshaped 3x3 "}},
+      {"rows from 2 cleared", [](TextGrid& g) { g.ClearRowsFrom(2); },
+       {"about 3x3 a", "reshaped 3x3 a"}},
+      {"a cell", [](TextGrid& g) { g.SetCell(1, 2, "x"); }, {"cell 1,2"}},
+      {"a cell beyond the grid", [](TextGrid& g) { g.SetCell(3, 0, "x"); }, {}},
+  };
+  for (const NoticeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TextGrid grid(3, 3);
+    grid.SetCell(0, 1, "a");
+    RecordingObserver view(grid);
+    grid.SetObserver(&view);
+    c.change(grid);
+    EXPECT_EQ(view.events, c.events);
+  }
 }
 
 }  // namespace
