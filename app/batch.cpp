@@ -21,13 +21,12 @@ constexpr const char* kTabelOptions[] = {"metode", "fungsi", "gx", "a0", "b0",
                                          "x0",     "x_1",    "n",  "e1", "e2"};
 constexpr const char* kSamplingOptions[] = {"fungsi", "a0", "b0", "selang"};
 
-
-// "--name VALUE" pairs after the command; a refusal names the first unknown or incomplete one.
+// "--name VALUE" pairs; a refusal names the first unknown or incomplete one.
 template <std::size_t N>
-bool ParseOptions(int argc, const char* const* argv, const char* const (&known)[N], Options& out,
-                  std::ostream& err) {
-  for (int i = 2; i < argc; i += 2) {
-    const std::string_view arg = argv[i];
+bool ParseOptions(const std::vector<std::string>& args, const char* const (&known)[N],
+                  Options& out, std::ostream& err) {
+  for (std::size_t i = 0; i < args.size(); i += 2) {
+    const std::string_view arg = args[i];
     const bool isKnown =
         arg.size() > 2 && arg.substr(0, 2) == "--" &&
         std::any_of(std::begin(known), std::end(known),
@@ -36,11 +35,11 @@ bool ParseOptions(int argc, const char* const* argv, const char* const (&known)[
       err << "error: Opsi tidak dikenal: " << arg << '\n';
       return false;
     }
-    if (i + 1 >= argc) {
+    if (i + 1 >= args.size()) {
       err << "error: Nilai untuk opsi " << arg << " tidak ada\n";
       return false;
     }
-    out[std::string(arg.substr(2))] = argv[i + 1];
+    out[std::string(arg.substr(2))] = args[i + 1];
   }
   return true;
 }
@@ -62,20 +61,12 @@ bool ReadInteger(std::string_view text, int lo, int hi, int& value) {
   return true;
 }
 
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
-}
-
 // The display text a --fungsi value names: a number 1..21 or the text itself.
 std::string FunctionOption(const std::string& value) {
   int fn = 0;
   if (ReadInteger(value, 1, FunctionCount, fn)) return std::string(FunctionText(fn));
   return value;
 }
-
-std::string Shown(double v) { return RealToStr(v, 10, 7); }
 
 void PrintGrid(const TextGrid& grid, std::ostream& out) {
   const int last = grid.LastUsedRow();
@@ -100,74 +91,14 @@ void PrintTables(const Engine& engine, std::ostream& out) {
   }
 }
 
-int RunTabel(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  Options o;
-  if (!ParseOptions(argc, argv, kTabelOptions, o, err)) return 2;
-  const std::string method = Option(o, "metode", "Bagidua");
-  const bool errorBounds = o.count("e1") || o.count("e2");
-  int n = 0;
-  if (o.count("n") && !ReadInteger(o.at("n"), 1, 25, n)) {
-    err << "error: Jumlah lelaran N harus bilangan bulat 1 sampai 25 !\n";
-    return 2;
-  }
-  const std::string key = Upper(method);
-  if (errorBounds && (key == "BERURUTAN" || key == "SEMUA")) {
-    err << "error: Metode Berurutan dan Semua hanya memakai jumlah lelaran N !\n";
-    return 2;
-  }
-
+int RunTabel(const std::vector<std::string>& options, std::ostream& out, std::ostream& err) {
   HeadlessMain main(err);
   HeadlessGraph graph(err);
   Engine engine;
   engine.SetPorts(&main, &graph, nullptr, nullptr, nullptr);
-  ParameterLogic dialog(engine);
-  ParameterFields f;
-  dialog.FormActivate(f);
-  f.metode = method;
-  dialog.CBMetodeChange(f);
-
-  // The function box: a function that the method's list does not hold matches nothing.
-  const std::string fn = FunctionOption(Option(o, "fungsi", "1"));
-  const bool listed = std::find(f.fungsiItems.begin(), f.fungsiItems.end(), fn) != f.fungsiItems.end();
-  f.fungsi = listed ? fn : std::string();
-  dialog.CBFungsiChange(f);
-  int g = 0;
-  f.gx = ReadInteger(Option(o, "gx", "1"), 1, static_cast<int>(f.gxItems.size()), g)
-             ? f.gxItems[g - 1]
-             : std::string();
-
-  // The start fields the method uses, from the options or the run object's defaults.
-  const TPNL defaults;
-  const std::string a0 = Option(o, "a0", Shown(defaults.A0));
-  const std::string b0 = Option(o, "b0", Shown(defaults.B0));
-  const std::string x0 = Option(o, "x0", Shown(defaults.X0));
-  const std::string x1 = Option(o, "x_1", Shown(defaults.XMinus1));
-  switch (engine.Pnl.Method) {
-    case mtLelaranLangsung:
-    case mtNewtonRaphson: f.ea0 = x0; break;
-    case mtSecant:
-      f.ea0 = x1;
-      f.eb0 = x0;
-      break;
-    default:
-      f.ea0 = a0;
-      f.eb0 = b0;
-      f.ex_1 = x1;
-      f.ex0 = x0;
-      break;
-  }
-  if (errorBounds) {
-    f.rbIterate = false;
-    f.cbE1 = o.count("e1") > 0;
-    f.cbE2 = o.count("e2") > 0;
-    f.ee1 = Option(o, "e1", "");
-    f.ee2 = Option(o, "e2", "");
-  } else {
-    f.rbIterate = true;
-    if (n > 0) f.nIterate = n;
-  }
-
-  if (!dialog.OKBtnClick(f, [&engine] { engine.RunWindowsCreated(); })) return 2;
+  if (const int refused =
+          PrepareTabelRun(engine, options, err, [&engine] { engine.RunWindowsCreated(); }))
+    return refused;
   const bool rejected = main.Aborted();
   if (!rejected) {
     engine.Mulai1Click();
@@ -177,9 +108,9 @@ int RunTabel(int argc, const char* const* argv, std::ostream& out, std::ostream&
   return rejected || engine.Pnl.ErrorStop ? 1 : 0;
 }
 
-int RunSampling(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int RunSampling(const std::vector<std::string>& options, std::ostream& out, std::ostream& err) {
   Options o;
-  if (!ParseOptions(argc, argv, kSamplingOptions, o, err)) return 2;
+  if (!ParseOptions(options, kSamplingOptions, o, err)) return 2;
   HeadlessMain main(err);
   Engine engine;
   engine.SetPorts(&main, nullptr, nullptr, nullptr, nullptr);
@@ -220,8 +151,75 @@ bool IsBatchCommand(int argc, const char* const* argv) {
 
 int RunBatch(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   if (!IsBatchCommand(argc, argv)) return 2;
-  if (std::strcmp(argv[1], "--tabel") == 0) return RunTabel(argc, argv, out, err);
-  return RunSampling(argc, argv, out, err);
+  const std::vector<std::string> options(argv + 2, argv + argc);
+  if (std::strcmp(argv[1], "--tabel") == 0) return RunTabel(options, out, err);
+  return RunSampling(options, out, err);
+}
+
+int PrepareTabelRun(Engine& engine, const std::vector<std::string>& options, std::ostream& err,
+                    const std::function<void()>& createRunWindows) {
+  Options o;
+  if (!ParseOptions(options, kTabelOptions, o, err)) return 2;
+  const std::string method = Option(o, "metode", "Bagidua");
+  const bool errorBounds = o.count("e1") || o.count("e2");
+  int n = 0;
+  if (o.count("n") && !ReadInteger(o.at("n"), 1, 25, n)) {
+    err << "error: Jumlah lelaran N harus bilangan bulat 1 sampai 25 !\n";
+    return 2;
+  }
+  TMetode named = mtBagidua;
+  if (errorBounds && MethodFromText(method, named) && IsCombined(named)) {
+    err << "error: Metode Berurutan dan Semua hanya memakai jumlah lelaran N !\n";
+    return 2;
+  }
+
+  ParameterLogic dialog(engine);
+  ParameterFields f;
+  dialog.FormActivate(f);
+  f.metode = method;
+  dialog.CBMetodeChange(f);
+
+  // The function box: a function that the method's list does not hold matches nothing.
+  const std::string fn = FunctionOption(Option(o, "fungsi", "1"));
+  const bool listed = std::find(f.fungsiItems.begin(), f.fungsiItems.end(), fn) != f.fungsiItems.end();
+  f.fungsi = listed ? fn : std::string();
+  dialog.CBFungsiChange(f);
+  int g = 0;
+  f.gx = ReadInteger(Option(o, "gx", "1"), 1, static_cast<int>(f.gxItems.size()), g)
+             ? f.gxItems[g - 1]
+             : std::string();
+
+  // The start fields the method uses, from the options or the run object's defaults.
+  const TPNL defaults;
+  const std::string a0 = Option(o, "a0", FieldText(defaults.A0));
+  const std::string b0 = Option(o, "b0", FieldText(defaults.B0));
+  const std::string x0 = Option(o, "x0", FieldText(defaults.X0));
+  const std::string x1 = Option(o, "x_1", FieldText(defaults.XMinus1));
+  switch (engine.Pnl.Method) {
+    case mtLelaranLangsung:
+    case mtNewtonRaphson: f.ea0 = x0; break;
+    case mtSecant:
+      f.ea0 = x1;
+      f.eb0 = x0;
+      break;
+    default:
+      f.ea0 = a0;
+      f.eb0 = b0;
+      f.ex_1 = x1;
+      f.ex0 = x0;
+      break;
+  }
+  if (errorBounds) {
+    f.rbIterate = false;
+    f.cbE1 = o.count("e1") > 0;
+    f.cbE2 = o.count("e2") > 0;
+    f.ee1 = Option(o, "e1", "");
+    f.ee2 = Option(o, "e2", "");
+  } else {
+    f.rbIterate = true;
+    if (n > 0) f.nIterate = n;
+  }
+  return dialog.OKBtnClick(f, createRunWindows) ? 0 : 2;
 }
 
 }  // namespace veldar

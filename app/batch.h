@@ -2,14 +2,27 @@
 // without any window and print what the windows would show.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 namespace veldar {
+
+class Engine;
 
 // True when the arguments ask for a batch run (their first argument is --tabel or --sampling).
 bool IsBatchCommand(int argc, const char* const* argv);
 
 // Runs the batch command of the arguments; returns the process exit status.
 int RunBatch(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+// The run options of --tabel (what follows "--tabel"), read as --tabel reads them: a refusal
+// that the parameter dialog has no text for is one "error: " line on `err`; otherwise the
+// options fill the dialog's fields and the dialog confirms the run on `engine`, with its boxes
+// shown by engine.Main() and `createRunWindows` called as the dialog calls it. 0 when the run
+// was prepared (its initial interval may still have been rejected), 2 when it was refused.
+int PrepareTabelRun(Engine& engine, const std::vector<std::string>& options, std::ostream& err,
+                    const std::function<void()>& createRunWindows);
 
 }  // namespace veldar

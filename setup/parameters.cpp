@@ -15,9 +15,23 @@ constexpr const char* kMethodKeys[] = {"BAGIDUA",          "REGULA FALSI", "MODI
                                        "LELARAN LANGSUNG", "NEWTON-RAPHSON", "SECANT",
                                        "BERURUTAN",        "SEMUA"};
 
-std::string Shown(double v) { return RealToStr(v, 10, 7); }
+std::string Upper(std::string_view text) {
+  std::string s(text);
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
 
 }  // namespace
+
+std::string FieldText(double v) { return RealToStr(v, 10, 7); }
+
+bool MethodFromText(std::string_view text, TMetode& m) {
+  const auto* found = std::find(std::begin(kMethodKeys), std::end(kMethodKeys), Upper(text));
+  if (found == std::end(kMethodKeys)) return false;
+  m = static_cast<TMetode>(found - std::begin(kMethodKeys));
+  return true;
+}
 
 bool ReadNumber(std::string_view text, double& value) {
   auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
@@ -98,48 +112,44 @@ void ParameterLogic::FormActivate(ParameterFields& f) {
   SavedMethod = p.Method;
   f.metode = MethodText(p.Method);
   f.fungsi = std::string(FunctionText(p.FunctionNo));
-  f.ee1 = Shown(p.E1);
-  f.ee2 = Shown(p.E2);
+  f.ee1 = FieldText(p.E1);
+  f.ee2 = FieldText(p.E2);
   f.nIterate = p.N;
   switch (p.Method) {
     case mtBagidua:
     case mtRegulaFalsi:
     case mtModRegulaFalsi:
-      f.ea0 = Shown(p.A0);
-      f.eb0 = Shown(p.B0);
+      f.ea0 = FieldText(p.A0);
+      f.eb0 = FieldText(p.B0);
       break;
     case mtLelaranLangsung:
-      f.ea0 = Shown(p.X0);
+      f.ea0 = FieldText(p.X0);
       FillGx(f, p.FunctionNo);
       break;
     case mtNewtonRaphson:
-      f.ea0 = Shown(p.X0);
+      f.ea0 = FieldText(p.X0);
       break;
     case mtSecant:
-      f.ea0 = Shown(p.XMinus1);
-      f.eb0 = Shown(p.X0);
+      f.ea0 = FieldText(p.XMinus1);
+      f.eb0 = FieldText(p.X0);
       break;
     case mtBerurutan:
     case mtSemua:
-      f.ea0 = Shown(p.A0);
-      f.eb0 = Shown(p.B0);
-      f.ex_1 = Shown(p.XMinus1);
-      f.ex0 = Shown(p.X0);
+      f.ea0 = FieldText(p.A0);
+      f.eb0 = FieldText(p.B0);
+      f.ex_1 = FieldText(p.XMinus1);
+      f.ex0 = FieldText(p.X0);
       FillGx(f, p.FunctionNo);
       break;
   }
 }
 
 void ParameterLogic::CBMetodeChange(ParameterFields& f) {
-  std::string key = f.metode;
-  std::transform(key.begin(), key.end(), key.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  const auto* found = std::find(std::begin(kMethodKeys), std::end(kMethodKeys), key);
-  if (found == std::end(kMethodKeys)) {
+  TMetode m = mtBagidua;
+  if (!MethodFromText(f.metode, m)) {
     Fail("Metode Tidak dikenal !");
     return;
   }
-  const auto m = static_cast<TMetode>(found - std::begin(kMethodKeys));
   engine_.Pnl.Method = m;
   FillFunctions(f);
   f.extraShown = IsCombined(m);

@@ -19,6 +19,12 @@ namespace veldar {
 // beyond the double range reads as the largest double, one too small for it as zero.
 bool ReadNumber(std::string_view text, double& value);
 
+// A number as the dialog's edits show it: 10 wide with 7 decimals.
+std::string FieldText(double v);
+
+// The method the method box's text names, in any letter case; false for an unknown text.
+bool MethodFromText(std::string_view text, TMetode& m);
+
 struct ParameterFields {
   std::string metode;                     // CBMetode's text
   std::vector<std::string> fungsiItems;   // CBFungsi's list

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
+#include "tests/engine/fakes.h"
+
 namespace veldar {
 namespace {
 
@@ -222,6 +225,64 @@ TEST(Batch, SamplingRefusals) {
   const Result swapped = Batch({"--sampling", "--a0", "1", "--b0", "0", "--selang", "0.5"});
   EXPECT_EQ(swapped.err, "warning: Nilai a0 dan b0 ditukar !\n");
   EXPECT_EQ(Lines(swapped.out).size(), 4u);
+}
+
+struct PrepareCase {
+  const char* what;
+  std::vector<std::string> options;
+  int status;
+  const char* err;
+  std::vector<std::string> boxes;  // shown by the engine's main window
+  int windowsCreated;
+};
+
+// The run options read for an engine of the caller's, as the graph demo reads them: refusals of
+// the options on the stream, the dialog's boxes on the engine's main window.
+TEST(Batch, PrepareTabelRunConfirmsOnTheGivenEngine) {
+  const PrepareCase cases[] = {
+      {"a run", {"--metode", "Secant", "--x0", "5", "--x_1", "4", "--n", "3"}, 0, "", {}, 1},
+      {"a warning of the dialog", {"--a0", "4", "--b0", "0.5"}, 0, "",
+       {"Nilai a0 dan b0 ditukar !"}, 1},
+      {"a rejected interval", {"--a0", "3.5"}, 0, "",
+       {"Selang awal [a0,b0] tidak mengandung akar atau akar tidak terdeteksi"}, 1},
+      {"an option of the demo", {"--jeda", "1"}, 2, "error: Opsi tidak dikenal: --jeda\n", {}, 0},
+      {"a refusal of the dialog", {"--metode", "Bisection"}, 2, "", {"Metode Tidak dikenal !"}, 0},
+  };
+  for (const PrepareCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::RecordingMain main;
+    Engine engine;
+    engine.SetPorts(&main, nullptr, nullptr, nullptr, nullptr);
+    std::ostringstream err;
+    int created = 0;
+    const int status = PrepareTabelRun(engine, c.options, err, [&] {
+      ++created;
+      engine.RunWindowsCreated();
+    });
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(err.str(), c.err);
+    EXPECT_EQ(main.BoxTexts(), c.boxes);
+    EXPECT_EQ(created, c.windowsCreated);
+  }
+}
+
+TEST(Batch, PrepareTabelRunLeavesTheRunReadyToStart) {
+  testing::RecordingMain main;
+  Engine engine;
+  engine.SetPorts(&main, nullptr, nullptr, nullptr, nullptr);
+  std::ostringstream err;
+  ASSERT_EQ(PrepareTabelRun(engine, {"--metode", "Secant", "--x0", "5", "--x_1", "4", "--n", "3"},
+                            err, [&] { engine.RunWindowsCreated(); }),
+            0);
+  EXPECT_EQ(engine.Pnl.Method, mtSecant);
+  EXPECT_EQ(engine.Pnl.X0, 5);
+  EXPECT_EQ(engine.Pnl.XMinus1, 4);
+  EXPECT_EQ(engine.Pnl.N, 3);
+  EXPECT_EQ(main.LastTransition(), "ready");
+  EXPECT_EQ(engine.Table.SG.Cell(0, 2), "      0") << "the secant's start rows are written";
+  engine.Mulai1Click();
+  while (engine.Pnl.Running) engine.IdleStep();
+  EXPECT_EQ(engine.Secant.R, 3);
 }
 
 }  // namespace
