@@ -20,9 +20,7 @@ class MappedGraph : public SilentGraph {
   std::int32_t Width() const override { return view.Width; }
   std::int32_t Height() const override { return view.Height; }
   void SetCenterY(std::int16_t centerY) override { view.CenterY = centerY; }
-  void KeepXAxisVisible() override {
-    if (view.ScreenY(view.CenterY) > view.Height - 70) view.CenterY = 0;
-  }
+  void KeepXAxisVisible() override { view.KeepXAxisVisible(); }
 };
 
 }  // namespace veldar

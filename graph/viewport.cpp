@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/guarded.h"
+#include "graph/geometry.h"
 
 namespace veldar {
 namespace {
@@ -32,6 +33,10 @@ std::int32_t Viewport::ScreenX(double x) const {
 
 std::int32_t Viewport::ScreenY(double y) const {
   return Clamp(static_cast<std::int64_t>(OriginY) + Offset(CenterY, y, ScaleY));
+}
+
+void Viewport::KeepXAxisVisible() {
+  if (ScreenY(CenterY) > Height - PlotBottomMargin) CenterY = 0;
 }
 
 }  // namespace veldar

@@ -26,6 +26,9 @@ struct Viewport {
   std::int32_t ScreenX(double x) const;
   // OriginY + Round((CenterY - y) * ScaleY), clamped likewise.
   std::int32_t ScreenY(double y) const;
+  // CenterY := 0 when the row of CenterY lies below the plot box (ScreenY(CenterY) greater than
+  // Height - PlotBottomMargin), so that the x axis comes back into view.
+  void KeepXAxisVisible();
 };
 
 }  // namespace veldar

@@ -61,6 +61,25 @@ TEST(Viewport, FarPointsAreClampedNotOverflowed) {
   EXPECT_GE(v.ScreenY(1e300), Viewport::LowestColumn);
 }
 
+// The row of CenterY is the origin row set for the window's size at the last redraw; only when
+// it lies below the plot box of the current height does the centre come back to 0.
+TEST(Viewport, KeepXAxisVisibleResetsACentreBelowThePlotBox) {
+  struct Case {
+    std::int32_t height;  // after the origin was set for a height of 400 (origin row 205)
+    std::int16_t centerY;
+  };
+  const Case cases[] = {{400, 3}, {275, 3}, {274, 0}, {200, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    Viewport v = DefaultView();
+    v.CenterY = 3;
+    v.Height = c.height;
+    v.KeepXAxisVisible();
+    EXPECT_EQ(v.CenterY, c.centerY);
+    EXPECT_EQ(v.OriginY, 205);
+  }
+}
+
 // --- TickSpacing -----------------------------------------------------------------------------
 
 TEST(TickSpacing, FollowsItsTable) {
