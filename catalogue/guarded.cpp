@@ -291,8 +291,8 @@ std::int64_t NowMs() {
 std::uint32_t TimerNow() { return static_cast<std::uint32_t>(NowMs()); }
 
 void Delay(std::int32_t ms) {
-  // Returns once the millisecond count has passed start + ms, like the polling loop it
-  // replaces, but sleeps until then instead of holding a core.
+  // Returns once the millisecond count has passed start + ms; it sleeps until then instead of
+  // holding a core.
   const std::int64_t target = NowMs() + ms + 1;
   for (std::int64_t now = NowMs(); now < target; now = NowMs())
     std::this_thread::sleep_until(

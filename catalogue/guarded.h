@@ -60,7 +60,7 @@ bool ScreenGapOk(std::int32_t p, std::int32_t q);
 // Rounds to the nearest integer, ties to even, saturating at the 32-bit range (NaN gives 0).
 std::int32_t RoundInt32(double x);
 
-// The value as the 48-bit real of the original program holds it: a 40-bit significand,
+// The value as a 48-bit real holds it (the type of the search step): a 40-bit significand,
 // rounded to nearest.
 double RoundToReal48(double x);
 

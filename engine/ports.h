@@ -9,7 +9,8 @@ namespace veldar {
 
 enum class BoxKind : std::uint8_t { Information, Warning, Error, Plain };
 
-// Pen attributes of the graph window's canvas, with the values of the original window library.
+// Pen attributes of the graph window's canvas. Their numbers are fixed values of the drawing
+// operations, not a count.
 enum TPenStyle : std::uint8_t { psSolid = 0, psDot = 2, psDashDot = 3 };
 enum TPenMode : std::uint8_t { pmCopy = 4, pmXor = 14 };
 using TColor = std::uint32_t;  // $00BBGGRR
