@@ -6,38 +6,28 @@
 
 #include "app/headless.h"
 #include "engine/engine.h"
+#include "tests/support/run_setup.h"
 
 namespace veldar {
 namespace {
-
-struct Setup {
-  TMetode method;
-  std::uint8_t fn;
-  std::uint8_t gx;
-  double a0, b0, x0, x_1;
-};
 
 // e^x - 3x^2 near its root 3.73 changes by more than 1e-15 from one double to the next, so no
 // bracketing method ends early by the near-zero test; g(x) = ln 3x^2 converges. The secant
 // method converges to two equal points, a 0/0 fault, unless f is exactly 0 there: it runs on
 // x^2 - 2x - 3 from its defaults. No comparison run lasts 25 steps (some method always ends it
 // first); this one ends after 12, by the secant's equal points.
-void WholeRun(benchmark::State& state, Setup s) {
+constexpr RunSpec kNearRoot{.fn = 14, .a0 = 3, .b0 = 4, .x0 = 3.5, .x_1 = 3, .n = 25, .gx = 3};
+constexpr RunSpec kDefaults{.n = 25};
+
+void WholeRun(benchmark::State& state, TMetode method, RunSpec s) {
   std::ostringstream err;
   HeadlessMain main(err);
   HeadlessGraph graph(err);
   Engine engine;
   engine.SetPorts(&main, &graph, nullptr, nullptr, nullptr);
   TPNL& p = engine.Pnl;
-  p.Method = s.method;
-  p.FunctionNo = s.fn;
-  p.GChoice = s.gx;
-  p.A0 = s.a0;
-  p.B0 = s.b0;
-  p.X0 = s.x0;
-  p.XMinus1 = s.x_1;
-  p.StopCondition = kbJumlahLelaran;
-  p.N = 25;
+  s.method = method;
+  FillRunObject(p, s);
   engine.RunWindowsCreated();
   for (auto _ : state) {
     err.str("");
@@ -50,20 +40,16 @@ void WholeRun(benchmark::State& state, Setup s) {
   state.counters["iterations"] = engine.RunningCounter();
 }
 
-BENCHMARK_CAPTURE(WholeRun, Bagidua, Setup{mtBagidua, 14, 3, 3, 4, 3.5, 3})
+BENCHMARK_CAPTURE(WholeRun, Bagidua, mtBagidua, kNearRoot)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeRun, RegulaFalsi, mtRegulaFalsi, kNearRoot)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeRun, ModRegulaFalsi, mtModRegulaFalsi, kNearRoot)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(WholeRun, RegulaFalsi, Setup{mtRegulaFalsi, 14, 3, 3, 4, 3.5, 3})
+BENCHMARK_CAPTURE(WholeRun, LelaranLangsung, mtLelaranLangsung, kNearRoot)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(WholeRun, ModRegulaFalsi, Setup{mtModRegulaFalsi, 14, 3, 3, 4, 3.5, 3})
+BENCHMARK_CAPTURE(WholeRun, NewtonRaphson, mtNewtonRaphson, kNearRoot)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(WholeRun, LelaranLangsung, Setup{mtLelaranLangsung, 14, 3, 3, 4, 3.5, 3})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(WholeRun, NewtonRaphson, Setup{mtNewtonRaphson, 14, 3, 3, 4, 3.5, 3})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(WholeRun, Secant, Setup{mtSecant, 1, 1, 0.5, 4, 3, 2.5})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(WholeRun, Semua, Setup{mtSemua, 14, 3, 3, 4, 3.5, 3})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeRun, Secant, mtSecant, kDefaults)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WholeRun, Semua, mtSemua, kNearRoot)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace veldar

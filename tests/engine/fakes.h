@@ -11,6 +11,7 @@
 
 #include "engine/engine.h"
 #include "graph/mapped_graph.h"
+#include "tests/support/run_setup.h"
 
 namespace veldar::testing {
 
@@ -161,17 +162,6 @@ class RecordingWindow final : public TableWindowPort, public ChartPort {
   void Pause(std::int32_t ms) override { calls.push_back("pause " + std::to_string(ms)); }
 };
 
-// A run as the parameter dialog sets it.
-struct RunSpec {
-  TMetode method = mtBagidua;
-  std::uint8_t fn = 1;
-  double a0 = 0.5, b0 = 4.0, x0 = 3.0, x_1 = 2.5;
-  TKondisiBerhenti stop = kbJumlahLelaran;
-  std::int16_t n = 6;
-  double e1 = 1e-5, e2 = 1e-5;
-  std::uint8_t gx = 1;
-};
-
 class EngineTest : public ::testing::Test {
  protected:
   RecordingMain main;
@@ -181,25 +171,7 @@ class EngineTest : public ::testing::Test {
 
   EngineTest() { engine.SetPorts(&main, &graph, &table, &table6, &chart); }
 
-  // Writes the run object, creates the run windows' data and prepares the run, as a
-  // confirmation of the parameter dialog does.
-  void Prepare(const RunSpec& s) {
-    TPNL& p = engine.Pnl;
-    p.Method = s.method;
-    p.FunctionNo = s.fn;
-    p.A0 = s.a0;
-    p.B0 = s.b0;
-    p.X0 = s.x0;
-    p.XMinus1 = s.x_1;
-    p.StopCondition = s.stop;
-    p.N = s.n;
-    p.E1 = s.e1;
-    p.E2 = s.e2;
-    p.GChoice = s.gx;
-    engine.RunWindowsCreated();
-    engine.PrepareRun();
-    p.ErrorStop = false;
-  }
+  void Prepare(const RunSpec& s) { ConfirmRun(engine, s); }
 
   // The start command, then idle steps until the run is off; the number of steps taken.
   int Run(int maxSteps = 400) {

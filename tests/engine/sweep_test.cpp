@@ -1,6 +1,8 @@
 // Every method on every function its mask allows, from a spread of start values (zero, domain
-// edges, poles, the largest accepted values), under every stop condition: every run ends, and
-// no infinity or NaN reaches a table cell, a status label or the painter.
+// edges, poles, the largest accepted values), under every stop condition: every run ends, no
+// infinity or NaN reaches a table cell, a status label or the painter, and every bracketing
+// step keeps the sign change between the ends of its interval.
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/silent_ports.h"
 #include "graph/mapped_graph.h"
+#include "tests/support/run_setup.h"
 
 namespace veldar {
 namespace {
@@ -60,6 +63,51 @@ class CheckingPorts final : public SilentMain, public MappedGraph {
   void Check(std::initializer_list<double> v) { badValues += !Finite(v); }
 };
 
+// f as the steps evaluate it, without reporting a fault.
+double F(std::uint8_t fn, double x, bool guarded) { return EvalF(fn, x, guarded, nullptr); }
+
+bool SignChange(double fa, double fb) { return (fa < 0 && fb > 0) || (fa > 0 && fb < 0); }
+
+// The bracketing methods that the next idle step moves, as they stand before it.
+struct BracketsBefore {
+  bool silent = false;  // the side-by-side steps of Semua take f(a) unguarded
+  std::vector<TMetode> methods;
+  std::array<BracketState, 3> states;
+  MrfState mrf;
+};
+
+BracketsBefore WatchBrackets(const Engine& engine) {
+  BracketsBefore w;
+  w.silent = engine.Pnl.Method == mtSemua;
+  if (w.silent)
+    w.methods = {mtBagidua, mtRegulaFalsi, mtModRegulaFalsi};
+  else if (IsBracketing(engine.CurrentMethod()))
+    w.methods = {engine.CurrentMethod()};
+  w.states = engine.Bracket;
+  w.mrf = engine.Mrf;
+  return w;
+}
+
+// A step without a fault or a divergence stop, whose end-update product was not zero, keeps a
+// sign change between the ends; the answer names the method that lost it.
+std::string LostSignChange(const Engine& engine, const BracketsBefore& w) {
+  if (engine.Pnl.ErrorStop) return "";
+  const std::uint8_t fn = engine.Pnl.FunctionNo;
+  for (TMetode m : w.methods) {
+    const BracketState& before = w.states[m];
+    const BracketState& after = engine.Bracket[m];
+    if (!SignChange(F(fn, before.A, true), F(fn, before.B, true))) continue;
+    const double product = m == mtModRegulaFalsi
+                               ? F(fn, after.C, true) * w.mrf.FA
+                               : F(fn, before.A, !w.silent) * F(fn, after.C, true);
+    if (product == 0) continue;
+    if (!SignChange(F(fn, after.A, true), F(fn, after.B, true)))
+      return "method " + std::to_string(m) + " step " + std::to_string(before.R) + ": [" +
+             std::to_string(after.A) + ", " + std::to_string(after.B) + "]";
+  }
+  return "";
+}
+
 struct Start {
   double a0, b0, x0, x_1;
 };
@@ -86,11 +134,10 @@ TEST(Sweep, EveryRunEndsAndNoUndefinedValueIsShown) {
   int runs = 0;
   for (int mi = mtBagidua; mi <= mtSemua; ++mi) {
     const auto m = static_cast<TMetode>(mi);
-    const bool combined = m == mtBerurutan || m == mtSemua;
-    const bool usesG = m == mtLelaranLangsung || combined;
+    const bool combined = IsCombined(m);
     for (std::uint8_t fn = 1; fn <= FunctionCount; ++fn) {
       if (!(MethodMask(fn) & (1u << m))) continue;
-      const int variants = usesG ? std::max<int>(1, GChoiceCount(fn)) : 1;
+      const int variants = UsesGx(m) ? std::max<int>(1, GChoiceCount(fn)) : 1;
       for (int stop = kbMutlak; stop <= kbJumlahLelaran; ++stop) {
         if (combined && stop != kbJumlahLelaran) continue;
         for (int g = 1; g <= variants; ++g) {
@@ -98,32 +145,23 @@ TEST(Sweep, EveryRunEndsAndNoUndefinedValueIsShown) {
             CheckingPorts ports;
             Engine engine;
             engine.SetPorts(&ports, &ports, nullptr, nullptr, nullptr);
-            TPNL& p = engine.Pnl;
-            p.Method = m;
-            p.FunctionNo = fn;
-            p.GChoice = static_cast<std::uint8_t>(g);
-            p.A0 = s.a0;
-            p.B0 = s.b0;
-            p.X0 = s.x0;
-            p.XMinus1 = s.x_1;
-            p.StopCondition = static_cast<TKondisiBerhenti>(stop);
-            p.N = 25;
-            p.E1 = 1e-7;
-            p.E2 = 1e-7;
-            engine.RunWindowsCreated();
-            engine.PrepareRun();
-            p.ErrorStop = false;
+            const auto condition = static_cast<TKondisiBerhenti>(stop);
+            ConfirmRun(engine, {.method = m, .fn = fn, .a0 = s.a0, .b0 = s.b0, .x0 = s.x0,
+                                .x_1 = s.x_1, .stop = condition, .n = 25, .e1 = 1e-7,
+                                .e2 = 1e-7, .gx = static_cast<std::uint8_t>(g)});
             engine.Mulai1Click();
-            int steps = 0;
-            // At most 50 iterations of each of six methods.
-            while (engine.Pnl.Running && steps < 400) {
-              engine.IdleStep();
-              ++steps;
-            }
-            ++runs;
             const std::string where = "method " + std::to_string(m) + " fn " + std::to_string(fn) +
                                       " stop " + std::to_string(stop) + " g " + std::to_string(g) +
                                       " start " + std::to_string(s.a0) + "," + std::to_string(s.b0);
+            int steps = 0;
+            // At most 50 iterations of each of six methods.
+            while (engine.Pnl.Running && steps < 400) {
+              const BracketsBefore before = WatchBrackets(engine);
+              engine.IdleStep();
+              ++steps;
+              ASSERT_EQ(LostSignChange(engine, before), "") << where;
+            }
+            ++runs;
             ASSERT_FALSE(engine.Pnl.Running) << where;
             ASSERT_LE(steps, 300) << where;
             ASSERT_EQ(ports.badValues, 0) << where;
