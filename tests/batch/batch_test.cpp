@@ -28,6 +28,12 @@ Result Batch(std::vector<std::string> args) {
   return {status, out.str(), err.str()};
 }
 
+std::string Joined(const std::vector<std::string>& args) {
+  std::string text;
+  for (const std::string& a : args) text += (text.empty() ? "" : " ") + a;
+  return text;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -96,8 +102,9 @@ TEST(Batch, ExitStatusTellsHowTheRunEnded) {
        "error: Selang awal [a0,b0] tidak mengandung akar atau akar tidak terdeteksi"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(Joined(c.args));
     const Result r = Batch(c.args);
-    EXPECT_EQ(r.status, c.status) << c.args[2];
+    EXPECT_EQ(r.status, c.status);
     const auto lines = Lines(r.err);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), c.lastMessage);
@@ -129,9 +136,10 @@ TEST(Batch, RefusalsAreOneErrorLineAndStatusTwo) {
       {{"--tabel", "--e1", "abc"}, "error: Nilai batas kesalahan (E1 atau E2) belum valid !"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(Joined(c.args));
     const Result r = Batch(c.args);
-    EXPECT_EQ(r.status, 2) << c.error;
-    EXPECT_EQ(r.out, "") << c.error;
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, std::string(c.error) + "\n");
   }
   // Refusals the dialog has no text for: checked first, a short text of their own.
@@ -140,8 +148,9 @@ TEST(Batch, RefusalsAreOneErrorLineAndStatusTwo) {
         {"--tabel", "--n", "0"}, {"--tabel", "--n", "26"}, {"--tabel", "--n", "2.5"},
         {"--tabel", "--metode", "semua", "--e1", "0.001"},
         {"--tabel", "--metode", "Bisection", "--n", "x"}}) {
+    SCOPED_TRACE(Joined(args));
     const Result r = Batch(args);
-    EXPECT_EQ(r.status, 2) << args[1];
+    EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     ASSERT_EQ(Lines(r.err).size(), 1u) << r.err;
     EXPECT_EQ(r.err.rfind("error: ", 0), 0u) << r.err;
@@ -217,8 +226,9 @@ TEST(Batch, SamplingRefusals) {
        "error: Selang [a,b] terlalu lebar, atau selang penelusuran terlalu kecil !\n"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(Joined(c.args));
     const Result r = Batch(c.args);
-    EXPECT_EQ(r.status, c.status) << c.err;
+    EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, c.err);
   }

@@ -288,13 +288,15 @@ TEST(Catalogue, MasksAgreeWithVariantsAndDerivatives) {
     // A function without a derivative answers 0 at every point.
     const bool derivative = EvalDF(fn, 0.3, nullptr) != 0 || EvalDF(fn, 1.7, nullptr) != 0;
     EXPECT_EQ((mask & 16) != 0, derivative) << "f" << int(fn);
-    for (std::uint8_t v = 1; v <= count; ++v) EXPECT_FALSE(GText(fn, v).empty());
+    for (std::uint8_t v = 1; v <= count; ++v)
+      EXPECT_FALSE(GText(fn, v).empty()) << "f" << int(fn) << " g" << int(v);
     if (fn != 4 && fn != 7) {
       EXPECT_TRUE(GText(fn, 0).empty()) << "f" << int(fn);
       EXPECT_TRUE(GText(fn, count + 1).empty()) << "f" << int(fn);
     }
   }
-  for (std::uint8_t fn : {2, 3, 6, 8, 10, 12, 13, 15, 18, 19, 21}) EXPECT_EQ(GChoiceCount(fn), 0);
+  for (std::uint8_t fn : {2, 3, 6, 8, 10, 12, 13, 15, 18, 19, 21})
+    EXPECT_EQ(GChoiceCount(fn), 0) << "f" << int(fn);
   EXPECT_EQ(GChoiceCount(0), 0);
   EXPECT_EQ(GChoiceCount(200), 0);
 }

@@ -178,10 +178,15 @@ TEST(Utilities, RoundToReal48) {
   EXPECT_EQ(RoundToReal48(-kInf), -kInf);
 }
 
-TEST(Clock, DelayZeroReturns) {
+// A delay of 0 ends at the next millisecond tick; a negative one returns at once (well within
+// a second, not after a count read as unsigned).
+TEST(Clock, DelayOfZeroWaitsOneTickANegativeOneNone) {
+  const std::uint32_t start = TimerNow();
   Delay(0);
+  const std::uint32_t afterZero = TimerNow();
+  EXPECT_GE(static_cast<std::uint32_t>(afterZero - start), 1u);
   Delay(-5);
-  SUCCEED();
+  EXPECT_LT(static_cast<std::uint32_t>(TimerNow() - afterZero), 1000u);
 }
 
 TEST(Clock, DelayLastsAtLeastItsTime) {

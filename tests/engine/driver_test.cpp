@@ -67,20 +67,21 @@ TEST_F(DriverTest, GuardedFaultsStopOnlyARunningRun) {
       {goDiv, 1e-300, 1e100, 5e-150, " Error : Pembagian bilangan underflow. Proses dihentikan !"},
   };
   for (const FaultCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "op " << int(c.op) << " on " << c.a << ", " << c.b);
     main.boxes.clear();
     main.transitions.clear();
     engine.Pnl.ErrorStop = false;
 
     engine.Pnl.Running = false;
-    EXPECT_EQ(engine.GuardedOp(c.op, c.a, c.b, true), c.fallback) << c.message;
+    EXPECT_EQ(engine.GuardedOp(c.op, c.a, c.b, true), c.fallback);
     EXPECT_TRUE(main.boxes.empty());
     EXPECT_FALSE(engine.Pnl.ErrorStop);
 
     engine.Pnl.Running = true;
-    EXPECT_EQ(engine.GuardedOp(c.op, c.a, c.b, false), c.fallback) << c.message;
+    EXPECT_EQ(engine.GuardedOp(c.op, c.a, c.b, false), c.fallback);
     EXPECT_TRUE(main.boxes.empty()) << "message switch off";
 
-    EXPECT_EQ(engine.GuardedOp(c.op, c.a, c.b, true), c.fallback) << c.message;
+    EXPECT_EQ(engine.GuardedOp(c.op, c.a, c.b, true), c.fallback);
     ASSERT_EQ(main.boxes.size(), 1u);
     EXPECT_EQ(main.boxes[0].kind, BoxKind::Error);
     EXPECT_EQ(main.boxes[0].text, c.message);
@@ -128,6 +129,9 @@ TEST_F(DriverTest, ContinueIterationByStopCondition) {
       {kbJumlahLelaran, 0, 0, 0, 3, 6, false, ""},
   };
   for (const StopCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "condition " << int(c.condition) << " a " << c.a
+                                      << " b " << c.b << " prev " << c.prev << " new " << c.now
+                                      << " r " << int(c.r));
     main.boxes.clear();
     engine.Pnl.StopCondition = c.condition;
     engine.Pnl.E1 = 1e-5;
@@ -135,8 +139,7 @@ TEST_F(DriverTest, ContinueIterationByStopCondition) {
     engine.Pnl.N = 6;
     engine.Pnl.Running = true;
     engine.Pnl.ErrorStop = false;
-    EXPECT_EQ(engine.ContinueIteration(c.a, c.b, c.prev, c.now, c.r), c.goOn)
-        << c.condition << " " << c.prev << " " << c.now << " r=" << int(c.r);
+    EXPECT_EQ(engine.ContinueIteration(c.a, c.b, c.prev, c.now, c.r), c.goOn);
     if (*c.message) {
       ASSERT_EQ(main.boxes.size(), 1u);
       EXPECT_EQ(main.boxes[0].text, c.message);
@@ -189,8 +192,9 @@ TEST_F(DriverTest, RunningCounterIsThatOfTheMethodThatRuns) {
                                             {mtNewtonRaphson, 5},   {mtSecant, 6},
                                             {mtSemua, 1}};
   for (auto [m, r] : single) {
+    SCOPED_TRACE(MethodText(m));
     engine.Pnl.Method = m;
-    EXPECT_EQ(engine.RunningCounter(), r) << m;
+    EXPECT_EQ(engine.RunningCounter(), r);
   }
   engine.Pnl.Method = mtBerurutan;
   for (int m = mtBagidua; m <= mtSecant; ++m) {

@@ -100,15 +100,17 @@ TEST_F(MethodTest, RegulaFalsiKeepsTheConvexEnd) {
   EXPECT_EQ(graph.Calls("SlidePointer").front(), "SlidePointer 4 5 2 0");
 }
 
-// Under the absolute bound the fixed end keeps |a - b| above 1: the run ends by the near-zero
-// test or the cap of 50 iterations.
+// Under the absolute bound the fixed end keeps |a - b| above 1: the run is ended by the
+// near-zero test, after 24 points, short of the cap of 50 iterations.
 TEST_F(MethodTest, RegulaFalsiUnderTheAbsoluteBoundEndsWithoutMeetingIt) {
   Prepare({.method = mtRegulaFalsi, .stop = kbMutlak});
-  Run();
+  EXPECT_EQ(Run(), 24);
   const BracketState& s = engine.Bracket[mtRegulaFalsi];
   EXPECT_GT(std::fabs(s.A - s.B), 0.99);
-  EXPECT_LE(s.R, 50);
-  EXPECT_EQ(main.BoxTexts(), Texts{s.R < 50 ? kSpecial : kDone});
+  EXPECT_EQ(s.B, 4);
+  EXPECT_EQ(s.R, 24);
+  EXPECT_EQ(main.BoxTexts(), Texts{kSpecial});
+  EXPECT_FALSE(engine.Pnl.ErrorStop);
 }
 
 TEST_F(MethodTest, RegulaFalsiUnderTheRelativeBoundEndsWhenTheChangeIsSmall) {
@@ -256,6 +258,7 @@ TEST_F(MethodTest, ConvergenceVerdictFromTheFirstThreeIterates) {
       {0, 1, 2, "Divergen monoton"},     {3, 3, 3, "Konvergen monoton"},
   };
   for (const VerdictCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.h1 << ", " << c.h2 << ", " << c.h3);
     main.boxes.clear();
     engine.Pnl.Method = mtLelaranLangsung;
     engine.Pnl.StopCondition = kbMutlak;
@@ -353,6 +356,7 @@ TEST_F(MethodTest, InitialIntervalWithoutASignChangeIsRejected) {
       {3, 4, "Salah satu ujung selang sangat dekat ke akar fungsi !"},
   };
   for (const RejectCase& c : cases) {
+    SCOPED_TRACE(c.message);
     main.boxes.clear();
     main.transitions.clear();
     table.calls.clear();

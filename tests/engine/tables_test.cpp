@@ -28,14 +28,15 @@ TEST_F(TableTest, PrepareTableSizesTheGridForTheMethod) {
       {mtSemua, kbJumlahLelaran, 13, 8, 1358, "GRelatif SEC"},
   };
   for (const LayoutCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << MethodText(c.method) << ", stop " << int(c.stop));
     engine.Pnl.Method = c.method;
     engine.Pnl.StopCondition = c.stop;
     engine.Pnl.N = 5;
     engine.PrepareTable();
     const TextGrid& sg = engine.Table.SG;
-    EXPECT_EQ(sg.ColCount(), c.cols) << c.method;
-    EXPECT_EQ(sg.RowCount(), c.rows) << c.method;
-    EXPECT_EQ(engine.Table.MaxTableWidth, c.maxWidth) << c.method;
+    EXPECT_EQ(sg.ColCount(), c.cols);
+    EXPECT_EQ(sg.RowCount(), c.rows);
+    EXPECT_EQ(engine.Table.MaxTableWidth, c.maxWidth);
     EXPECT_EQ(sg.Cell(c.cols - 1, 0), c.lastHeading);
     EXPECT_EQ(table.calls.back(), "minimise");
   }

@@ -135,24 +135,25 @@ TEST(ClipToPlotBox, EdgeCases) {
   }
 }
 
+// The arithmetic saturates instead of overflowing (the sanitizer build sees any overflow); a
+// segment through the box ends on its edges, one outside is pulled onto the edge lines.
 TEST(ClipToPlotBox, HugeCoordinatesSaturate) {
   const std::int32_t lo = std::numeric_limits<std::int32_t>::min();
   const std::int32_t hi = std::numeric_limits<std::int32_t>::max();
-  const PixelSegment cases[] = {
-      {-1000000000, 100, 20000, 101},
-      {lo, lo, hi, hi},
-      {lo, hi, hi, lo},
-      {300, lo, 301, hi},
-      {-1000000000, -1000000000, -999999999, 5},
+  const struct {
+    const char* what;
+    PixelSegment in, out;
+  } cases[] = {
+      {"far left to the column clamp", {-1000000000, 100, 20000, 101}, {20, 101, 580, 101}},
+      {"corner to corner of the range", {lo, lo, hi, hi}, {20, 20, 330, 330}},
+      {"the other diagonal, outside", {lo, hi, hi, lo}, {-1, 20, -1, 20}},
+      {"steep through the box", {300, lo, 301, hi}, {301, 20, 301, 330}},
+      {"steep left of the box", {-1000000000, -1000000000, -999999999, 5}, {18, 330, 20, hi}},
   };
-  for (const PixelSegment& s : cases) {
-    const PixelSegment r = ClipToPlotBox(s, 600, 400);
-    // No overflow means no sanitizer report; the ends of a segment through the box land on it.
-    (void)r;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ClipToPlotBox(c.in, 600, 400), c.out);
   }
-  const PixelSegment through = ClipToPlotBox({-1000000000, 100, 20000, 101}, 600, 400);
-  EXPECT_EQ(through.X1, 20);
-  EXPECT_EQ(through.X2, 580);
 }
 
 // --- Pointers --------------------------------------------------------------------------------
@@ -254,6 +255,7 @@ TEST(LineRuns, EveryStepOfTheMajorAxisHasOnePixel) {
   const PixelSegment cases[] = {{10, 10, 50, 23}, {50, 23, 10, 10}, {10, 10, 23, 50},
                                 {23, 50, 10, 10}, {10, 50, 60, 45}, {0, 0, 7, 300}};
   for (const PixelSegment& s : cases) {
+    SCOPED_TRACE(::testing::Message() << s.X1 << "," << s.Y1 << " to " << s.X2 << "," << s.Y2);
     const auto pixels = LinePixels(s);
     const int n = std::max(std::abs(s.X2 - s.X1), std::abs(s.Y2 - s.Y1));
     EXPECT_EQ(static_cast<int>(pixels.size()), n);

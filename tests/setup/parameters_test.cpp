@@ -29,10 +29,11 @@ TEST(ReadNumber, TakesWhatTheDialogsEditsTake) {
       {"--1", false, 0},        {"1.2.3", false, 0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << '"' << c.text << '"');
     double v = -99;
-    EXPECT_EQ(ReadNumber(c.text, v), c.ok) << '"' << c.text << '"';
+    EXPECT_EQ(ReadNumber(c.text, v), c.ok);
     if (c.ok) {
-      EXPECT_EQ(v, c.value) << c.text;
+      EXPECT_EQ(v, c.value);
     }
   }
 }
@@ -71,7 +72,7 @@ TEST_F(ParameterTest, MethodNamesIgnoreCaseButNotLanguage) {
   EXPECT_FALSE(dialog.ErrorFlag);
   EXPECT_EQ(engine.Pnl.Method, mtBagidua);
   ChooseMethod("Bisection");
-  EXPECT_TRUE(Confirm() == false);
+  EXPECT_FALSE(Confirm());
   EXPECT_EQ(main.BoxTexts(), Texts{"Metode Tidak dikenal !"});
   EXPECT_EQ(created, 0);
 }
@@ -155,6 +156,7 @@ TEST_F(ParameterTest, EachStartFieldHasItsOwnText) {
       {"Semua", "1", "2", "1", "2000", " Batas tebakan (|2E3|) terlewati !"},
   };
   for (const StartFailure& c : cases) {
+    SCOPED_TRACE(c.message);
     main.boxes.clear();
     dialog.FormActivate(f);
     ChooseMethod(c.method);
@@ -163,7 +165,7 @@ TEST_F(ParameterTest, EachStartFieldHasItsOwnText) {
     f.ex_1 = c.ex_1;
     f.ex0 = c.ex0;
     EXPECT_FALSE(Confirm()) << c.method;
-    EXPECT_EQ(main.BoxTexts(), Texts{c.message}) << c.method;
+    EXPECT_EQ(main.BoxTexts(), Texts{c.message});
   }
 }
 
@@ -185,19 +187,20 @@ TEST_F(ParameterTest, ErrorBoundsOutsideTheirRangeBecome1e5) {
   const BoundCase cases[] = {
       {"0.5", 0.5, false}, {"1", 1e-5, true}, {"1e-9", 1e-5, true}, {"-0.001", 0.001, false}};
   for (const BoundCase& c : cases) {
+    SCOPED_TRACE(c.e1);
     main.boxes.clear();
     dialog.FormActivate(f);
     f.rbIterate = false;
     f.cbE1 = true;
     f.cbE2 = false;
     f.ee1 = c.e1;
-    EXPECT_TRUE(Confirm()) << c.e1;
-    EXPECT_EQ(engine.Pnl.E1, c.stored) << c.e1;
+    EXPECT_TRUE(Confirm());
+    EXPECT_EQ(engine.Pnl.E1, c.stored);
     EXPECT_EQ(engine.Pnl.StopCondition, kbMutlak);
     const Texts warning = {
         "Nilai batas kesalahan (E1 atau E2) terlalu kecil/besar! Digunakan nilai 1E-5"};
     // A later valid bound shows no warning.
-    EXPECT_EQ(main.BoxTexts(), c.warned ? warning : Texts{}) << c.e1;
+    EXPECT_EQ(main.BoxTexts(), c.warned ? warning : Texts{});
   }
   f.ee2 = "1,5";
   f.cbE2 = true;
