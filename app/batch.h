@@ -20,8 +20,10 @@ int RunBatch(int argc, const char* const* argv, std::ostream& out, std::ostream&
 // The run options of --tabel (what follows "--tabel"), read as --tabel reads them: a refusal
 // that the parameter dialog has no text for is one "error: " line on `err`; otherwise the
 // options fill the dialog's fields and the dialog confirms the run on `engine`, with its boxes
-// shown by engine.Main() and `createRunWindows` called as the dialog calls it. 0 when the run
-// was prepared (its initial interval may still have been rejected), 2 when it was refused.
+// shown by engine.Main() and `createRunWindows` called as the dialog calls it. Start values
+// left out are the run object's defaults; a left-out --n keeps the count the dialog shows for
+// engine's run object. 0 when the run was prepared (its initial interval may still have been
+// rejected), 2 when it was refused.
 int PrepareTabelRun(Engine& engine, const std::vector<std::string>& options, std::ostream& err,
                     const std::function<void()>& createRunWindows);
 
