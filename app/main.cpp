@@ -2,7 +2,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "app/batch.h"
+#include "setup/batch.h"
 #include "app/program.h"
 
 namespace {

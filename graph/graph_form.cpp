@@ -230,9 +230,7 @@ void TGraphForm::SetDelayFactor(std::uint8_t factor) {
   delayFactor_ = std::clamp<std::uint8_t>(factor, 1, 10);
 }
 
-void TGraphForm::KeepXAxisVisible() {
-  if (ScreenY(view_.CenterY) > view_.Height - PlotBottomMargin) view_.CenterY = 0;
-}
+void TGraphForm::KeepXAxisVisible() { view_.KeepXAxisVisible(); }
 
 void TGraphForm::ClearPlot() {
   EnsureBuffer();

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/headless.h"
+#include "setup/headless.h"
 #include "engine/engine.h"
 #include "tests/support/run_setup.h"
 

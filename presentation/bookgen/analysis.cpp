@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/batch.h"
+#include "setup/batch.h"
 #include "catalogue/functions.h"
 #include "presentation/bookgen/formulas.h"
 #include "presentation/bookgen/html.h"

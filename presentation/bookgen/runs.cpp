@@ -6,8 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/batch.h"
-#include "app/headless.h"
+#include "setup/batch.h"
+#include "setup/headless.h"
 #include "engine/engine.h"
 
 namespace veldar::book {

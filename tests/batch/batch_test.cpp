@@ -1,5 +1,5 @@
 // The batch command line: its output, its messages and its exit status.
-#include "app/batch.h"
+#include "setup/batch.h"
 
 #include <sstream>
 #include <string>

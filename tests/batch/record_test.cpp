@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/batch.h"
+#include "setup/batch.h"
 
 namespace veldar {
 namespace {

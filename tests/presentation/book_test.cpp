@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/batch.h"
+#include "setup/batch.h"
 
 namespace {
 

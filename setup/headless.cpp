@@ -1,4 +1,4 @@
-#include "app/headless.h"
+#include "setup/headless.h"
 
 #include "engine/engine.h"
 

@@ -1,4 +1,4 @@
-#include "app/batch.h"
+#include "setup/batch.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/headless.h"
+#include "setup/headless.h"
 #include "catalogue/functions.h"
 #include "engine/engine.h"
 #include "setup/parameters.h"
