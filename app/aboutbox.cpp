@@ -1,12 +1,112 @@
 #include "app/aboutbox.h"
 
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
 #include "forms/dialogframe.h"
+#include "forms/fonts.h"
+#include "forms/glyphs.h"
+#include "forms/panel.h"
 
 namespace veldar {
+namespace {
+
+const QColor kNavy(0, 0, 128);
+
+QLabel* Line(QWidget* parent, const QString& text, QRect place, const QFont& font) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(place);
+  label->setFont(font);
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+}  // namespace
+
+QPixmap TAboutBox::TitlePicture() {
+  QPixmap picture(360, 80);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QLinearGradient sky(0, 0, 0, 80);
+  sky.setColorAt(0, QColor(0, 0, 96));
+  sky.setColorAt(1, QColor(0, 48, 160));
+  p.fillRect(picture.rect(), sky);
+
+  QFont name = SerifFont(66, true);
+  name.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+  p.setFont(name);
+  p.setPen(QColor(0, 0, 40));
+  p.drawText(QRect(18, 4, 230, 76), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VELDAR"));
+  p.setPen(Qt::white);
+  p.drawText(QRect(16, 2, 230, 76), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VELDAR"));
+
+  // y = f(x) on the right: the axes, the curve and its root on the x axis.
+  p.setPen(QPen(QColor(255, 255, 255), 1.5));
+  p.drawLine(QPointF(256, 52), QPointF(350, 52));
+  p.drawLine(QPointF(270, 8), QPointF(270, 74));
+  QPainterPath curve(QPointF(258, 72));
+  curve.cubicTo(QPointF(288, 70), QPointF(310, 50), QPointF(346, 10));
+  p.setPen(QPen(QColor(255, 255, 0), 2.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(curve);
+  // Where the curve meets the axis, found on the path itself.
+  qreal lo = 0, hi = 1;
+  for (int i = 0; i < 40; ++i) {
+    const qreal mid = (lo + hi) / 2;
+    (curve.pointAtPercent(mid).y() > 52 ? lo : hi) = mid;
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 255, 0));
+  p.drawEllipse(QPointF(curve.pointAtPercent(lo).x(), 52), 4, 4);
+  p.end();
+  return picture;
+}
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   MakeDialogFrame(*this, QStringLiteral("Tentang Program"), {423, 280});
-  AddCloseButton(*this);
+  // A dialog border without title-bar buttons.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowIcon(veldar::ProgramIcon());
+
+  const QColor face = palette().color(QPalette::Window);
+  Panel1 = new BevelPanel(face, Bevel::Raised, Bevel::None, this);
+  Panel1->setGeometry(8, 8, 407, 222);
+
+  TitleImage = new QLabel(Panel1);
+  TitleImage->setGeometry(23, 10, 360, 80);
+  TitleImage->setScaledContents(true);
+  TitleImage->setPixmap(TitlePicture());
+
+  ProgramIcon = new QLabel(Panel1);
+  ProgramIcon->setGeometry(23, 102, 32, 32);
+  ProgramIcon->setPixmap(veldar::ProgramIcon().pixmap(32, 32));
+
+  Label3 = new QLabel(QStringLiteral("Visualisasi Metode Numerik untuk Akar Persamaan f(x) = 0"),
+                      Panel1);
+  Label3->setGeometry(63, 96, 320, 46);
+  Label3->setFont(SerifFont(20, true));
+  Label3->setWordWrap(true);
+  Label3->setAlignment(Qt::AlignCenter);
+  QPalette navy = Label3->palette();
+  navy.setColor(QPalette::WindowText, kNavy);
+  Label3->setPalette(navy);
+
+  Panel2 = new BevelPanel(face, Bevel::Lowered, Bevel::None, Panel1);
+  Panel2->setGeometry(23, 148, 360, 64);
+  const QFont credit = SansFont(16, false);
+  Credits[0] = Line(Panel2, QStringLiteral("Program ajar VELDAR"), {2, 3, 356, 19}, credit);
+  Credits[1] = Line(Panel2, QStringLiteral("Versi ") + QStringLiteral(VELDAR_VERSION),
+                    {2, 22, 356, 19}, credit);
+  Credits[2] = Line(Panel2, QStringLiteral("\u00a9 ") + QStringLiteral(VELDAR_YEAR) +
+                                QStringLiteral(" VELDAR"),
+                    {2, 41, 356, 19}, credit);
+
+  OKButton = AddCloseButton(*this);
+  OKButton->setFocus();
 }
 
 }  // namespace veldar

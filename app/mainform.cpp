@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/aboutbox.h"
+#include "app/helpform.h"
 #include "app/referensi.h"
 #include "app/runwindows.h"
 #include "app/scalecombos.h"
@@ -165,7 +166,7 @@ void TMainForm::CreateToolBar() {
   Panel2->installEventFilter(this);
 
   sbPresentasi = AddSpeedButton(7, Glyph::Presentasi, QStringLiteral("Presentasikan Materi ajar KUVO"),
-                                &TMainForm::Presentasi1Click);
+                                &TMainForm::sbPresentasiClick);
   sbMulai = AddSpeedButton(44, Glyph::Mulai, QStringLiteral("Jalankan Visualisasi"),
                            &TMainForm::sbMulaiClick);
   sbHentikan = AddSpeedButton(71, Glyph::Hentikan, QStringLiteral("Hentikan Visualisasi"),
@@ -290,9 +291,10 @@ void TMainForm::Apresiasi1Click() {
   driver_->Resume();
 }
 
-void TMainForm::Presentasi1Click() {
-  // The course book opens in the program's help window at its contents page.
-}
+// The course book opens in the help window at its contents page; a run goes on meanwhile.
+void TMainForm::Presentasi1Click() { HelpForm().ShowContents(); }
+
+void TMainForm::sbPresentasiClick() { Presentasi1Click(); }
 
 void TMainForm::Referensi1Click() { Referensi().exec(); }
 
@@ -360,7 +362,10 @@ void TMainForm::SBTabelClick() {
 
 void TMainForm::Keluar1Click() {
   engine_.Pnl.Running = false;
-  WhenStepReturned([] { QCoreApplication::quit(); });
+  WhenStepReturned([this] {
+    if (helpForm_) helpForm_->close();
+    QCoreApplication::quit();
+  });
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -371,6 +376,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     driver_->Defer([this] { close(); });
     return;
   }
+  // The help window is a window of its own; it goes with the program.
+  if (helpForm_) helpForm_->close();
   event->accept();
 }
 
@@ -425,7 +432,14 @@ T& OnFirstUse(std::unique_ptr<T>& window, QWidget* parent) {
 }  // namespace
 
 TAboutBox& TMainForm::AboutBox() { return OnFirstUse(aboutBox_, this); }
-TApreForm& TMainForm::ApreForm() { return OnFirstUse(apreForm_, this); }
+TApreForm& TMainForm::ApreForm() {
+  if (!apreForm_) apreForm_ = std::make_unique<TApreForm>(data_, *boxes_, this);
+  return *apreForm_;
+}
+THelpForm& TMainForm::HelpForm() {
+  if (!helpForm_) helpForm_ = std::make_unique<THelpForm>(data_);
+  return *helpForm_;
+}
 TInputForm& TMainForm::InputForm() { return OnFirstUse(inputForm_, this); }
 TOptionForm& TMainForm::OptionForm() { return OnFirstUse(optionForm_, this); }
 TReferensi& TMainForm::Referensi() { return OnFirstUse(referensi_, this); }

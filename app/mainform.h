@@ -35,6 +35,7 @@ class StatusPanel;
 class StepDriver;
 class TAboutBox;
 class TApreForm;
+class THelpForm;
 class TInputForm;
 class TOptionForm;
 class TReferensi;
@@ -71,6 +72,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   // --- Command handlers ---
   void Apresiasi1Click();
   void Presentasi1Click();
+  void sbPresentasiClick();
   void Referensi1Click();
   void parameterClick();
   void Mulai1Click();
@@ -93,6 +95,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   // --- The windows that exist for the whole program run, each made on first use ---
   TAboutBox& AboutBox();
   TApreForm& ApreForm();
+  THelpForm& HelpForm();
   TInputForm& InputForm();
   TOptionForm& OptionForm();
   TReferensi& Referensi();
@@ -166,6 +169,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
 
   std::unique_ptr<TAboutBox> aboutBox_;
   std::unique_ptr<TApreForm> apreForm_;
+  std::unique_ptr<THelpForm> helpForm_;
   std::unique_ptr<TInputForm> inputForm_;
   std::unique_ptr<TOptionForm> optionForm_;
   std::unique_ptr<TReferensi> referensi_;

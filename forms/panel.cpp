@@ -37,6 +37,21 @@ void BevelPanel::paintEvent(QPaintEvent*) {
   DrawBevel(p, r, inner_);
 }
 
+FrameBevel::FrameBevel(Bevel style, QWidget* parent) : QWidget(parent), style_(style) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void FrameBevel::paintEvent(QPaintEvent*) {
+  if (style_ == Bevel::None) return;
+  QPainter p(this);
+  const bool raised = style_ == Bevel::Raised;
+  const QRect outer(0, 0, width() - 1, height() - 1);
+  p.setPen(raised ? kShadow : kHighlight);
+  p.drawRect(outer.adjusted(1, 1, 0, 0));
+  p.setPen(raised ? kHighlight : kShadow);
+  p.drawRect(outer.adjusted(0, 0, -1, -1));
+}
+
 RightLineBevel::RightLineBevel(QWidget* parent) : QWidget(parent) {}
 
 void RightLineBevel::paintEvent(QPaintEvent*) {

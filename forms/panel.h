@@ -22,6 +22,19 @@ class BevelPanel : public QWidget {
   Bevel inner_;
 };
 
+// A frame of two one-pixel rings over whatever lies behind it: raised (a light ring outside a
+// dark one) or lowered (an engraved groove).
+class FrameBevel : public QWidget {
+ public:
+  explicit FrameBevel(Bevel style, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Bevel style_;
+};
+
 // A lowered vertical line along the right edge of the widget.
 class RightLineBevel : public QWidget {
  public:

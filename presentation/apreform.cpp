@@ -1,12 +1,231 @@
 #include "presentation/apreform.h"
 
+#include <QBitmap>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+
 #include "forms/dialogframe.h"
+#include "forms/fonts.h"
+#include "forms/messageboxes.h"
+#include "forms/panel.h"
 
 namespace veldar {
+namespace {
 
-TApreForm::TApreForm(QWidget* parent) : QDialog(parent) {
+QPushButton* Button(QWidget* parent, const QString& text, QRect place, const QFont& font) {
+  auto* button = new QPushButton(text, parent);
+  button->setGeometry(place);
+  button->setFont(font);
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::ButtonText, Qt::black);
+  button->setPalette(palette);
+  return button;
+}
+
+enum class Picture { Read, Missing, Unreadable };
+
+// A file that cannot be opened is missing; one that opens but holds no picture is unreadable.
+Picture ReadPicture(const QString& path, QImage& image) {
+  if (!QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) return Picture::Missing;
+  QImageReader reader(path);
+  image = reader.read();
+  return image.isNull() ? Picture::Unreadable : Picture::Read;
+}
+
+QString UnreadableText(const QString& path) {
+  return QStringLiteral("File ") + QDir::toNativeSeparators(path) +
+         QStringLiteral(" bukan gambar yang dapat dibaca !");
+}
+
+// One half of a two-part glyph, with the colour of the bitmap's bottom-left pixel transparent.
+QPixmap GlyphPart(const QImage& glyphs, int part, QRgb transparent) {
+  const int width = glyphs.width() / 2;
+  const QImage half = glyphs.copy(part * width, 0, width, glyphs.height());
+  QPixmap pixmap = QPixmap::fromImage(half);
+  pixmap.setMask(QBitmap::fromImage(half.createMaskFromColor(transparent, Qt::MaskInColor)));
+  return pixmap;
+}
+
+}  // namespace
+
+TApreForm::TApreForm(DataFolder data, MessageBoxes& boxes, QWidget* parent)
+    : QDialog(parent), data_(std::move(data)), boxes_(boxes) {
   MakeDialogFrame(*this, QStringLiteral("Apresiasi KUVO"), {624, 488});
-  AddCloseButton(*this);
+  setFont(SystemFont(13));
+
+  Bevel1 = new FrameBevel(Bevel::Raised, this);
+  Bevel1->setGeometry(8, 8, 609, 409);
+  Image1 = new QLabel(this);
+  Image1->setGeometry(12, 12, 600, 400);
+
+  Panel1 = new BevelPanel(palette().color(QPalette::Window), Bevel::Lowered, Bevel::Raised, this);
+  Panel1->setGeometry(28, 428, 369, 49);
+  Next = Button(Panel1, QStringLiteral(">"), {20, 8, 121, 33}, SansFont(21, true));
+  Previ = Button(Panel1, QStringLiteral("<"), {152, 8, 65, 33}, SansFont(19, true));
+  Sinambung = Button(Panel1, QStringLiteral("Me&nerus"), {228, 8, 121, 33}, SansFont(13, true));
+  Sinambung->setIconSize({16, 16});
+  Tutup = Button(this, QStringLiteral("&Tutup"), {440, 432, 137, 37}, SansFont(13, true));
+  Tutup->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+
+  connect(Next, &QPushButton::clicked, this, &TApreForm::NextClick);
+  connect(Previ, &QPushButton::clicked, this, &TApreForm::PreviClick);
+  connect(Sinambung, &QPushButton::clicked, this, &TApreForm::SinambungClick);
+  connect(Tutup, &QPushButton::clicked, this, &TApreForm::TutupClick);
+
+  // The wait of auto-play is a timer rather than a pause, so that the window answers at once.
+  autoTimer_.setSingleShot(true);
+  connect(&autoTimer_, &QTimer::timeout, this, &TApreForm::SlideIdle);
+  FormCreate();
+}
+
+QString TApreForm::SlideNames(int index) {
+  return QStringLiteral("apre%1.bmp").arg(index);
+}
+
+QString TApreForm::AnimatnPath() const { return data_.Path(QStringLiteral("glyph/animatn.bmp")); }
+QString TApreForm::VcrstopPath() const { return data_.Path(QStringLiteral("glyph/vcrstop.bmp")); }
+
+void TApreForm::FormCreate() { SlideFolder = data_.Path(QStringLiteral("images")); }
+
+void TApreForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormActivate();
+}
+
+void TApreForm::FormActivate() {
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setScaledContents(false);
+  SlideIndex = 1;
+  AutoPlay = false;
+  autoTimer_.stop();
+  Previ->setEnabled(false);
+  Next->setEnabled(true);
+  Sinambung->setEnabled(true);
+  Sinambung->setText(QStringLiteral("Si&nambung"));
+  ShowSlide(SlideFolder, SlideNames(1));
+  LoadGlyph(AnimatnPath());
+  ShowSlide(SlideFolder, QStringLiteral("apre1.bmp"));
+}
+
+void TApreForm::ShowSlide(const QString& folder, const QString& name) {
+  const QString path = folder + QLatin1Char('/') + name;
+  QImage image;
+  switch (ReadPicture(path, image)) {
+    case Picture::Read:
+      Image1->setPixmap(QPixmap::fromImage(image));
+      return;
+    case Picture::Missing:
+      if (AutoPlay) SinambungClick();
+      boxes_.Show(this, BoxKind::Error,
+                  QStringLiteral("Jalur direktori ") + QDir::toNativeSeparators(folder) +
+                      QStringLiteral(" atau file ") + name + QStringLiteral(" tidak ditemukan !"));
+      return;
+    case Picture::Unreadable:
+      boxes_.Show(this, BoxKind::Error, UnreadableText(path));
+      return;
+  }
+}
+
+void TApreForm::LoadGlyph(const QString& path) {
+  QImage glyphs;
+  switch (ReadPicture(path, glyphs)) {
+    case Picture::Read: {
+      const QRgb transparent = glyphs.pixel(0, glyphs.height() - 1);
+      QIcon icon;
+      icon.addPixmap(GlyphPart(glyphs, 0, transparent), QIcon::Normal);
+      icon.addPixmap(GlyphPart(glyphs, 1, transparent), QIcon::Disabled);
+      Sinambung->setIcon(icon);
+      Sinambung->setIconSize({glyphs.width() / 2, glyphs.height()});
+      return;
+    }
+    case Picture::Missing:
+      boxes_.Show(this, BoxKind::Error,
+                  QStringLiteral("Direktori atau file ") + QDir::toNativeSeparators(path) +
+                      QStringLiteral(" tidak ditemukan !"));
+      return;
+    case Picture::Unreadable:
+      boxes_.Show(this, BoxKind::Error, UnreadableText(path));
+      return;
+  }
+}
+
+void TApreForm::NextClick() {
+  if (SlideIndex >= kSlideCount) return;
+  if (SlideIndex == 1) {
+    Previ->setEnabled(true);
+  } else if (SlideIndex == kSlideCount - 1) {
+    Next->setEnabled(false);
+    Sinambung->setEnabled(false);
+  }
+  ++SlideIndex;
+  ShowSlide(SlideFolder, SlideNames(SlideIndex));
+}
+
+void TApreForm::PreviClick() {
+  if (SlideIndex <= 1) return;
+  if (SlideIndex == kSlideCount) {
+    Next->setEnabled(true);
+    Sinambung->setEnabled(true);
+  } else if (SlideIndex == 2) {
+    Previ->setEnabled(false);
+  }
+  --SlideIndex;
+  ShowSlide(SlideFolder, SlideNames(SlideIndex));
+}
+
+void TApreForm::SinambungClick() {
+  if (AutoPlay) {
+    AutoPlay = false;
+    autoTimer_.stop();
+    Sinambung->setText(QStringLiteral("Si&nambung"));
+    LoadGlyph(AnimatnPath());
+    Next->setEnabled(SlideIndex != kSlideCount);
+    Previ->setEnabled(SlideIndex != 1);
+  } else {
+    Sinambung->setText(QStringLiteral(" he&ntikan"));
+    LoadGlyph(VcrstopPath());
+    Next->setEnabled(false);
+    Previ->setEnabled(false);
+    AutoPlay = true;
+    // The first advance comes at the next turn of the event loop.
+    autoTimer_.start(0);
+  }
+}
+
+// One advance of auto-play; the next one is due after the interval.
+void TApreForm::SlideIdle() {
+  if (!AutoPlay) return;
+  if (SlideIndex < kSlideCount) {
+    ++SlideIndex;
+    ShowSlide(SlideFolder, SlideNames(SlideIndex));
+  } else {
+    SinambungClick();
+    Sinambung->setEnabled(false);
+  }
+  if (AutoPlay) autoTimer_.start(intervalMs_);
+}
+
+void TApreForm::TutupClick() {
+  AutoPlay = false;
+  autoTimer_.stop();
+  accept();
+}
+
+// Every way of closing (the button, Esc, the title bar) comes through here.
+void TApreForm::done(int result) {
+  FormClose();
+  QDialog::done(result);
+}
+
+void TApreForm::FormClose() {
+  AutoPlay = false;
+  autoTimer_.stop();
 }
 
 }  // namespace veldar

@@ -5,29 +5,12 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
 
-#include "forms/messageboxes.h"
+#include "tests/support/recording_boxes.h"
 #include "graph/graph_scales.h"
 
 namespace veldar::testing {
-
-struct RecordedBox {
-  BoxKind kind;
-  QString text;
-};
-
-class RecordingBoxes final : public MessageBoxes {
- public:
-  void Show(QWidget*, BoxKind kind, const QString& text) override {
-    boxes.push_back({kind, text});
-    if (onShow) onShow();
-  }
-  std::vector<RecordedBox> boxes;
-  std::function<void()> onShow;  // runs while the box would be open
-};
 
 class FakeGraph final : public GraphScales {
  public:

@@ -1,0 +1,375 @@
+#include "app/helpform.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "forms/glyphs.h"
+
+namespace veldar {
+namespace {
+
+constexpr double kBasePointSize = 11.0;
+
+QUrl WithoutFragment(QUrl url) {
+  url.setFragment(QString());
+  return url;
+}
+
+QString Paragraph(const QString& text) {
+  return QStringLiteral("<html><body><p>") + text.toHtmlEscaped() +
+         QStringLiteral("</p></body></html>");
+}
+
+}  // namespace
+
+QString ZoomedFontSizes(const QString& text, double zoom) {
+  if (zoom == 1.0) return text;
+  static const QRegularExpression size(
+      QStringLiteral(R"((font-size\s*:\s*)(\d+(?:\.\d+)?|\.\d+)(\s*)(pt|px)\b)"),
+      QRegularExpression::CaseInsensitiveOption);
+  QString zoomed;
+  qsizetype from = 0;
+  for (auto it = size.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    zoomed += QStringView(text).mid(from, m.capturedStart() - from);
+    const double value = m.captured(2).toDouble() * zoom;
+    zoomed += m.captured(1) + (m.captured(4).compare(QLatin1String("px"), Qt::CaseInsensitive) == 0
+                                   ? QString::number(qRound(value))
+                                   : QString::number(value, 'g', 4)) +
+              m.captured(3) + m.captured(4);
+    from = m.capturedEnd();
+  }
+  zoomed += QStringView(text).mid(from);
+  return zoomed;
+}
+
+// --- BookBrowser ---
+
+BookBrowser::BookBrowser(QWidget* parent) : QTextBrowser(parent) {
+  // Links are followed by the help window, which keeps the reader inside the book.
+  setOpenLinks(false);
+  setOpenExternalLinks(false);
+  QFont base({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+  base.setPointSizeF(kBasePointSize);
+  setFont(base);
+}
+
+void BookBrowser::SetZoom(double zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  QFont base = font();
+  base.setPointSizeF(kBasePointSize * zoom_);
+  setFont(base);
+  if (source().isEmpty()) return;
+  const QScrollBar* bar = verticalScrollBar();
+  const double at = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0.0;
+  reload();
+  verticalScrollBar()->setValue(int(at * verticalScrollBar()->maximum() + 0.5));
+}
+
+// Pages and style sheets are read with their font sizes multiplied by the zoom, so that a page
+// is laid out once, at its zoomed size.
+QVariant BookBrowser::loadResource(int type, const QUrl& name) {
+  if (type == QTextDocument::HtmlResource && missingPage_ && name.isLocalFile() &&
+      !QFileInfo(name.toLocalFile()).isFile()) {
+    return ZoomedFontSizes(missingPage_(name), zoom_);
+  }
+  const QVariant resource = QTextBrowser::loadResource(type, name);
+  if (type != QTextDocument::HtmlResource && type != QTextDocument::StyleSheetResource) return resource;
+  QString text;
+  if (resource.userType() == QMetaType::QByteArray) {
+    const QByteArray bytes = resource.toByteArray();
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
+    text = decoder.isValid() ? QString(decoder(bytes)) : QString::fromUtf8(bytes);
+  } else if (resource.userType() == QMetaType::QString) {
+    text = resource.toString();
+  } else {
+    return resource;
+  }
+  return ZoomedFontSizes(text, zoom_);
+}
+
+// --- THelpForm ---
+
+THelpForm::THelpForm(DataFolder data, QWidget* parent) : QMainWindow(parent), data_(std::move(data)) {
+  setWindowTitle(QStringLiteral("Materi Ajar VELDAR"));
+  setWindowIcon(ProgramIcon());
+  resize(980, 700);
+
+  Browser = new BookBrowser;
+  Browser->SetMissingPage([this](const QUrl& url) {
+    if (WithoutFragment(url) == ContentsUrl()) {
+      return Paragraph(QStringLiteral("Buku materi tidak ditemukan di folder ") +
+                       QDir::toNativeSeparators(BookFolder()) + QStringLiteral(" !"));
+    }
+    return Paragraph(QStringLiteral("Halaman ") + QDir::toNativeSeparators(url.toLocalFile()) +
+                     QStringLiteral(" tidak ditemukan !"));
+  });
+  Isi = new QListWidget;
+  Isi->setMinimumWidth(200);
+
+  auto* pages = new QWidget;
+  auto* pagesLayout = new QVBoxLayout(pages);
+  pagesLayout->setContentsMargins(0, 0, 0, 0);
+  pagesLayout->setSpacing(0);
+  pagesLayout->addWidget(Browser, 1);
+  pagesLayout->addWidget(CreateFindBar());
+
+  auto* splitter = new QSplitter;
+  splitter->addWidget(Isi);
+  splitter->addWidget(pages);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({240, 740});
+  setCentralWidget(splitter);
+  CreateActions();
+  statusBar();
+
+  connect(Browser, &QTextBrowser::anchorClicked, this, &THelpForm::FollowLink);
+  connect(Browser, &QTextBrowser::sourceChanged, this, &THelpForm::MarkCurrentPage);
+  connect(Browser, &QTextBrowser::backwardAvailable, Kembali, &QAction::setEnabled);
+  connect(Browser, &QTextBrowser::forwardAvailable, Maju, &QAction::setEnabled);
+  connect(Browser, qOverload<const QUrl&>(&QTextBrowser::highlighted), this,
+          [this](const QUrl& link) { statusBar()->showMessage(link.toString()); });
+  connect(Isi, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+    if (item) Browser->setSource(item->data(Qt::UserRole).toUrl());
+  });
+}
+
+void THelpForm::CreateActions() {
+  QToolBar* bar = addToolBar(QStringLiteral("Navigasi"));
+  bar->setMovable(false);
+  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  const auto add = [this, bar](const QString& text, const QString& tip,
+                               const QList<QKeySequence>& keys, auto handler) {
+    auto* action = new QAction(text, this);
+    action->setToolTip(tip);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, handler);
+    bar->addAction(action);
+    return action;
+  };
+  DaftarIsi = add(QStringLiteral("Daftar Isi"), QStringLiteral("Halaman daftar isi (Alt+Home)"),
+                  {Qt::ALT | Qt::Key_Home}, [this] { OpenContents(); });
+  Kembali = add(QStringLiteral("Kembali"), QStringLiteral("Halaman sebelumnya (Alt+Kiri)"),
+                {QKeySequence::Back}, [this] { Browser->backward(); });
+  Maju = add(QStringLiteral("Maju"), QStringLiteral("Halaman berikutnya (Alt+Kanan)"),
+             {QKeySequence::Forward}, [this] { Browser->forward(); });
+  bar->addSeparator();
+  Cari = add(QStringLiteral("Cari"), QStringLiteral("Cari di halaman ini (Ctrl+F)"),
+             {QKeySequence::Find}, [this] { OpenFindBar(); });
+  bar->addSeparator();
+  Perbesar = add(QStringLiteral("A+"), QStringLiteral("Perbesar huruf (Ctrl++)"),
+                 {QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Equal},
+                 [this] { SetZoomStep(zoomStep_ + 1); });
+  Perkecil = add(QStringLiteral("A\u2212"), QStringLiteral("Perkecil huruf (Ctrl+-)"),
+                 {QKeySequence::ZoomOut}, [this] { SetZoomStep(zoomStep_ - 1); });
+  auto* normal = new QAction(this);
+  normal->setShortcut(Qt::CTRL | Qt::Key_0);
+  connect(normal, &QAction::triggered, this, [this] { SetZoomStep(kNormalZoom); });
+  addAction(normal);
+  Kembali->setEnabled(false);
+  Maju->setEnabled(false);
+}
+
+QWidget* THelpForm::CreateFindBar() {
+  FindBar = new QWidget;
+  auto* layout = new QHBoxLayout(FindBar);
+  layout->setContentsMargins(6, 3, 6, 3);
+  FindText = new QLineEdit;
+  FindText->setPlaceholderText(QStringLiteral("Teks yang dicari"));
+  FindText->setClearButtonEnabled(true);
+  const auto button = [this](const QString& text, auto handler) {
+    auto* b = new QToolButton;
+    b->setText(text);
+    b->setAutoRaise(true);
+    connect(b, &QToolButton::clicked, this, handler);
+    return b;
+  };
+  FindState = new QLabel;
+  layout->addWidget(new QLabel(QStringLiteral("Cari:")));
+  layout->addWidget(FindText, 1);
+  layout->addWidget(button(QStringLiteral("Sebelumnya"), [this] { FindInPage(FindText->text(), true); }));
+  layout->addWidget(button(QStringLiteral("Berikutnya"), [this] { FindInPage(FindText->text()); }));
+  layout->addWidget(FindState);
+  layout->addWidget(button(QStringLiteral("\u00d7"), [this] { CloseFindBar(); }));
+
+  connect(FindText, &QLineEdit::returnPressed, this, [this] { FindInPage(FindText->text()); });
+  auto* backward = new QShortcut(Qt::SHIFT | Qt::Key_Return, FindText);
+  backward->setContext(Qt::WidgetShortcut);
+  connect(backward, &QShortcut::activated, this, [this] { FindInPage(FindText->text(), true); });
+  auto* escape = new QShortcut(Qt::Key_Escape, FindBar);
+  escape->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(escape, &QShortcut::activated, this, &THelpForm::CloseFindBar);
+  // Typing searches as the text grows, from where the last match began.
+  connect(FindText, &QLineEdit::textEdited, this, [this](const QString& text) {
+    QTextCursor cursor = Browser->textCursor();
+    cursor.setPosition(cursor.selectionStart());
+    Browser->setTextCursor(cursor);
+    FindInPage(text);
+  });
+  FindBar->hide();
+  return FindBar;
+}
+
+QUrl THelpForm::ContentsUrl() const {
+  return QUrl::fromLocalFile(data_.Path(QStringLiteral("materi/index.html")));
+}
+
+QString THelpForm::BookFolder() const { return data_.Path(QStringLiteral("materi")); }
+
+void THelpForm::ShowContents() {
+  if (!isVisible()) {
+    OpenContents();
+    show();
+  }
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+}
+
+void THelpForm::OpenContents() {
+  ReadContentsList();
+  if (Browser->source() == ContentsUrl()) {
+    Browser->reload();
+  } else {
+    Browser->setSource(ContentsUrl());
+  }
+}
+
+// The list beside the pages: the contents page, then every page of the book that the contents
+// page links to, in the order of its links, each once.
+void THelpForm::ReadContentsList() {
+  const QSignalBlocker quiet(Isi);
+  Isi->clear();
+  QFile file(ContentsUrl().toLocalFile());
+  if (!file.open(QIODevice::ReadOnly)) return;
+  QTextDocument contents;
+  contents.setHtml(QString::fromUtf8(file.readAll()));
+
+  std::vector<std::pair<QUrl, QString>> pages{{ContentsUrl(), QStringLiteral("Daftar Isi")}};
+  const auto listed = [&pages](const QUrl& url) {
+    return std::any_of(pages.begin(), pages.end(),
+                       [&url](const auto& page) { return WithoutFragment(page.first) == url; });
+  };
+  for (QTextBlock block = contents.begin(); block.isValid(); block = block.next()) {
+    QString href;
+    QString text;
+    const auto flush = [&] {
+      const QUrl url = WithoutFragment(ContentsUrl().resolved(QUrl(href)));
+      if (!href.isEmpty() && InBook(url) && !listed(url))
+        pages.emplace_back(ContentsUrl().resolved(QUrl(href)), text.simplified());
+      href.clear();
+      text.clear();
+    };
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      const QString fragmentHref = format.isAnchor() ? format.anchorHref() : QString();
+      if (fragmentHref != href) flush();
+      href = fragmentHref;
+      if (!href.isEmpty()) text += it.fragment().text();
+    }
+    flush();
+  }
+  for (const auto& [url, text] : pages) {
+    auto* item = new QListWidgetItem(text, Isi);
+    item->setData(Qt::UserRole, url);
+  }
+}
+
+// A page of the book: an .html file in the book's folder.
+bool THelpForm::InBook(const QUrl& url) const {
+  if (!url.isLocalFile()) return false;
+  const QString path = QDir::cleanPath(url.toLocalFile());
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  return path.startsWith(QDir::cleanPath(BookFolder()) + QLatin1Char('/')) &&
+         (suffix == QLatin1String("html") || suffix == QLatin1String("htm"));
+}
+
+// Links inside the book and anchors of a page are followed; any other address opens nowhere.
+void THelpForm::FollowLink(const QUrl& link) {
+  const QUrl target = Browser->source().resolved(link);
+  if (!InBook(target)) {
+    statusBar()->showMessage(QStringLiteral("Tautan ke luar buku tidak dibuka: ") + link.toString());
+    return;
+  }
+  if (!QFileInfo(target.toLocalFile()).isFile()) {
+    statusBar()->showMessage(QStringLiteral("Halaman ") +
+                             QDir::toNativeSeparators(target.toLocalFile()) +
+                             QStringLiteral(" tidak ditemukan !"));
+    return;
+  }
+  statusBar()->clearMessage();
+  Browser->setSource(target);
+}
+
+void THelpForm::MarkCurrentPage(const QUrl& url) {
+  const QUrl page = WithoutFragment(url);
+  const QSignalBlocker quiet(Isi);
+  for (int row = 0; row < Isi->count(); ++row) {
+    if (WithoutFragment(Isi->item(row)->data(Qt::UserRole).toUrl()) == page) {
+      Isi->setCurrentRow(row);
+      return;
+    }
+  }
+  Isi->setCurrentRow(-1);
+}
+
+void THelpForm::SetZoomStep(int step) {
+  zoomStep_ = std::clamp(step, 0, int(std::size(kZoomSteps)) - 1);
+  Browser->SetZoom(kZoomSteps[zoomStep_]);
+  Perbesar->setEnabled(zoomStep_ + 1 < int(std::size(kZoomSteps)));
+  Perkecil->setEnabled(zoomStep_ > 0);
+}
+
+bool THelpForm::FindInPage(const QString& text, bool backward) {
+  if (text.isEmpty()) {
+    FindState->clear();
+    return false;
+  }
+  const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+  bool found = Browser->find(text, flags);
+  if (!found) {
+    QTextCursor cursor = Browser->textCursor();
+    cursor.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+    Browser->setTextCursor(cursor);
+    found = Browser->find(text, flags);
+  }
+  FindState->setText(found ? QString() : QStringLiteral("Tidak ditemukan"));
+  return found;
+}
+
+void THelpForm::OpenFindBar() {
+  FindBar->show();
+  FindText->setFocus();
+  FindText->selectAll();
+}
+
+void THelpForm::CloseFindBar() {
+  FindBar->hide();
+  FindState->clear();
+  Browser->setFocus();
+}
+
+}  // namespace veldar
