@@ -135,7 +135,7 @@ QIcon ProgramIcon() {
   p.drawPath(curve);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 255, 0));
-  p.drawEllipse(QPointF(20.5, 20), 2.5, 2.5);
+  p.drawEllipse(QPointF(17.8, 20), 2.5, 2.5);  // where the curve crosses the axis
   p.end();
   return QIcon(QPixmap::fromImage(image));
 }
