@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds VELDAR into build/ and then starts it (./build.sh run) or runs every test (./build.sh test).
-# Installs the Debian packages it needs when run as root; otherwise names them.
+# Builds VELDAR into build/ and then starts it (./build.sh run), runs every test (./build.sh test)
+# or makes the Debian package and installs it (./build.sh deb). Installs the Debian packages it
+# needs when run as root; otherwise names them.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core fonts-liberation2)
+          fonts-dejavu-core fonts-liberation2
+          desktop-file-utils appstream dpkg-dev)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -46,8 +48,18 @@ case "${1:-}" in
     configure_and_build build/sanitize -DVELDAR_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
     ;;
+  deb)
+    configure_and_build build
+    (cd build && cpack -G DEB --config CPackConfig.cmake -B "$PWD")
+    deb=$(ls -t build/veldar_*.deb | head -n 1)
+    if [ "$(id -u)" = 0 ]; then
+      DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "./$deb"
+    else
+      echo "Built $deb; install it with: sudo apt-get install ./$deb" >&2
+    fi
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|deb" >&2
     exit 2
     ;;
 esac

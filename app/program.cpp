@@ -28,6 +28,8 @@ class HintStyle final : public QProxyStyle {
 
 void InitApplication() {
   QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+  // The installed menu entry, so that a desktop shows its icon for the program's windows.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.veldar"));
   if (!dynamic_cast<HintStyle*>(QApplication::style())) QApplication::setStyle(new HintStyle);
   QPalette hints = QToolTip::palette();
   hints.setColor(QPalette::ToolTipBase, kHintColor);

@@ -1,6 +1,7 @@
 // The small helpers of the shell: the scale text conversion, the data folder, the boxes.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -56,6 +57,12 @@ TEST(DataFolder, PrefersTheInstalledFolderThenTheBuildTreeOne) {
   EXPECT_EQ(FindDataFolder(build), QDir::cleanPath(dir.filePath("build/data")));
   ASSERT_TRUE(dir.mkpath("prefix/share/veldar"));
   EXPECT_EQ(FindDataFolder(bin), QDir::cleanPath(dir.filePath("prefix/share/veldar")));
+}
+
+TEST(DataFolder, TheBuiltProgramFindsTheDataFolderBesideIt) {
+  const QString found = FindDataFolder(QStringLiteral(VELDAR_PROGRAM_DIR));
+  EXPECT_EQ(found, QDir::cleanPath(QStringLiteral(VELDAR_PROGRAM_DIR "/data")));
+  EXPECT_TRUE(QFileInfo::exists(DataFolder(found).Path("icons/veldar.png")));
 }
 
 struct BoxLook {
