@@ -1,6 +1,7 @@
 #include "app/aboutbox.h"
 
 #include <QLabel>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -36,13 +37,17 @@ QPixmap TAboutBox::TitlePicture() {
   sky.setColorAt(1, QColor(0, 48, 160));
   p.fillRect(picture.rect(), sky);
 
+  // The name as large as fits left of the curve, with a shadow.
+  const QString title = QStringLiteral("VELDAR");
+  const QRect room(14, 0, 232, 80);
   QFont name = SerifFont(66, true);
-  name.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+  while (name.pixelSize() > 10 && QFontMetrics(name).horizontalAdvance(title) > room.width())
+    name.setPixelSize(name.pixelSize() - 1);
   p.setFont(name);
   p.setPen(QColor(0, 0, 40));
-  p.drawText(QRect(18, 4, 230, 76), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VELDAR"));
+  p.drawText(room.translated(2, 2), Qt::AlignCenter, title);
   p.setPen(Qt::white);
-  p.drawText(QRect(16, 2, 230, 76), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VELDAR"));
+  p.drawText(room, Qt::AlignCenter, title);
 
   // y = f(x) on the right: the axes, the curve and its root on the x axis.
   p.setPen(QPen(QColor(255, 255, 255), 1.5));

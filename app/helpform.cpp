@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -129,6 +130,12 @@ THelpForm::THelpForm(DataFolder data, QWidget* parent) : QMainWindow(parent), da
   });
   Isi = new QListWidget;
   Isi->setMinimumWidth(200);
+  Isi->setSpacing(2);
+  // Long titles wrap, so that a zoomed list needs no sideways scrolling.
+  Isi->setWordWrap(true);
+  Isi->setResizeMode(QListView::Adjust);
+  Isi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Isi->setFont(Browser->font());
 
   auto* pages = new QWidget;
   auto* pagesLayout = new QVBoxLayout(pages);
@@ -160,10 +167,12 @@ THelpForm::THelpForm(DataFolder data, QWidget* parent) : QMainWindow(parent), da
 void THelpForm::CreateActions() {
   QToolBar* bar = addToolBar(QStringLiteral("Navigasi"));
   bar->setMovable(false);
-  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   const auto add = [this, bar](const QString& text, const QString& tip,
-                               const QList<QKeySequence>& keys, auto handler) {
+                               const QList<QKeySequence>& keys, auto handler,
+                               QStyle::StandardPixmap icon = QStyle::SP_CustomBase) {
     auto* action = new QAction(text, this);
+    if (icon != QStyle::SP_CustomBase) action->setIcon(style()->standardIcon(icon));
     action->setToolTip(tip);
     action->setShortcuts(keys);
     connect(action, &QAction::triggered, this, handler);
@@ -171,11 +180,11 @@ void THelpForm::CreateActions() {
     return action;
   };
   DaftarIsi = add(QStringLiteral("Daftar Isi"), QStringLiteral("Halaman daftar isi (Alt+Home)"),
-                  {Qt::ALT | Qt::Key_Home}, [this] { OpenContents(); });
+                  {Qt::ALT | Qt::Key_Home}, [this] { OpenContents(); }, QStyle::SP_DirHomeIcon);
   Kembali = add(QStringLiteral("Kembali"), QStringLiteral("Halaman sebelumnya (Alt+Kiri)"),
-                {QKeySequence::Back}, [this] { Browser->backward(); });
+                {QKeySequence::Back}, [this] { Browser->backward(); }, QStyle::SP_ArrowBack);
   Maju = add(QStringLiteral("Maju"), QStringLiteral("Halaman berikutnya (Alt+Kanan)"),
-             {QKeySequence::Forward}, [this] { Browser->forward(); });
+             {QKeySequence::Forward}, [this] { Browser->forward(); }, QStyle::SP_ArrowForward);
   bar->addSeparator();
   Cari = add(QStringLiteral("Cari"), QStringLiteral("Cari di halaman ini (Ctrl+F)"),
              {QKeySequence::Find}, [this] { OpenFindBar(); });
@@ -339,6 +348,7 @@ void THelpForm::MarkCurrentPage(const QUrl& url) {
 void THelpForm::SetZoomStep(int step) {
   zoomStep_ = std::clamp(step, 0, int(std::size(kZoomSteps)) - 1);
   Browser->SetZoom(kZoomSteps[zoomStep_]);
+  Isi->setFont(Browser->font());
   Perbesar->setEnabled(zoomStep_ + 1 < int(std::size(kZoomSteps)));
   Perkecil->setEnabled(zoomStep_ > 0);
 }

@@ -22,8 +22,10 @@ QPushButton* Button(QWidget* parent, const QString& text, QRect place, const QFo
   auto* button = new QPushButton(text, parent);
   button->setGeometry(place);
   button->setFont(font);
+  // Black while enabled; a disabled button keeps the style's grey text.
   QPalette palette = button->palette();
-  palette.setColor(QPalette::ButtonText, Qt::black);
+  palette.setColor(QPalette::Active, QPalette::ButtonText, Qt::black);
+  palette.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::black);
   button->setPalette(palette);
   return button;
 }

@@ -97,7 +97,9 @@ TEST_F(ApreFormTest, ControlsSitAtTheirPlacesWithTheirTextsAndFonts) {
     EXPECT_EQ(button->text(), row.text);
     EXPECT_TRUE(button->font().bold());
     EXPECT_EQ(button->font().pixelSize(), qRound(row.cellHeight / 1.15));
-    EXPECT_EQ(button->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_EQ(button->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_NE(button->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black))
+        << "a disabled button looks disabled";
   }
   for (QWidget* button : {form.Next, form.Previ, form.Sinambung})
     EXPECT_EQ(button->parentWidget(), form.Panel1);
