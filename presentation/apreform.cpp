@@ -95,9 +95,17 @@ QString TApreForm::VcrstopPath() const { return data_.Path(QStringLiteral("glyph
 
 void TApreForm::FormCreate() { SlideFolder = data_.Path(QStringLiteral("images")); }
 
+// Each showing starts once the window is on the screen, so that the boxes of a missing file
+// appear over it.
 void TApreForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormActivate();
+  if (event->spontaneous() || activationPending_) return;
+  activationPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (!activationPending_) return;
+    activationPending_ = false;
+    FormActivate();
+  });
 }
 
 void TApreForm::FormActivate() {
@@ -226,6 +234,7 @@ void TApreForm::done(int result) {
 }
 
 void TApreForm::FormClose() {
+  activationPending_ = false;
   AutoPlay = false;
   autoTimer_.stop();
 }

@@ -52,6 +52,9 @@ class TApreForm : public QDialog {
 
   // True while the next advance of auto-play is due.
   bool AdvanceDue() const { return autoTimer_.isActive(); }
+  // True from the showing of the window until FormActivate has run, at the next turn of the
+  // event loop.
+  bool ActivationPending() const { return activationPending_; }
 
   void done(int result) override;
 
@@ -72,6 +75,7 @@ class TApreForm : public QDialog {
   MessageBoxes& boxes_;
   QTimer autoTimer_;
   int intervalMs_ = kAutoPlayIntervalMs;
+  bool activationPending_ = false;
 };
 
 }  // namespace veldar

@@ -115,6 +115,7 @@ TEST_F(CourseTest, TheSlideshowHoldsTheRunsStepsWhileItIsOpen) {
   int stepsWhileOpen = -1;
   bool suspended = false;
   EXPECT_TRUE(ShownModally(slides, [this] { form.Apresiasi1Click(); }, [&] {
+    RunEventsUntil([&] { return !slides.ActivationPending(); });
     suspended = form.Driver().Suspended();
     const int before = steps;
     slides.Next->click();

@@ -60,6 +60,8 @@ class ApreFormTest : public ::testing::Test {
   void Open() {
     form.show();
     ASSERT_TRUE(form.isVisible());
+    RunEventsUntil([this] { return !form.ActivationPending(); });
+    ASSERT_FALSE(form.ActivationPending());
   }
   void GoTo(int slide) {
     while (form.SlideIndex < slide) form.Next->click();
@@ -106,7 +108,9 @@ TEST_F(ApreFormTest, ControlsSitAtTheirPlacesWithTheirTextsAndFonts) {
 }
 
 TEST_F(ApreFormTest, OpensAtSlideOneInManualMode) {
-  Open();
+  form.show();
+  EXPECT_TRUE(boxes.boxes.empty() && form.ActivationPending()) << "it starts once it is shown";
+  RunEventsUntil([this] { return !form.ActivationPending(); });
   EXPECT_EQ(form.SlideIndex, 1);
   EXPECT_FALSE(form.AutoPlay);
   EXPECT_EQ(Buttons(form), "pNS");
