@@ -275,6 +275,7 @@ void THelpForm::ReadContentsList() {
   QFile file(ContentsUrl().toLocalFile());
   if (!file.open(QIODevice::ReadOnly)) return;
   QTextDocument contents;
+  contents.setBaseUrl(ContentsUrl());
   contents.setHtml(QString::fromUtf8(file.readAll()));
 
   std::vector<std::pair<QUrl, QString>> pages{{ContentsUrl(), QStringLiteral("Daftar Isi")}};
