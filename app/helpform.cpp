@@ -18,6 +18,7 @@
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,6 +37,18 @@ constexpr double kBasePointSize = 11.0;
 QUrl WithoutFragment(QUrl url) {
   url.setFragment(QString());
   return url;
+}
+
+// The title of a page file, or nothing when it has none.
+QString PageTitle(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  static const QRegularExpression title(QStringLiteral("<title[^>]*>(.*?)</title>"),
+                                        QRegularExpression::CaseInsensitiveOption |
+                                            QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpressionMatch m = title.match(QString::fromUtf8(file.readAll()));
+  return m.hasMatch() ? QTextDocumentFragment::fromHtml(m.captured(1)).toPlainText().simplified()
+                      : QString();
 }
 
 QString Paragraph(const QString& text) {
@@ -268,7 +281,8 @@ void THelpForm::OpenContents() {
 }
 
 // The list beside the pages: the contents page, then every page of the book that the contents
-// page links to, in the order of its links, each once.
+// page links to, in the order of its links, each once, under its title (the text of its first
+// link where it has none).
 void THelpForm::ReadContentsList() {
   const QSignalBlocker quiet(Isi);
   Isi->clear();
@@ -302,8 +316,12 @@ void THelpForm::ReadContentsList() {
     }
     flush();
   }
-  for (const auto& [url, text] : pages) {
+  for (auto& [url, text] : pages) {
+    if (url != ContentsUrl()) {
+      if (const QString title = PageTitle(url.toLocalFile()); !title.isEmpty()) text = title;
+    }
     auto* item = new QListWidgetItem(text, Isi);
+    item->setToolTip(text);
     item->setData(Qt::UserRole, url);
   }
 }

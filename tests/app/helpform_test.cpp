@@ -104,8 +104,10 @@ TEST_F(HelpFormTest, OpensAtTheContentsPageWithTheBooksPagesListed) {
   EXPECT_EQ(help.Browser->source(), Page("index.html"));
   EXPECT_EQ(help.ContentsUrl(), Page("index.html"));
   EXPECT_TRUE(help.Browser->toPlainText().contains("Materi Ajar VELDAR"));
-  // Each page of the book once, in the order of its links; the address outside it not at all.
-  EXPECT_EQ(ListTexts(*help.Isi), QStringList({"Daftar Isi", "Akar persamaan", "Metode Bagidua"}));
+  // Each page of the book once, in the order of its links, under its title; the address outside
+  // it not at all.
+  EXPECT_EQ(ListTexts(*help.Isi),
+            QStringList({"Daftar Isi", "Akar persamaan", "Metode Bagidua & galatnya"}));
   EXPECT_EQ(help.Isi->currentRow(), 0);
   for (QAction* action : {help.DaftarIsi, help.Kembali, help.Maju, help.Cari})
     EXPECT_FALSE(action->text().isEmpty());

@@ -47,6 +47,7 @@ inline void WriteGlyph(const QString& path, QColor ink) {
 }
 
 inline const char kIndexPage[] = R"(<html><head><title>Daftar Isi</title></head><body>
+<p><a href="akar.html">Berikutnya &rsaquo;</a></p>
 <h1>Materi Ajar VELDAR</h1>
 <ol>
 <li><a href="akar.html">Akar persamaan</a></li>
@@ -72,7 +73,7 @@ inline QByteArray AkarPage() {
 
 inline const char kStyleSheet[] = "h2 { font-size: 15pt; color: #0b2545 }\n";
 
-inline const char kBagiduaPage[] = R"(<html><head><title>Metode Bagidua</title>
+inline const char kBagiduaPage[] = R"(<html><head><title>Metode Bagidua &amp; galatnya</title>
 <link rel="stylesheet" type="text/css" href="gaya.css"></head><body>
 <h1 style="font-size: 20pt">Metode Bagidua</h1>
 <h2><a name="langkah"></a>Langkah</h2>
