@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -260,6 +262,27 @@ TEST_F(MissingBookTest, ShowsThePageThatNamesTheBooksRealFolder) {
   EXPECT_EQ(ListTexts(*help.Isi), QStringList()) << "no pages to list";
   help.SetZoomStep(THelpForm::kNormalZoom + 2);
   EXPECT_TRUE(help.Browser->toPlainText().startsWith("Buku materi tidak ditemukan"));
+}
+
+// The book that the build generated: its contents list names every page of the book folder,
+// and each of them opens.
+TEST(GeneratedBook, TheContentsListOpensEveryPageOfTheBook) {
+  THelpForm help(DataFolder(QStringLiteral(VELDAR_PROGRAM_DIR "/data")));
+  help.ShowContents();
+  const QStringList files = QDir(help.BookFolder()).entryList({"*.html"});
+  ASSERT_GT(files.size(), 1);
+  EXPECT_EQ(help.Isi->count(), files.size()) << "the contents page and every page it lists";
+  QSet<QString> opened;
+  for (int row = 0; row < help.Isi->count(); ++row) {
+    SCOPED_TRACE(help.Isi->item(row)->text().toStdString());
+    EXPECT_FALSE(help.Isi->item(row)->text().isEmpty());
+    help.Isi->setCurrentRow(row);
+    const QString file = QFileInfo(help.Browser->source().toLocalFile()).fileName();
+    opened.insert(file);
+    EXPECT_FALSE(help.Browser->toPlainText().contains("tidak ditemukan !"));
+    EXPECT_GT(help.Browser->toPlainText().size(), 100);
+  }
+  EXPECT_EQ(opened, QSet<QString>(files.begin(), files.end()));
 }
 
 }  // namespace

@@ -43,6 +43,11 @@ const char* const kInstalledFiles[] = {
     "share/icons/hicolor/scalable/apps/org.example.veldar.svg",
     VELDAR_DATA_SUBDIR "/icons/veldar.png",
     VELDAR_DATA_SUBDIR "/icons/blank.png",
+    VELDAR_DATA_SUBDIR "/materi/index.html",
+    VELDAR_DATA_SUBDIR "/images/apre1.bmp",
+    VELDAR_DATA_SUBDIR "/images/apre17.bmp",
+    VELDAR_DATA_SUBDIR "/glyph/animatn.bmp",
+    VELDAR_DATA_SUBDIR "/glyph/vcrstop.bmp",
 };
 
 // A prefix (an installed tree or an unpacked package) holds the program, the desktop files and

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -306,6 +307,29 @@ TEST_F(ApreFormTest, AFileThatHoldsNoPictureIsReportedAndThePreviousPictureStays
             "File " + Native(data.Path("images/apre2.bmp")) + " bukan gambar yang dapat dibaca !");
   EXPECT_EQ(form.SlideIndex, 2);
   EXPECT_EQ(Shown(form), SlideColor(1).rgb());
+}
+
+// The slides and glyphs of the data folder that the build made, as the program will show them.
+TEST(GeneratedSlides, EachShowsAtItsSizeWithoutAMessageAndTheGlyphsLoad) {
+  RecordingBoxes boxes;
+  TApreForm form(DataFolder(QStringLiteral(VELDAR_BUILD_DATA_DIR)), boxes);
+  form.show();
+  RunEventsUntil([&] { return !form.ActivationPending(); });
+  QSet<qint64> shown;
+  for (int slide = 1; slide <= TApreForm::kSlideCount; ++slide) {
+    SCOPED_TRACE(slide);
+    ASSERT_EQ(form.SlideIndex, slide);
+    EXPECT_EQ(form.Image1->pixmap().size(), QSize(600, 400));
+    shown.insert(form.Image1->pixmap().cacheKey());
+    form.Next->click();
+  }
+  EXPECT_EQ(shown.size(), TApreForm::kSlideCount);
+  EXPECT_FALSE(form.Sinambung->icon().isNull());
+  form.PreviClick();
+  form.Sinambung->click();
+  EXPECT_FALSE(form.Sinambung->icon().pixmap(16, 16).isNull()) << "the stop glyph";
+  form.Sinambung->click();
+  for (const auto& box : boxes.boxes) ADD_FAILURE() << box.text.toStdString();
 }
 
 }  // namespace
