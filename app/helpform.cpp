@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -144,10 +145,6 @@ THelpForm::THelpForm(DataFolder data, QWidget* parent) : QMainWindow(parent), da
   Isi = new QListWidget;
   Isi->setMinimumWidth(200);
   Isi->setSpacing(2);
-  // Long titles wrap, so that a zoomed list needs no sideways scrolling.
-  Isi->setWordWrap(true);
-  Isi->setResizeMode(QListView::Adjust);
-  Isi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Isi->setFont(Browser->font());
 
   auto* pages = new QWidget;
@@ -157,12 +154,12 @@ THelpForm::THelpForm(DataFolder data, QWidget* parent) : QMainWindow(parent), da
   pagesLayout->addWidget(Browser, 1);
   pagesLayout->addWidget(CreateFindBar());
 
-  auto* splitter = new QSplitter;
-  splitter->addWidget(Isi);
-  splitter->addWidget(pages);
-  splitter->setStretchFactor(1, 1);
-  splitter->setSizes({240, 740});
-  setCentralWidget(splitter);
+  splitter_ = new QSplitter;
+  splitter_->addWidget(Isi);
+  splitter_->addWidget(pages);
+  splitter_->setStretchFactor(1, 1);
+  splitter_->setSizes({240, 740});
+  setCentralWidget(splitter_);
   CreateActions();
   statusBar();
 
@@ -265,6 +262,7 @@ void THelpForm::ShowContents() {
   if (!isVisible()) {
     OpenContents();
     show();
+    FitContentsList();
   }
   if (isMinimized()) showNormal();
   raise();
@@ -324,6 +322,21 @@ void THelpForm::ReadContentsList() {
     item->setToolTip(text);
     item->setData(Qt::UserRole, url);
   }
+  FitContentsList();
+}
+
+// The list as wide as its longest title, up to two fifths of the window.
+void THelpForm::FitContentsList() {
+  const QFontMetrics metrics(Isi->font());
+  int widest = 0;
+  for (int row = 0; row < Isi->count(); ++row)
+    widest = std::max(widest, metrics.horizontalAdvance(Isi->item(row)->text()));
+  if (widest == 0) return;
+  const int total = splitter_->width() > 0 ? splitter_->width() : width();
+  const int wanted = widest + 4 * Isi->spacing() + 2 * Isi->frameWidth() +
+                     Isi->verticalScrollBar()->sizeHint().width() + 8;
+  const int list = std::min(wanted, total * 2 / 5);
+  splitter_->setSizes({list, total - list});
 }
 
 // A page of the book: an .html file in the book's folder.
@@ -368,6 +381,7 @@ void THelpForm::SetZoomStep(int step) {
   zoomStep_ = std::clamp(step, 0, int(std::size(kZoomSteps)) - 1);
   Browser->SetZoom(kZoomSteps[zoomStep_]);
   Isi->setFont(Browser->font());
+  FitContentsList();
   Perbesar->setEnabled(zoomStep_ + 1 < int(std::size(kZoomSteps)));
   Perkecil->setEnabled(zoomStep_ > 0);
 }

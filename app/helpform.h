@@ -15,6 +15,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QSplitter;
 
 namespace veldar {
 
@@ -80,6 +81,7 @@ class THelpForm final : public QMainWindow {
   QWidget* CreateFindBar();
   void OpenContents();
   void ReadContentsList();
+  void FitContentsList();
   void FollowLink(const QUrl& link);
   bool InBook(const QUrl& url) const;
   void MarkCurrentPage(const QUrl& url);
@@ -87,6 +89,7 @@ class THelpForm final : public QMainWindow {
   void CloseFindBar();
 
   DataFolder data_;
+  QSplitter* splitter_ = nullptr;
   int zoomStep_ = kNormalZoom;
 };
 
