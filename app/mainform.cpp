@@ -70,8 +70,8 @@ TMainForm::TMainForm(MessageBoxes* boxes, DataFolder data, QWidget* parent)
       boxes_(boxes ? boxes : &ModalMessageBoxes()),
       data_(std::move(data)),
       states_(StartCommandStates()),
-      driver_(std::make_unique<StepDriver>([this] { engine_.IdleStep(); },
-                                           [this] { return engine_.Pnl.Running; })) {
+      stepper_(std::make_unique<EngineStepper>(engine_)),
+      driver_(std::make_unique<StepDriver>(*stepper_)) {
   FormCreate();
 }
 
@@ -270,8 +270,6 @@ void TMainForm::ShowBox(BoxKind kind, std::string_view text) { boxes_->Show(this
 
 // --- The step driver ---
 
-// Every step of this window's run comes through the driver, which also holds the deferred
-// commands; so its flag alone decides.
 bool TMainForm::InStep() const { return driver_->InStep(); }
 
 void TMainForm::WhenStepReturned(std::function<void()> command) {

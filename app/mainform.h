@@ -33,6 +33,7 @@ class MessageBoxes;
 class RunWindows;
 class StatusPanel;
 class StepDriver;
+class EngineStepper;
 class TAboutBox;
 class TApreForm;
 class THelpForm;
@@ -162,6 +163,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   MessageBoxes* boxes_;
   DataFolder data_;
   CommandStates states_;
+  std::unique_ptr<EngineStepper> stepper_;
   std::unique_ptr<StepDriver> driver_;
   QMdiArea* clientArea_ = nullptr;
   std::unique_ptr<RunWindows> runWindows_;

@@ -4,10 +4,15 @@
 
 #include <utility>
 
+#include "engine/engine.h"
+
 namespace veldar {
 
-StepDriver::StepDriver(std::function<void()> step, std::function<bool()> running, QObject* parent)
-    : QObject(parent), step_(std::move(step)), running_(std::move(running)) {
+void EngineStepper::Step() { engine_.IdleStep(); }
+bool EngineStepper::Running() const { return engine_.Pnl.Running; }
+bool EngineStepper::InStep() const { return engine_.InStep(); }
+
+StepDriver::StepDriver(Stepper& stepper, QObject* parent) : QObject(parent), stepper_(&stepper) {
   // A single shot: the next step is armed only after this one has returned, so the events that
   // a step processes can never start a second step inside it.
   timer_.setSingleShot(true);
@@ -16,7 +21,7 @@ StepDriver::StepDriver(std::function<void()> step, std::function<bool()> running
 }
 
 void StepDriver::Wake() {
-  if (suspended_ || inStep_ || timer_.isActive() || !running_()) return;
+  if (suspended_ || InStep() || timer_.isActive() || !stepper_->Running()) return;
   timer_.start();
 }
 
@@ -31,7 +36,7 @@ void StepDriver::Resume() {
 }
 
 void StepDriver::Defer(std::function<void()> command) {
-  if (inStep_) {
+  if (InStep()) {
     deferred_.push_back(std::move(command));
     return;
   }
@@ -39,10 +44,8 @@ void StepDriver::Defer(std::function<void()> command) {
 }
 
 void StepDriver::Tick() {
-  if (inStep_ || suspended_ || !running_()) return;
-  inStep_ = true;
-  step_();
-  inStep_ = false;
+  if (InStep() || suspended_ || !stepper_->Running()) return;
+  stepper_->Step();
   // A command may queue another, end the program or free whatever owns the driver; each runs
   // between steps, in order, and the driver is not touched once it is gone.
   const QPointer<StepDriver> alive(this);

@@ -10,10 +10,35 @@
 
 namespace veldar {
 
+class Engine;
+
+// What the driver drives: one step at a time, and whether one is in progress. The stepper's
+// own flag is the only one that says so.
+class Stepper {
+ public:
+  virtual void Step() = 0;
+  virtual bool Running() const = 0;
+  virtual bool InStep() const = 0;
+
+ protected:
+  ~Stepper() = default;
+};
+
+// The engine's steps.
+class EngineStepper final : public Stepper {
+ public:
+  explicit EngineStepper(Engine& engine) : engine_(engine) {}
+  void Step() override;
+  bool Running() const override;
+  bool InStep() const override;
+
+ private:
+  Engine& engine_;
+};
+
 class StepDriver final : public QObject {
  public:
-  // `step` performs exactly one step; `running` tells whether the run is running.
-  StepDriver(std::function<void()> step, std::function<bool()> running, QObject* parent = nullptr);
+  explicit StepDriver(Stepper& stepper, QObject* parent = nullptr);
 
   // Arms the next step unless one is in progress, one is already due, the driver is suspended
   // or the run is not running. Start and resume call it; the driver re-arms itself after a step.
@@ -26,21 +51,21 @@ class StepDriver final : public QObject {
 
   // True from the start of a step until it has returned, through the events its animations and
   // message boxes process.
-  bool InStep() const { return inStep_; }
+  bool InStep() const { return stepper_->InStep(); }
 
   // Runs the command now, or once the step in progress has returned (in the order queued).
   void Defer(std::function<void()> command);
 
-  void SetStep(std::function<void()> step) { step_ = std::move(step); }
   bool StepDue() const { return timer_.isActive(); }
+
+  // Drives another stepper from now on (the tests' stand-ins for a run).
+  void SetStepper(Stepper& stepper) { stepper_ = &stepper; }
 
  private:
   void Tick();
 
-  std::function<void()> step_;
-  std::function<bool()> running_;
+  Stepper* stepper_;
   QTimer timer_;
-  bool inStep_ = false;
   bool suspended_ = false;
   std::vector<std::function<void()>> deferred_;
 };

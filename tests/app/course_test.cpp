@@ -39,7 +39,9 @@ class CourseTest : public ::testing::Test {
   // A run that is running, its steps counted.
   void StartCountedRun() {
     form.SetUiReady();
-    form.Driver().SetStep([this] { ++steps; });
+    stepper.step = [this] { ++steps; };
+    stepper.running = true;
+    form.Driver().SetStepper(stepper);
     form.Mulai1Click();
     RunEventsUntil([this] { return steps > 0; });
     ASSERT_GT(steps, 0);
@@ -62,6 +64,7 @@ class CourseTest : public ::testing::Test {
   FixtureData data;
   RecordingBoxes boxes;
   TMainForm form{&boxes, data.Data()};
+  testing::FakeStepper stepper;
   int steps = 0;
 };
 
@@ -147,7 +150,7 @@ TEST_F(CourseTest, AboutAndReferencesWorkBeforeAnyRunAndAfterClosingAllWindows) 
     QDialog& dialog = dialogs[i].second(form);
     auto handler = handlers[i].second;
     EXPECT_TRUE(ShownModally(dialog, [&] { (form.*handler)(); })) << "before any run";
-    form.Driver().SetStep([] {});
+    form.Driver().SetStepper(stepper);
     form.CreateRunWindows();
     form.SetUiReady();
     form.Mulai1Click();

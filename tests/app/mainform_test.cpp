@@ -429,62 +429,7 @@ TEST_F(MainFormTest, ScaleBoxWithoutGraphWindowChangesNothing) {
   EXPECT_EQ(form.CBxScale->currentText(), "abc");
 }
 
-// --- The step driver ---
-
-// Lets the event loop run until `done` or a generous time has passed.
-template <typename Done>
-void RunEventsUntil(Done done) {
-  for (int i = 0; i < 2000 && !done(); ++i) QTest::qWait(1);
-}
-
-TEST_F(MainFormTest, CommandsThatFreeTheRunWaitUntilTheStepHasReturned) {
-  form.CreateRunWindows();
-  QPointer<QMdiSubWindow> table =
-      form.Runs().Add(rwTable, new QWidget, RunWindowFrame::Buttons::MinimiseOnly);
-  form.SetUiReady();
-  int steps = 0;
-  bool freedInsideStep = false;
-  form.Driver().SetStep([&] {
-    ++steps;
-    // A pause and "close all" clicked while the step animates.
-    form.Hentikan1Click();
-    form.TutupJendelaClick();
-    form.Reset1Click();
-    QApplication::processEvents();
-    freedInsideStep = table.isNull() || form.OpenWindows() != 15;
-  });
-  form.Mulai1Click();
-  RunEventsUntil([&] { return steps > 0 && !form.InStep(); });
-  ASSERT_EQ(steps, 1);
-  EXPECT_FALSE(freedInsideStep);
-  EXPECT_TRUE(table.isNull()) << "freed once the step returned";
-  EXPECT_EQ(form.OpenWindows(), 0);
-  EXPECT_EQ(Commands(form), "EDDDDDDDDDD") << "the queued reset found its command gone";
-  EXPECT_EQ(boxes.boxes.size(), 1u);
-}
-
-TEST_F(MainFormTest, ResumeDuringAStepStartsNoSecondStepInsideIt) {
-  form.SetUiReady();
-  int depth = 0;
-  int deepest = 0;
-  int steps = 0;
-  form.Driver().SetStep([&] {
-    ++depth;
-    deepest = std::max(deepest, depth);
-    if (++steps == 1) {
-      form.Hentikan1Click();  // pause ...
-      form.Hentikan1Click();  // ... and resume within the step's frames
-      for (int i = 0; i < 20; ++i) QTest::qWait(1);
-    } else {
-      form.engine().Pnl.Running = false;
-    }
-    --depth;
-  });
-  form.Mulai1Click();
-  RunEventsUntil([&] { return steps >= 2 && !form.InStep(); });
-  EXPECT_EQ(deepest, 1);
-  EXPECT_EQ(steps, 2) << "the resumed run goes on with the next step";
-}
+// --- Exit ---
 
 TEST_F(MainFormTest, KeluarEndsTheProgram) {
   form.show();
@@ -499,40 +444,6 @@ TEST_F(MainFormTest, KeluarEndsTheProgram) {
   guard.start(5000);
   QApplication::exec();
   EXPECT_FALSE(timedOut);
-  EXPECT_FALSE(form.isVisible());
-  EXPECT_FALSE(form.engine().Pnl.Running);
-}
-
-TEST_F(MainFormTest, KeluarDuringAStepQuitsOnceTheStepHasReturned) {
-  form.show();
-  form.SetUiReady();
-  bool visibleAfterKeluar = false;
-  form.Driver().SetStep([&] {
-    form.Keluar1Click();
-    QApplication::processEvents();
-    visibleAfterKeluar = form.isVisible();
-  });
-  QTimer::singleShot(0, &form, [this] { form.Mulai1Click(); });
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
-  guard.start(5000);
-  EXPECT_EQ(QApplication::exec(), 0);
-  EXPECT_TRUE(visibleAfterKeluar);
-  EXPECT_FALSE(form.isVisible());
-}
-
-TEST_F(MainFormTest, ClosingTheWindowDuringAStepWaitsForTheStep) {
-  form.show();
-  form.SetUiReady();
-  bool visibleAfterClose = false;
-  form.Driver().SetStep([&] {
-    form.close();
-    visibleAfterClose = form.isVisible();
-  });
-  form.Mulai1Click();
-  RunEventsUntil([&] { return !form.isVisible(); });
-  EXPECT_TRUE(visibleAfterClose);
   EXPECT_FALSE(form.isVisible());
   EXPECT_FALSE(form.engine().Pnl.Running);
 }

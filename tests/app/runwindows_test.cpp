@@ -108,21 +108,61 @@ TEST_F(RunWindowsTest, TheCloseBoxMinimisesAtRestAndDuringAnAnimation) {
   }
 }
 
-// Chosen inside an animation frame, "Tutup Semua Jendela" waits for the step; then the windows
-// go, and the step never touched them freed.
-TEST_F(RunWindowsTest, CloseAllChosenInsideAFrameRunsAfterTheStep) {
+// Chosen inside an animation frame, the commands that free or reset the run wait for the step;
+// then the windows go, the step never touched them freed, and the reset that was queued behind
+// "Tutup Semua Jendela" finds its command gone.
+TEST_F(RunWindowsTest, CommandsChosenInsideAFrameThatFreeTheRunWaitForTheStep) {
   QPointer<TGraphForm> window = graph();
-  bool aliveAfterCommand = false;
+  bool freedInsideStep = true;
   StartWithinFrame([&] {
     form.Hentikan1Click();  // the pause makes "Tutup Semua Jendela" available
     form.TutupJendelaClick();
-    aliveAfterCommand = !window.isNull();
+    form.Reset1Click();
+    QApplication::processEvents();
+    freedInsideStep = window.isNull() || form.OpenWindows() != 15;
   });
   RunEventsUntil([&] { return framed && !form.InStep() && window.isNull(); });
-  EXPECT_TRUE(aliveAfterCommand);
+  EXPECT_FALSE(freedInsideStep);
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(form.OpenWindows(), 0);
-  EXPECT_EQ(form.engine().Pnl.Running, false);
+  EXPECT_FALSE(form.engine().Pnl.Running);
+  EXPECT_TRUE(form.parameter->isEnabled());
+  EXPECT_FALSE(form.Mulai1->isEnabled());
+  EXPECT_FALSE(form.Hentikan1->isEnabled()) << "nothing can resume into freed windows";
+  EXPECT_FALSE(form.Reset1->isEnabled());
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "Proses lelaran dihentikan");
+}
+
+// A pause and a resume inside a frame start no second step inside the first; the resumed run
+// goes on with the next step once the first has returned.
+TEST_F(RunWindowsTest, ResumeInsideAFrameStartsNoSecondStepInsideIt) {
+  const std::uint8_t& r = form.engine().Bracket[mtBagidua].R;
+  int before = -1, after = -1;
+  StartWithinFrame([&] {
+    before = r;
+    form.Hentikan1Click();
+    form.Hentikan1Click();
+    for (int i = 0; i < 20; ++i) QTest::qWait(1);
+    after = r;
+  });
+  RunEventsUntil([&] { return framed && r >= 2; });
+  EXPECT_EQ(after, before);
+  EXPECT_GE(r, 2);
+  form.engine().Pnl.Running = false;
+}
+
+TEST_F(RunWindowsTest, ClosingTheMainWindowInsideAFrameWaitsForTheStep) {
+  bool visibleAfterClose = false;
+  StartWithinFrame([&] {
+    form.close();
+    visibleAfterClose = form.isVisible();
+  });
+  RunEventsUntil([&] { return framed && !form.isVisible(); });
+  EXPECT_TRUE(visibleAfterClose);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form.engine().Pnl.Running);
+  EXPECT_FALSE(form.InStep());
 }
 
 TEST_F(RunWindowsTest, ExitChosenInsideAFrameQuitsAfterTheStep) {

@@ -8,13 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/app/support.h"
+
 namespace veldar {
 namespace {
 
+using testing::FakeStepper;
+
 struct DriverTest : ::testing::Test {
-  bool running = false;
+  DriverTest() { stepper.step = [this] { ++steps; }; }
+
+  FakeStepper stepper;
+  bool& running = stepper.running;
   int steps = 0;
-  StepDriver driver{[this] { ++steps; }, [this] { return running; }};
+  StepDriver driver{stepper};
 
   void Turns(int n) {
     for (int i = 0; i < n; ++i) QTest::qWait(1);
@@ -60,12 +67,12 @@ TEST_F(DriverTest, SuspendedDriverMakesNoSteps) {
 
 TEST_F(DriverTest, DeferredCommandsRunAfterTheStepInOrder) {
   std::vector<int> order;
-  driver.SetStep([&] {
+  stepper.step = [&] {
     driver.Defer([&] { order.push_back(2); });
     driver.Defer([&] { order.push_back(3); });
     order.push_back(1);
     running = false;
-  });
+  };
   driver.Defer([&] { order.push_back(0); });  // no step in progress: at once
   EXPECT_EQ(order, std::vector<int>{0});
   running = true;
@@ -78,14 +85,15 @@ TEST_F(DriverTest, DeferredCommandsRunAfterTheStepInOrder) {
 // A deferred command may free whatever owns the driver (exit, closing the main window): the
 // rest of the queue and the re-arming are then left alone.
 TEST(StepDriverLifetime, ADeferredCommandMayFreeTheDriver) {
-  bool running = true;
+  FakeStepper stepper;
+  stepper.running = true;
   bool laterRan = false;
-  auto owned = std::make_unique<StepDriver>([] {}, [&running] { return running; });
+  auto owned = std::make_unique<StepDriver>(stepper);
   StepDriver* driver = owned.get();
-  driver->SetStep([&] {
+  stepper.step = [&] {
     driver->Defer([&] { owned.reset(); });
     driver->Defer([&] { laterRan = true; });
-  });
+  };
   driver->Wake();
   for (int i = 0; i < 5 && owned; ++i) QTest::qWait(1);
   EXPECT_EQ(owned, nullptr);
@@ -95,14 +103,14 @@ TEST(StepDriverLifetime, ADeferredCommandMayFreeTheDriver) {
 TEST_F(DriverTest, EventsProcessedInsideAStepStartNoOtherStep) {
   int depth = 0;
   int deepest = 0;
-  driver.SetStep([&] {
+  stepper.step = [&] {
     ++depth;
     deepest = std::max(deepest, depth);
     driver.Wake();  // a resume clicked during the step's frames
     Turns(5);
     if (++steps == 3) running = false;
     --depth;
-  });
+  };
   running = true;
   driver.Wake();
   Turns(40);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/graph/graph_fixture.h"
+#include "tests/support/run_setup.h"
 
 namespace veldar {
 namespace {
@@ -22,13 +23,14 @@ class RunTest : public GraphTest, public ::testing::WithParamInterface<RunCase> 
 TEST_P(RunTest, RunsToItsFinalResult) {
   const RunCase& c = GetParam();
   engine.SetPorts(nullptr, &form, nullptr, nullptr, nullptr);
-  TPNL& p = engine.Pnl;
-  p.Method = c.method;
-  p.GChoice = 1;
-  p.A0 = c.a0;
-  p.B0 = c.b0;
-  p.X0 = c.x0;
-  p.XMinus1 = c.xMinus1;
+  RunSpec spec;
+  spec.method = c.method;
+  spec.a0 = c.a0;
+  spec.b0 = c.b0;
+  spec.x0 = c.x0;
+  spec.x_1 = c.xMinus1;
+  FillRunObject(engine.Pnl, spec);
+  const TPNL& p = engine.Pnl;
   int frames = 0;
   form.SetFrameHook([&] { ++frames; });
   engine.PrepareRun();
