@@ -23,13 +23,13 @@ class RunTest : public GraphTest, public ::testing::WithParamInterface<RunCase> 
 TEST_P(RunTest, RunsToItsFinalResult) {
   const RunCase& c = GetParam();
   engine.SetPorts(nullptr, &form, nullptr, nullptr, nullptr);
-  RunSpec spec;
-  spec.method = c.method;
-  spec.a0 = c.a0;
-  spec.b0 = c.b0;
-  spec.x0 = c.x0;
-  spec.x_1 = c.xMinus1;
-  FillRunObject(engine.Pnl, spec);
+  RunSpec run;
+  run.method = c.method;
+  run.a0 = c.a0;
+  run.b0 = c.b0;
+  run.x0 = c.x0;
+  run.x_1 = c.xMinus1;
+  FillRunObject(engine.Pnl, run);
   const TPNL& p = engine.Pnl;
   int frames = 0;
   form.SetFrameHook([&] { ++frames; });
