@@ -17,6 +17,20 @@ RunWindowFrame::RunWindowFrame(QWidget* window, Buttons buttons, QWidget* parent
   setWindowFlags(flags);
   setWidget(window);
   setWindowTitle(window->windowTitle());
+  connect(this, &QMdiSubWindow::windowStateChanged, this,
+          [this](Qt::WindowStates before, Qt::WindowStates now) {
+            if (!(before & Qt::WindowActive) && (now & Qt::WindowActive) && !stateChanging_ &&
+                activated_)
+              activated_();
+          });
+}
+
+void RunWindowFrame::changeEvent(QEvent* event) {
+  const bool stateChange = event->type() == QEvent::WindowStateChange;
+  const bool outer = stateChanging_;
+  if (stateChange) stateChanging_ = true;
+  QMdiSubWindow::changeEvent(event);
+  if (stateChange) stateChanging_ = outer;
 }
 
 void RunWindowFrame::closeEvent(QCloseEvent* event) {
@@ -59,6 +73,19 @@ void RunWindowFrame::Settle() {
     const QSize room = area->size() - size();
     move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
   }
+}
+
+RunWindowFrame* AddRunWindow(QMdiArea& area, QWidget* window, RunWindowFrame::Buttons buttons) {
+  auto* frame = new RunWindowFrame(window, buttons);
+  area.addSubWindow(frame);
+  QSize outer = window->size();
+  if (window->minimumSize() == window->maximumSize()) {
+    outer = outer.grownBy(frame->contentsMargins());
+    frame->setFixedSize(outer);
+  }
+  frame->SettleAt(outer);
+  frame->show();
+  return frame;
 }
 
 QMdiSubWindow* FrameOf(const QWidget& window) {

@@ -9,7 +9,10 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QMdiArea;
 
 namespace veldar {
 
@@ -26,8 +29,14 @@ class RunWindowFrame final : public QMdiSubWindow {
   // True from SettleAt until the frame has taken that size.
   bool Settling() const { return settle_.isValid(); }
 
+  // Runs each time the frame becomes the active child window by a choice of the user or the
+  // program; not when it becomes active as part of a change of its window state, as a child
+  // window that is minimised does.
+  void SetActivation(std::function<void()> activated) { activated_ = std::move(activated); }
+
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -35,7 +44,14 @@ class RunWindowFrame final : public QMdiSubWindow {
 
   QSize settle_;
   bool settleQueued_ = false;
+  bool stateChanging_ = false;
+  std::function<void()> activated_;
 };
+
+// Puts the window into the client area in a new frame and shows it. The frame settles at the
+// window's present size; around a window of fixed size (equal minimum and maximum sizes) it
+// settles at the size that holds the window and keeps that size.
+RunWindowFrame* AddRunWindow(QMdiArea& area, QWidget* window, RunWindowFrame::Buttons buttons);
 
 // The frame around a run window; null for a window that stands alone (tests, tools).
 QMdiSubWindow* FrameOf(const QWidget& window);
