@@ -1,0 +1,219 @@
+#include "tables/chart_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QGraphicsLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QValueAxis>
+
+#include "catalogue/guarded.h"
+#include "forms/fonts.h"
+#include "forms/panel.h"
+#include "forms/qtext.h"
+#include "forms/runwindowframe.h"
+
+namespace veldar {
+namespace {
+
+const QColor kLime(0, 255, 0);
+const QColor kBlue(0, 0, 255);
+
+QFont ArialFont(int pixels, bool bold) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+// A coloured legend panel with its caption centred.
+QLabel* ColourPanel(const QString& text, QColor colour, QColor textColour, QRect place,
+                    QWidget* parent) {
+  auto* panel = new QLabel(text, parent);
+  panel->setGeometry(place);
+  panel->setAlignment(Qt::AlignCenter);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(1);
+  panel->setFont(ArialFont(17, true));
+  panel->setAutoFillBackground(true);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, colour);
+  palette.setColor(QPalette::WindowText, textColour);
+  panel->setPalette(palette);
+  return panel;
+}
+
+}  // namespace
+
+TChartForm::TChartForm(Engine& engine, QWidget* parent)
+    : ResultWindow(parent), engine_(engine), saveDialog_(FileSaveDialog()) {
+  setObjectName(QStringLiteral("ChartForm"));
+  setWindowTitle(QStringLiteral("Kemangkusan antar Metode"));
+  setFont(SystemFont(16));
+
+  BitBtn1 = new QPushButton(QStringLiteral("&Tutup"), this);
+  BitBtn1->setGeometry(296, 385, 133, 41);
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { OuterOf(*this).showMinimized(); });
+
+  Panel1 = new BevelPanel(palette().color(QPalette::Window), Bevel::None, Bevel::Lowered, this);
+  Panel1->setGeometry(15, 15, 536, 356);
+  BuildChart();
+  BuildLegend();
+
+  // A fixed border: the frame around it keeps this size.
+  setFixedSize(ClientSize);
+}
+
+void TChartForm::BuildChart() {
+  chart_ = new QChart;
+  chart_->setAnimationOptions(QChart::NoAnimation);
+  chart_->legend()->hide();
+  chart_->setBackgroundBrush(Qt::white);
+  chart_->setBackgroundRoundness(0);
+  chart_->setDropShadowEnabled(false);
+  // The white background fills the whole chart.
+  chart_->layout()->setContentsMargins(0, 0, 0, 0);
+  chart_->setTitle(QStringLiteral("Diagram Galat"));
+  chart_->setTitleFont(ArialFont(16, true));
+  chart_->setTitleBrush(Qt::black);
+
+  absolute_ = new QBarSet(QStringLiteral("Gmutlak"));
+  relative_ = new QBarSet(QStringLiteral("GRelatif"));
+  for (auto [set, colour] : {std::pair{absolute_, kLime}, std::pair{relative_, kBlue}}) {
+    set->setColor(colour);
+    set->setBorderColor(Qt::black);
+    for (int i = 0; i < 6; ++i) set->append(0);
+  }
+  auto* series = new QBarSeries;
+  series->append(absolute_);
+  series->append(relative_);
+  chart_->addSeries(series);
+
+  auto* methods = new QBarCategoryAxis;
+  methods->append({"1", "2", "3", "4", "5", "6"});
+  methods->setTitleText(QStringLiteral("Jenis Metode"));
+  methods->setGridLineVisible(false);
+  auto* errors = new QValueAxis;
+  errors->setRange(0, 100);
+  errors->setTickCount(11);
+  errors->setLabelFormat(QStringLiteral("%d"));
+  errors->setTitleText(QStringLiteral("Besar Galat"));
+  for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{methods, errors}) {
+    axis->setTitleFont(ArialFont(13, true));
+    axis->setLabelsFont(ArialFont(12, false));
+    axis->setLinePenColor(Qt::black);
+    axis->setLabelsColor(Qt::black);
+    axis->setTitleBrush(Qt::black);
+  }
+  chart_->addAxis(methods, Qt::AlignBottom);
+  chart_->addAxis(errors, Qt::AlignLeft);
+  series->attachAxis(methods);
+  series->attachAxis(errors);
+
+  ChartFX = new QChartView(chart_, Panel1);
+  ChartFX->setFrameShape(QFrame::NoFrame);
+  ChartFX->setGeometry(QRect(QPoint(4, 4), ChartSize));
+
+  auto* save = new QAction(QStringLiteral("Simpan Gambar..."), ChartFX);
+  connect(save, &QAction::triggered, this, &TChartForm::SaveImage);
+  auto* copy = new QAction(QStringLiteral("Salin Gambar"), ChartFX);
+  connect(copy, &QAction::triggered, this, &TChartForm::CopyImage);
+  ChartFX->addActions({save, copy});
+  ChartFX->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TChartForm::BuildLegend() {
+  GroupBox1 = new QGroupBox(QStringLiteral("Legenda"), this);
+  GroupBox1->setGeometry(562, 4, 135, 367);
+  // A heavy narrow face, so that the longest name fits the legend.
+  QFont labelFont(QStringLiteral("Impact"));
+  labelFont.setFamilies({QStringLiteral("Impact"), QStringLiteral("DejaVu Sans")});
+  labelFont.setStretch(QFont::Condensed);
+  labelFont.setPixelSize(13);
+  labelFont.setBold(true);
+  const struct {
+    const char* text;
+    int top;
+  } labels[] = {{"1:Bagidua", 28},          {"2:RegulaFalsi", 64},    {"3:Regula Falsi", 100},
+                {"Termodifikasi", 120},      {"4:Lelaran Langsung", 156}, {"5:Newton-Raphson", 192},
+                {"6:Secant", 228}};
+  int n = 1;
+  for (const auto& l : labels) {
+    auto* label = new QLabel(QString::fromLatin1(l.text), GroupBox1);
+    label->setObjectName(QStringLiteral("Label%1").arg(n++));
+    label->setFont(labelFont);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->adjustSize();
+    label->move(12, l.top);
+  }
+  Panel2 = ColourPanel(QStringLiteral("Gmutlak"), kLime, Qt::black, {12, 276, 109, 33}, GroupBox1);
+  Panel3 = ColourPanel(QStringLiteral("GRelatif"), kBlue, Qt::white, {12, 320, 109, 33}, GroupBox1);
+}
+
+void TChartForm::SetCaption(std::string_view text) {
+  const QString title = ToQString(text);
+  setWindowTitle(title);
+  OuterOf(*this).setWindowTitle(title);
+}
+
+void TChartForm::Repaint() {
+  for (int i = 0; i < 6; ++i) {
+    absolute_->replace(i, engine_.Chart.Values[0][i]);
+    relative_->replace(i, engine_.Chart.Values[1][i]);
+  }
+  // Painting one widget paints every waiting part of its window, the table row written just
+  // before included.
+  ChartFX->viewport()->repaint();
+}
+
+void TChartForm::Pause(std::int32_t ms) { Delay(ms); }
+
+void TChartForm::ShowActive() {
+  ApplyLook(*this, {true, IconPath(QStringLiteral("diagram.png")), std::nullopt, LookState::Normal});
+}
+
+void TChartForm::FormActivate() {
+  QWidget& outer = OuterOf(*this);
+  if (isEnabled() && outer.isMinimized()) outer.showNormal();
+}
+
+bool TChartForm::event(QEvent* event) {
+  if (event->type() == QEvent::ParentChange) {
+    if (auto* frame = dynamic_cast<RunWindowFrame*>(FrameOf(*this)))
+      frame->SetActivation([this] { FormActivate(); });
+  }
+  return ResultWindow::event(event);
+}
+
+QImage TChartForm::ChartImage() const { return ChartFX->grab().toImage(); }
+
+void TChartForm::CopyImage() { QApplication::clipboard()->setImage(ChartImage()); }
+
+void TChartForm::SaveImage() {
+  const std::optional<SaveChoice> choice =
+      saveDialog_(window(), QStringLiteral("Simpan Gambar"), {QStringLiteral("Gambar PNG (*.png)")},
+                  QStringLiteral("png"));
+  if (!choice) return;
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  ChartImage().save(&buffer, "PNG");
+  if (const std::optional<QString> reason = SaveAtomically(choice->path, png)) {
+    const QByteArray text = (QStringLiteral("Gambar tidak dapat disimpan ke ") + choice->path +
+                             QStringLiteral(" : ") + *reason)
+                                .toUtf8();
+    engine_.Main().ShowBox(BoxKind::Error, std::string_view(text.constData(), text.size()));
+  }
+}
+
+}  // namespace veldar

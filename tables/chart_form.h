@@ -1,0 +1,78 @@
+// The error chart "Kemangkusan antar Metode": in mode Semua, after every common step, two bars
+// per method show how large its absolute and its relative error are (the errors times 100, cut
+// at 100), from the engine's ErrorChart. The legend beside the chart names the methods by their
+// numbers and the two bar colours.
+#pragma once
+
+#include <QSize>
+
+#include "engine/engine.h"
+#include "engine/ports.h"
+#include "tables/resultwindow.h"
+#include "tables/savefile.h"
+
+class QBarSet;
+class QChart;
+class QChartView;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace veldar {
+
+class BevelPanel;
+
+class TChartForm final : public ResultWindow, public ChartPort {
+ public:
+  static constexpr QSize ClientSize{712, 442};
+  static constexpr QSize ChartSize{526, 347};
+
+  explicit TChartForm(Engine& engine, QWidget* parent = nullptr);
+
+  // --- ChartPort ---
+  void SetCaption(std::string_view text) override;
+  // The twelve bars take the engine's values; the chart, and whatever else of the window
+  // waits to be painted, is painted before this returns.
+  void Repaint() override;
+  // Processes no events while it waits.
+  void Pause(std::int32_t ms) override;
+
+  // Idle look: disabled, blank icon, no caption, minimised.
+  void ShowBlank() { ShowBlankLook(); }
+  // Live look: enabled, its icon, the normal state; the caption stays.
+  void ShowActive();
+  // On activation in its frame a minimised chart comes back in the normal state.
+  void FormActivate();
+
+  // The bars as shown: series 0 the absolute errors, series 1 the relative errors.
+  QBarSet* Series(int series) const { return series == 0 ? absolute_ : relative_; }
+  QChart* Chart() const { return chart_; }
+
+  // The context menu's commands.
+  void SaveImage();  // "Simpan Gambar..."
+  void CopyImage();  // "Salin Gambar"
+  QImage ChartImage() const;
+  void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
+
+  QPushButton* BitBtn1 = nullptr;
+  BevelPanel* Panel1 = nullptr;
+  QChartView* ChartFX = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QLabel* Panel2 = nullptr;  // "Gmutlak", the absolute bars' colour
+  QLabel* Panel3 = nullptr;  // "GRelatif", the relative bars' colour
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void BuildChart();
+  void BuildLegend();
+
+  Engine& engine_;
+  QChart* chart_ = nullptr;
+  QBarSet* absolute_ = nullptr;
+  QBarSet* relative_ = nullptr;
+  SaveDialog saveDialog_;
+};
+
+}  // namespace veldar

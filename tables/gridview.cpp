@@ -1,0 +1,165 @@
+#include "tables/gridview.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QPaintEvent>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
+
+#include <set>
+#include <vector>
+
+#include "forms/qtext.h"
+#include "tables/gridtext.h"
+
+namespace veldar {
+namespace {
+
+constexpr int kDefaultColumnWidth = 100;
+
+void SetUpHeader(QHeaderView& header) {
+  header.setSectionResizeMode(QHeaderView::Fixed);
+  header.setMinimumSectionSize(1);
+  header.setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  header.setHighlightSections(false);
+  header.setTextElideMode(Qt::ElideNone);
+}
+
+}  // namespace
+
+QFont TableFont() {
+  QFont font(QStringLiteral("DejaVu Sans Mono"));
+  font.setStyleHint(QFont::Monospace);
+  font.setPixelSize(15);
+  font.setBold(false);  // whatever the window's own font
+  return font;
+}
+
+GridView::GridView(Engine& engine, TextGrid& grid, bool fixedColumn, QWidget* parent)
+    : QTableView(parent),
+      engine_(engine),
+      model_(grid, fixedColumn),
+      width_([] { return kDefaultColumnWidth; }),
+      saveDialog_(FileSaveDialog()) {
+  setFont(TableFont());
+  setModel(&model_);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setTextElideMode(Qt::ElideNone);
+  setWordWrap(false);
+
+  SetUpHeader(*horizontalHeader());
+  horizontalHeader()->setFixedHeight(RowHeight);
+  SetUpHeader(*verticalHeader());
+  verticalHeader()->setDefaultSectionSize(RowHeight);
+  verticalHeader()->setVisible(fixedColumn);
+
+  // The corner shows the heading of the row-label column.
+  corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  if (corner_) corner_->installEventFilter(this);
+  connect(&model_, &GridModel::CornerChanged, this, [this] {
+    if (corner_) corner_->update();
+  });
+  connect(&model_, &GridModel::LabelChanged, this, [this](Qt::Orientation o, int section) {
+    QHeaderView* header = o == Qt::Horizontal ? horizontalHeader() : verticalHeader();
+    header->headerDataChanged(o, section, section);
+  });
+  // A reset gives every section its default size again.
+  connect(&model_, &QAbstractItemModel::modelReset, this, &GridView::ApplyColumnWidths);
+  ApplyColumnWidths();
+
+  copyCells_ = new QAction(QStringLiteral("Salin"), this);
+  copyCells_->setShortcut(QKeySequence::Copy);
+  copyCells_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(copyCells_, &QAction::triggered, this, &GridView::CopyCells);
+  copyTable_ = new QAction(QStringLiteral("Salin Tabel"), this);
+  connect(copyTable_, &QAction::triggered, this, &GridView::CopyTable);
+  saveAsCsv_ = new QAction(QStringLiteral("Simpan sebagai CSV..."), this);
+  connect(saveAsCsv_, &QAction::triggered, this, &GridView::SaveAsCsv);
+  addActions({copyCells_, copyTable_, saveAsCsv_});
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void GridView::SetColumnWidths(std::function<int()> width, int firstWidth) {
+  width_ = std::move(width);
+  firstWidth_ = firstWidth;
+  ApplyColumnWidths();
+}
+
+void GridView::ApplyColumnWidths() {
+  const int width = width_();
+  const int first = firstWidth_ > 0 ? firstWidth_ : width;
+  horizontalHeader()->setDefaultSectionSize(width);
+  if (model_.FixedColumn())
+    verticalHeader()->setFixedWidth(first);
+  else if (model_.columnCount() > 0)
+    setColumnWidth(0, first);
+}
+
+int GridView::FirstColumnWidth() const {
+  return model_.FixedColumn() ? verticalHeader()->width() : columnWidth(0);
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == corner_ && event->type() == QEvent::Paint) {
+    PaintCorner();
+    return true;
+  }
+  return QTableView::eventFilter(watched, event);
+}
+
+void GridView::PaintCorner() {
+  QStyleOptionHeader option;
+  option.initFrom(corner_);
+  option.rect = corner_->rect();
+  option.text = model_.CornerText();
+  option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+  option.position = QStyleOptionHeader::OnlyOneSection;
+  option.orientation = Qt::Horizontal;
+  QStylePainter painter(corner_);
+  painter.drawControl(QStyle::CE_Header, option);
+}
+
+void GridView::CopyCells() {
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  if (selected.isEmpty()) return;
+  const TextGrid& grid = model_.Grid();
+  std::set<int> rows{0};
+  std::set<int> cols{0};
+  for (const QModelIndex& index : selected) {
+    // Rows below the last written one hold nothing to take away.
+    const int row = GridModel::GridRow(index.row());
+    if (row <= grid.LastUsedRow()) rows.insert(row);
+    cols.insert(model_.GridColumn(index.column()));
+  }
+  QApplication::clipboard()->setText(ToQString(GridLines(
+      grid, std::vector<int>(rows.begin(), rows.end()), std::vector<int>(cols.begin(), cols.end()))));
+}
+
+void GridView::CopyTable() {
+  QApplication::clipboard()->setText(ToQString(GridLines(model_.Grid())));
+}
+
+void GridView::SaveAsCsv() {
+  const QStringList filters = {
+      QStringLiteral("CSV (pemisah koma, titik desimal) (*.csv)"),
+      QStringLiteral("CSV Indonesia (pemisah titik koma, koma desimal) (*.csv)")};
+  const std::optional<SaveChoice> choice =
+      saveDialog_(window(), QStringLiteral("Simpan Tabel"), filters, QStringLiteral("csv"));
+  if (!choice) return;
+  const CsvFormat format = choice->filter == 1 ? CsvFormat::Indonesian : CsvFormat::Comma;
+  const std::string csv = GridCsv(model_.Grid(), format);
+  if (const std::optional<QString> reason =
+          SaveAtomically(choice->path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())))) {
+    const QByteArray text =
+        (QStringLiteral("Tabel tidak dapat disimpan ke ") + choice->path + QStringLiteral(" : ") +
+         *reason)
+            .toUtf8();
+    engine_.Main().ShowBox(BoxKind::Error, std::string_view(text.constData(), text.size()));
+  }
+}
+
+}  // namespace veldar

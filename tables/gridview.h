@@ -1,0 +1,67 @@
+// The view of one of the engine's text grids: the heading row, and with a fixed column the
+// row-label column, stay in place while the other cells scroll. Every text is shown exactly as
+// the engine wrote it, leading blanks kept, in a monospaced face so that the blanks line up the
+// decimal points; a text longer than its column is cut at the column's edge. The context menu
+// takes the table away: the selected cells or the whole grid to the clipboard, or the grid as
+// a CSV file.
+#pragma once
+
+#include <QTableView>
+
+#include <functional>
+
+#include "engine/engine.h"
+#include "tables/gridmodel.h"
+#include "tables/savefile.h"
+
+class QAbstractButton;
+
+namespace veldar {
+
+// The face of the table cells: DejaVu Sans Mono with an em of 15 pixels.
+QFont TableFont();
+
+class GridView final : public QTableView {
+ public:
+  static constexpr int RowHeight = 20;
+
+  // A failed save shows its error box through the engine's main port.
+  GridView(Engine& engine, TextGrid& grid, bool fixedColumn, QWidget* parent = nullptr);
+
+  GridModel& Model() { return model_; }
+  const GridModel& Model() const { return model_; }
+
+  // The width of every column, read again whenever the grid is reshaped or cleared, and the
+  // width of column 0 (0: the same).
+  void SetColumnWidths(std::function<int()> width, int firstWidth = 0);
+  // The width of column 0, fixed or not.
+  int FirstColumnWidth() const;
+
+  // The context menu's commands.
+  void CopyCells();   // "Salin": the selected cells with their headings and row labels
+  void CopyTable();   // "Salin Tabel": the grid as the batch line prints it
+  void SaveAsCsv();   // "Simpan sebagai CSV..."
+  QAction* CopyCellsAction() const { return copyCells_; }
+  QAction* CopyTableAction() const { return copyTable_; }
+  QAction* SaveAsCsvAction() const { return saveAsCsv_; }
+  void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ApplyColumnWidths();
+  void PaintCorner();
+
+  Engine& engine_;
+  GridModel model_;
+  std::function<int()> width_;
+  int firstWidth_ = 0;
+  QAbstractButton* corner_ = nullptr;
+  QAction* copyCells_ = nullptr;
+  QAction* copyTable_ = nullptr;
+  QAction* saveAsCsv_ = nullptr;
+  SaveDialog saveDialog_;
+};
+
+}  // namespace veldar

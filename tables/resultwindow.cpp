@@ -1,0 +1,30 @@
+#include "tables/resultwindow.h"
+
+#include "forms/runwindowframe.h"
+
+namespace veldar {
+
+void ResultWindow::ShowBlankLook() {
+  ApplyLook(*this, {false, IconPath(QStringLiteral("blank.png")), QString(), LookState::Minimised});
+}
+
+QString ResultWindow::IconPath(const QString& file) const {
+  return iconFolder_.isEmpty() ? QString() : iconFolder_ + QLatin1Char('/') + file;
+}
+
+TableWindow::TableWindow(QString caption, QString iconFile, QWidget* parent)
+    : ResultWindow(parent), caption_(std::move(caption)), iconFile_(std::move(iconFile)) {
+  setWindowTitle(caption_);
+}
+
+void TableWindow::ShowActive() {
+  ApplyLook(*this, {true, IconPath(iconFile_), caption_, LookState::Unchanged});
+}
+
+void TableWindow::Minimise() { OuterOf(*this).showMinimized(); }
+
+void TableWindow::ShowNormal() { OuterOf(*this).showNormal(); }
+
+void TableWindow::ToggleTable() { ToggleMinimised(*this); }
+
+}  // namespace veldar

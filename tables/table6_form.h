@@ -1,0 +1,46 @@
+// The comparison tables window "Tabel Perbandingan": in mode Berurutan each of the six methods
+// fills its own grid (the engine's ComparisonTables), two columns of three, so that their
+// iteration counts and errors can be compared side by side.
+#pragma once
+
+#include <QSize>
+
+#include <array>
+
+#include "engine/engine.h"
+#include "tables/gridview.h"
+#include "tables/resultwindow.h"
+
+class QLabel;
+
+namespace veldar {
+
+class TTable6Form final : public TableWindow {
+ public:
+  static constexpr QSize ClientSize{693, 515};
+
+  explicit TTable6Form(Engine& engine, QWidget* parent = nullptr);
+
+  // By method, mtBagidua .. mtSecant.
+  GridView* Grid(TMetode m) const { return grids_[m]; }
+  QLabel* Caption(TMetode m) const { return captions_[m]; }
+
+  QLabel* LB2 = nullptr;
+  QLabel* LRF = nullptr;
+  QLabel* LMRF = nullptr;
+  QLabel* LLL = nullptr;
+  QLabel* LNR = nullptr;
+  QLabel* LSEC = nullptr;
+  GridView* SGB2 = nullptr;
+  GridView* SGRF = nullptr;
+  GridView* SGMRF = nullptr;
+  GridView* SGLL = nullptr;
+  GridView* SGNR = nullptr;
+  GridView* SGSEC = nullptr;
+
+ private:
+  std::array<QLabel*, 6> captions_{};
+  std::array<GridView*, 6> grids_{};
+};
+
+}  // namespace veldar

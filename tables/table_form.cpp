@@ -1,0 +1,97 @@
+#include "tables/table_form.h"
+
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+#include "forms/fonts.h"
+#include "forms/panel.h"
+#include "forms/runwindowframe.h"
+
+namespace veldar {
+namespace {
+
+constexpr int kGridLeft = 14;
+constexpr int kGridTop = 14;
+constexpr int kPanelHeight = 59;
+constexpr QSize kButtonSize(145, 37);
+constexpr int kButtonTop = 12;
+constexpr int kButtonGap = 24;
+
+QPushButton* PanelButton(const QString& text, QWidget* panel) {
+  auto* button = new QPushButton(text, panel);
+  button->setFont(SansFont(15, true));
+  button->resize(kButtonSize);
+  return button;
+}
+
+}  // namespace
+
+TTableForm::TTableForm(Engine& engine, QWidget* parent)
+    : TableWindow(QStringLiteral("Tabel Lelaran"), QStringLiteral("tabel.png"), parent),
+      engine_(engine) {
+  setObjectName(QStringLiteral("TableForm"));
+  QFont formFont(QStringLiteral("Arial"));
+  formFont.setPixelSize(16);
+  setFont(formFont);
+
+  SG = new GridView(engine_, engine_.Table.SG, true, this);
+  SG->SetColumnWidths([this] { return static_cast<int>(engine_.Table.DefaultColWidth); });
+  Panel = new BevelPanel(palette().color(QPalette::Window), Bevel::Lowered, Bevel::Raised, this);
+  Panel->resize(Panel->width(), kPanelHeight);
+  FormatAngka = PanelButton(QStringLiteral("&Format Angka"), Panel);
+  Minimasi = PanelButton(QStringLiteral("&Minimasi"), Panel);
+  connect(FormatAngka, &QPushButton::clicked, this, &TTableForm::FormatAngkaClick);
+  connect(Minimasi, &QPushButton::clicked, this, &TTableForm::Minimise);
+  Minimasi->setFocus();
+
+  resize(CreatedSize);
+}
+
+void TTableForm::FormatAngkaClick() {
+  if (showOptions_) showOptions_();
+}
+
+void TTableForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FormResize();
+}
+
+// Width within 400 .. MaxTableWidth, height at least 200. Below 400 the lower limit wins, so
+// that a narrow number format cannot make the two limits chase each other; before the first
+// PrepareTable there is no upper limit.
+QSize TTableForm::HeldSize(QSize outer) const {
+  const int max = engine_.Table.MaxTableWidth;
+  const int widest = max > 0 ? std::max(max, SmallestWidth) : QWIDGETSIZE_MAX;
+  return {std::clamp(outer.width(), SmallestWidth, widest),
+          std::max(outer.height(), SmallestHeight)};
+}
+
+void TTableForm::FormResize() {
+  const QSize outer = OuterSizeOf(*this);
+  const QSize held = HeldSize(outer);
+  SG->setGeometry(kGridLeft, kGridTop, held.width() - 31, held.height() - kPanelHeight - 58);
+  Panel->setGeometry(kGridLeft, SG->y() + SG->height(), SG->width(), kPanelHeight);
+  const int left = Panel->width() / 2 - (2 * kButtonSize.width() + kButtonGap) / 2;
+  FormatAngka->move(left, kButtonTop);
+  Minimasi->move(left + kButtonSize.width() + kButtonGap, kButtonTop);
+
+  const auto* frame = dynamic_cast<const RunWindowFrame*>(FrameOf(*this));
+  // A new child window keeps the size it had on its own while its frame settles.
+  const bool settling = frame && frame->Settling();
+  const QWidget& shown = OuterOf(*this);
+  if (held == outer || settling || sizeFixPending_ || shown.isMinimized() || shown.isMaximized())
+    return;
+  // Resized once this resize has been handled, so that the resizes do not nest.
+  sizeFixPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        sizeFixPending_ = false;
+        OuterOf(*this).resize(HeldSize(OuterSizeOf(*this)));
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace veldar
