@@ -29,6 +29,8 @@
 #include "setup/inputform.h"
 #include "setup/optionform.h"
 #include "setup/samplingform.h"
+#include "tables/table6_form.h"
+#include "tables/table_form.h"
 
 namespace veldar {
 namespace {
@@ -95,7 +97,8 @@ void TMainForm::FormCreate() {
   clientArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   runWindows_ = std::make_unique<RunWindows>(
       engine_, *this, *clientArea_, data_,
-      RunWindows::Hooks{[this](std::int16_t x, std::int16_t y) { ShowScales(x, y); }});
+      RunWindows::Hooks{[this](std::int16_t x, std::int16_t y) { ShowScales(x, y); },
+                        [this] { PilihanClick(); }});
   Panel1 = new StatusPanel;
   layout->addWidget(Panel2);
   layout->addWidget(clientArea_, 1);
@@ -354,8 +357,11 @@ void TMainForm::TutupJendelaClick() {
 }
 
 void TMainForm::SBTabelClick() {
-  if (QWidget* table = runWindows_->Window(engine_.Pnl.Method == mtBerurutan ? rwTable6 : rwTable))
-    ToggleMinimised(*table);
+  if (engine_.Pnl.Method == mtBerurutan) {
+    if (TTable6Form* table6 = runWindows_->Table6()) table6->ToggleTable();
+  } else if (TTableForm* table = runWindows_->Table()) {
+    table->ToggleTable();
+  }
 }
 
 void TMainForm::Keluar1Click() {

@@ -3,6 +3,9 @@
 #include <QMdiArea>
 
 #include "graph/graph_form.h"
+#include "tables/chart_form.h"
+#include "tables/table6_form.h"
+#include "tables/table_form.h"
 
 namespace veldar {
 
@@ -12,45 +15,59 @@ RunWindows::RunWindows(Engine& engine, MainPort& main, QMdiArea& area, DataFolde
 
 RunWindows::~RunWindows() { CloseAll(); }
 
-RunWindowFrame* RunWindows::Add(RunWindow kind, QWidget* window, RunWindowFrame::Buttons buttons) {
-  const QSize outer = window->size();
-  auto* frame = new RunWindowFrame(window, buttons);
-  area_.addSubWindow(frame);
-  frame->SettleAt(outer);
-  frames_[kind] = frame;
-  return frame;
+void RunWindows::Add(RunWindow kind, QWidget* window, RunWindowFrame::Buttons buttons) {
+  frames_[kind] = AddRunWindow(area_, window, buttons);
 }
 
-TGraphForm* RunWindows::Graph() const {
-  return frames_[rwGraph] ? static_cast<TGraphForm*>(frames_[rwGraph]->widget()) : nullptr;
+namespace {
+
+template <typename Form>
+Form* WindowIn(const QPointer<RunWindowFrame>& frame) {
+  return frame ? static_cast<Form*>(frame->widget()) : nullptr;
 }
 
-QWidget* RunWindows::Window(RunWindow kind) const {
-  return frames_[kind] ? frames_[kind]->widget() : nullptr;
-}
+}  // namespace
+
+TGraphForm* RunWindows::Graph() const { return WindowIn<TGraphForm>(frames_[rwGraph]); }
+TTableForm* RunWindows::Table() const { return WindowIn<TTableForm>(frames_[rwTable]); }
+TTable6Form* RunWindows::Table6() const { return WindowIn<TTable6Form>(frames_[rwTable6]); }
+TChartForm* RunWindows::Chart() const { return WindowIn<TChartForm>(frames_[rwChart]); }
 
 void RunWindows::Create() {
   if (!(open_ & (1u << rwTable))) {
+    const QString icons = data_.Path(QStringLiteral("icons"));
+    auto* table = new TTableForm(engine_);
+    table->SetIconFolder(icons);
+    table->SetFormatAngka(hooks_.showOptions);
+    Add(rwTable, table, RunWindowFrame::Buttons::MinimiseOnly);
     auto* graph = new TGraphForm(engine_);
-    graph->SetIconFolder(data_.Path(QStringLiteral("icons")));
+    graph->SetIconFolder(icons);
     graph->SetScaleDisplay(hooks_.showScales);
     Add(rwGraph, graph, RunWindowFrame::Buttons::MinimiseMaximise);
-    engine_.SetPorts(&main_, graph, nullptr, nullptr, nullptr);
+    auto* chart = new TChartForm(engine_);
+    chart->SetIconFolder(icons);
+    Add(rwChart, chart, RunWindowFrame::Buttons::MinimiseOnly);
+    auto* table6 = new TTable6Form(engine_);
+    table6->SetIconFolder(icons);
+    Add(rwTable6, table6, RunWindowFrame::Buttons::MinimiseOnly);
+    engine_.SetPorts(&main_, graph, table, table6, chart);
     engine_.RunWindowsCreated();
   }
   open_ = 15;
   ShowModeLooks();
 }
 
-// Each window is live or idle by the run's mode: the graph window for every mode but Semua.
+// Each window is live or idle by the run's mode: Semua compares in the iteration table and the
+// chart, Berurutan draws and fills the comparison tables, a single method draws and fills the
+// iteration table.
 void RunWindows::ShowModeLooks() {
   const TMetode m = engine_.Pnl.Method;
-  if (TGraphForm* graph = Graph()) {
-    if (m == mtSemua)
-      graph->ShowBlank();
-    else
-      graph->ShowActive();
-  }
+  const bool semua = m == mtSemua;
+  const bool berurutan = m == mtBerurutan;
+  if (TGraphForm* graph = Graph()) semua ? graph->ShowBlank() : graph->ShowActive();
+  if (TTableForm* table = Table()) berurutan ? table->ShowBlank() : table->ShowActive();
+  if (TTable6Form* table6 = Table6()) berurutan ? table6->ShowActive() : table6->ShowBlank();
+  if (TChartForm* chart = Chart()) semua ? chart->ShowActive() : chart->ShowBlank();
 }
 
 void RunWindows::CloseAll() {

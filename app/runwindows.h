@@ -18,13 +18,17 @@ class QMdiArea;
 
 namespace veldar {
 
+class TChartForm;
 class TGraphForm;
+class TTable6Form;
+class TTableForm;
 
 class RunWindows {
  public:
   // What the run windows need of the main window.
   struct Hooks {
     std::function<void(std::int16_t, std::int16_t)> showScales;  // the tool bar's scale boxes
+    std::function<void()> showOptions;                           // the options dialog
   };
 
   RunWindows(Engine& engine, MainPort& main, QMdiArea& area, DataFolder data, Hooks hooks);
@@ -40,15 +44,17 @@ class RunWindows {
   // error chart, graph window.
   void CloseAll();
 
+  // The windows; null while they do not exist.
   TGraphForm* Graph() const;
+  TTableForm* Table() const;
+  TTable6Form* Table6() const;
+  TChartForm* Chart() const;
   // The child window of the kind; null while it does not exist.
   RunWindowFrame* Frame(RunWindow kind) const { return frames_[kind]; }
-  QWidget* Window(RunWindow kind) const;
-  // Puts the window into the client area in a frame of its own, as the run window of the kind;
-  // the frame settles at the window's present size.
-  RunWindowFrame* Add(RunWindow kind, QWidget* window, RunWindowFrame::Buttons buttons);
 
  private:
+  // Puts the window into the client area in a frame of its own, as the run window of the kind.
+  void Add(RunWindow kind, QWidget* window, RunWindowFrame::Buttons buttons);
   void ShowModeLooks();
 
   Engine& engine_;

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -319,17 +320,16 @@ TEST_F(MainFormTest, ClosingAllWindowsWhilePausedFreesThemInOrderAndEmptiesTheLa
   EXPECT_EQ(form.OpenWindows(), 15);
   std::vector<std::string> freed;
   const std::pair<RunWindow, const char*> windows[] = {
-      {rwTable, "table"}, {rwTable6, "table6"}, {rwChart, "chart"}};
+      {rwTable, "table"}, {rwTable6, "table6"}, {rwChart, "chart"}, {rwGraph, "graph"}};
   for (const auto& [kind, name] : windows) {
-    QObject::connect(form.Runs().Add(kind, new QWidget, RunWindowFrame::Buttons::MinimiseOnly),
-                     &QObject::destroyed, [&freed, name = name] { freed.push_back(name); });
+    ASSERT_NE(form.Runs().Frame(kind), nullptr) << name;
+    QObject::connect(form.Runs().Frame(kind), &QObject::destroyed,
+                     [&freed, name = name] { freed.push_back(name); });
   }
   // The graph window is no longer the engine's when it goes.
   bool graphAttachedWhenFreed = true;
   TGraphForm* graph = form.Runs().Graph();
-  ASSERT_NE(graph, nullptr);
   QObject::connect(form.Runs().Frame(rwGraph), &QObject::destroyed, [&] {
-    freed.push_back("graph");
     graphAttachedWhenFreed = &form.engine().Graph() == static_cast<GraphPort*>(graph);
   });
   form.SetUiReady();
@@ -342,30 +342,37 @@ TEST_F(MainFormTest, ClosingAllWindowsWhilePausedFreesThemInOrderAndEmptiesTheLa
   EXPECT_EQ(freed, (std::vector<std::string>{"table", "table6", "chart", "graph"}));
   EXPECT_FALSE(graphAttachedWhenFreed);
   EXPECT_EQ(form.OpenWindows(), 0);
+  EXPECT_TRUE(form.ClientArea()->subWindowList().isEmpty());
   for (const QLabel* label : {form.LMetode, form.Panel1->LKState, form.Panel1->L[0], form.Panel1->L[1], form.Panel1->L[2],
                               form.Panel1->L[3], form.Panel1->L[4], form.Panel1->L[5]}) {
     EXPECT_TRUE(label->text().isEmpty());
   }
   EXPECT_EQ(Commands(form), "EDDDDDDDDDD") << "nothing can resume into freed windows";
+  // The engine goes on without the freed windows.
+  form.engine().PrepareRun();
 }
 
+// The table button toggles the table of the run's mode, the comparison tables in Berurutan
+// and the iteration table otherwise, each both ways; the other table keeps its state.
 TEST_F(MainFormTest, TableButtonMinimisesAndRestoresTheTableOfTheRun) {
   form.show();
-  QMdiSubWindow* table =
-      form.Runs().Add(rwTable, new QWidget, RunWindowFrame::Buttons::MinimiseOnly);
-  QMdiSubWindow* table6 =
-      form.Runs().Add(rwTable6, new QWidget, RunWindowFrame::Buttons::MinimiseOnly);
-  table->show();
-  table6->show();
-  form.SBTabelClick();
-  EXPECT_TRUE(table->isMinimized());
-  EXPECT_FALSE(table6->isMinimized());
-  form.SBTabelClick();
-  EXPECT_FALSE(table->isMinimized());
-  form.engine().Pnl.Method = mtBerurutan;
-  form.SBTabelClick();
-  EXPECT_TRUE(table6->isMinimized());
-  EXPECT_FALSE(table->isMinimized());
+  for (TMetode method : {mtBagidua, mtSemua, mtBerurutan}) {
+    SCOPED_TRACE(static_cast<int>(method));
+    form.engine().Pnl.Method = method;
+    form.CreateRunWindows();
+    form.engine().PrepareRun();
+    QApplication::processEvents();
+    QMdiSubWindow* shown = form.Runs().Frame(method == mtBerurutan ? rwTable6 : rwTable);
+    QMdiSubWindow* other = form.Runs().Frame(method == mtBerurutan ? rwTable : rwTable6);
+    ASSERT_TRUE(shown->isMinimized()) << "a prepared run starts with its table minimised";
+    const bool otherMinimised = other->isMinimized();
+    form.SBTabelClick();
+    EXPECT_FALSE(shown->isMinimized());
+    EXPECT_EQ(form.ClientArea()->activeSubWindow(), shown) << "restored to the front";
+    form.SBTabelClick();
+    EXPECT_TRUE(shown->isMinimized());
+    EXPECT_EQ(other->isMinimized(), otherMinimised);
+  }
 }
 
 // --- Scale boxes ---

@@ -13,6 +13,9 @@
 #include "app/runwindows.h"
 #include "app/stepdriver.h"
 #include "graph/graph_form.h"
+#include "tables/chart_form.h"
+#include "tables/table6_form.h"
+#include "tables/table_form.h"
 #include "tests/app/support.h"
 
 namespace veldar {
@@ -56,55 +59,144 @@ class RunWindowsTest : public ::testing::Test {
   bool framed = false;
 };
 
+constexpr RunWindow kKinds[] = {rwGraph, rwTable, rwTable6, rwChart};
+
+const char* KindName(RunWindow kind) {
+  switch (kind) {
+    case rwGraph: return "graph";
+    case rwTable: return "table";
+    case rwTable6: return "table6";
+    case rwChart: return "chart";
+  }
+  return "";
+}
+
 TEST_F(RunWindowsTest, TheRegistryCreatesTheWindowsOnceAndAttachesThem) {
   EXPECT_EQ(form.OpenWindows(), 15);
   TGraphForm* first = graph();
   ASSERT_NE(first, nullptr);
+  ASSERT_NE(form.Runs().Table(), nullptr);
+  ASSERT_NE(form.Runs().Table6(), nullptr);
+  ASSERT_NE(form.Runs().Chart(), nullptr);
   EXPECT_EQ(&form.engine().Graph(), static_cast<GraphPort*>(first));
   EXPECT_EQ(form.Runs().Frame(rwGraph)->size(), QSize(600, 400));
+  // Windows of a fixed size sit in frames that hold them.
+  for (RunWindow kind : {rwTable6, rwChart}) {
+    SCOPED_TRACE(KindName(kind));
+    QMdiSubWindow* frame = form.Runs().Frame(kind);
+    frame->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(frame->size(), frame->widget()->size().grownBy(frame->contentsMargins()));
+    frame->resize(900, 700);
+    EXPECT_EQ(frame->size(), frame->widget()->size().grownBy(frame->contentsMargins()));
+  }
+  // In the order the windows were created: table, graph, chart, comparison tables.
+  QList<QMdiSubWindow*> created;
+  for (RunWindow kind : {rwTable, rwGraph, rwChart, rwTable6}) created << form.Runs().Frame(kind);
+  EXPECT_EQ(form.ClientArea()->subWindowList(QMdiArea::CreationOrder), created);
   form.CreateRunWindows();
   EXPECT_EQ(graph(), first) << "a later confirmation reuses the windows";
-  EXPECT_EQ(form.ClientArea()->subWindowList().size(), 1);
+  EXPECT_EQ(form.ClientArea()->subWindowList().size(), 4);
 }
 
+struct ModeLooks {
+  TMetode method;
+  bool live[kRunWindowCount];  // by RunWindow: graph, table, table6, chart
+};
+
+// Each confirmation makes every window live or idle by the run's mode; an idle window is
+// disabled, untitled and minimised.
 TEST_F(RunWindowsTest, TheModeGivesEachWindowItsLook) {
-  QMdiSubWindow* frame = form.Runs().Frame(rwGraph);
-  form.engine().Pnl.Method = mtSemua;
-  form.CreateRunWindows();
-  QApplication::processEvents();
-  EXPECT_FALSE(frame->isEnabled());
-  EXPECT_TRUE(frame->isMinimized());
-  form.engine().Pnl.Method = mtBerurutan;
-  form.CreateRunWindows();
-  QApplication::processEvents();
-  EXPECT_TRUE(frame->isEnabled());
-  EXPECT_FALSE(frame->isMinimized());
+  const ModeLooks modes[] = {
+      {mtSemua, {false, true, false, true}},
+      {mtBerurutan, {true, false, true, false}},
+      {mtSecant, {true, true, false, false}},
+  };
+  for (const ModeLooks& mode : modes) {
+    form.engine().Pnl.Method = mode.method;
+    form.CreateRunWindows();
+    QApplication::processEvents();
+    for (RunWindow kind : kKinds) {
+      SCOPED_TRACE(std::string(KindName(kind)) + " in mode " + std::to_string(mode.method));
+      QMdiSubWindow* frame = form.Runs().Frame(kind);
+      EXPECT_EQ(frame->isEnabled(), mode.live[kind]);
+      if (!mode.live[kind]) {
+        EXPECT_TRUE(frame->isMinimized());
+        EXPECT_TRUE(frame->windowTitle().isEmpty());
+      }
+    }
+    EXPECT_EQ(form.Runs().Frame(rwTable)->windowTitle().isEmpty(), !mode.live[rwTable]);
+    EXPECT_EQ(form.Runs().Frame(rwTable6)->windowTitle().isEmpty(), !mode.live[rwTable6]);
+    if (mode.live[rwGraph]) {
+      EXPECT_FALSE(form.Runs().Frame(rwGraph)->isMinimized());
+    }
+    if (mode.live[rwChart]) {
+      EXPECT_FALSE(form.Runs().Frame(rwChart)->isMinimized());
+    }
+  }
 }
 
 // Every run window's close box minimises it and frees nothing, at rest and while a step
 // animates in it; the run goes on.
-TEST_F(RunWindowsTest, TheCloseBoxMinimisesAtRestAndDuringAnAnimation) {
-  for (RunWindow kind : {rwGraph}) {
-    SCOPED_TRACE(static_cast<int>(kind));
+TEST_F(RunWindowsTest, TheCloseBoxMinimisesAtRest) {
+  for (RunWindow kind : kKinds) {
+    SCOPED_TRACE(KindName(kind));
     QPointer<RunWindowFrame> frame = form.Runs().Frame(kind);
     ASSERT_FALSE(frame.isNull());
     frame->showNormal();
+    QApplication::processEvents();
     frame->close();
+    QApplication::processEvents();
     EXPECT_TRUE(frame->isMinimized());
     EXPECT_EQ(form.OpenWindows(), 15);
+    EXPECT_EQ(form.ClientArea()->subWindowList().size(), 4);
+  }
+}
 
-    frame->showNormal();
-    bool minimisedInFrame = false;
-    StartWithinFrame([&] {
-      frame->close();
-      minimisedInFrame = frame->isMinimized();
-    });
-    RunEventsUntil([&] { return framed && !form.InStep(); });
-    ASSERT_FALSE(frame.isNull());
-    EXPECT_TRUE(minimisedInFrame);
-    EXPECT_TRUE(form.engine().Pnl.Running) << "the run goes on";
-    EXPECT_GE(form.engine().Bracket[mtBagidua].R, 1);
-    form.engine().Pnl.Running = false;
+// During a running Berurutan run the close box is clicked inside an animation frame of a step,
+// during a Semua run (no animations) between two steps. The window minimises and stays so, and
+// the run goes on.
+TEST_F(RunWindowsTest, TheCloseBoxMinimisesDuringARun) {
+  for (TMetode mode : {mtBerurutan, mtSemua}) {
+    for (RunWindow kind : kKinds) {
+      SCOPED_TRACE(std::string(KindName(kind)) + " in mode " + std::to_string(mode));
+      Engine& engine = form.engine();
+      engine.Pnl.Method = mode;
+      engine.Pnl.GChoice = 1;
+      form.CreateRunWindows();
+      engine.PrepareRun();
+      engine.Chart.ChartDelay = 0;
+      QPointer<RunWindowFrame> frame = form.Runs().Frame(kind);
+      frame->showNormal();
+      QApplication::processEvents();
+
+      bool minimisedInRun = false;
+      int counterAtClose = -1;
+      auto close = [&] {
+        frame->close();
+        minimisedInRun = frame->isMinimized() && engine.Pnl.Running;
+        counterAtClose = engine.RunningCounter();
+      };
+      framed = false;
+      if (mode == mtBerurutan) {
+        StartWithinFrame(close);
+      } else {
+        form.Mulai1Click();
+        QTimer::singleShot(0, &form, [&] {
+          framed = true;
+          close();
+        });
+      }
+      RunEventsUntil([&] {
+        return framed && !form.InStep() && engine.RunningCounter() > counterAtClose + 1;
+      });
+      ASSERT_FALSE(frame.isNull());
+      EXPECT_TRUE(minimisedInRun);
+      EXPECT_TRUE(frame->isMinimized());
+      EXPECT_GT(engine.RunningCounter(), counterAtClose + 1) << "the run goes on";
+      engine.Pnl.Running = false;
+      RunEventsUntil([&] { return !form.InStep(); });
+    }
   }
 }
 
