@@ -1,0 +1,96 @@
+// The result windows' costs: an update of the error chart (twelve bar values and the
+// synchronous repaint) and one row of the iteration table (the engine's row writer and the
+// paint of what it changed), with 5, 9 and 13 columns. Runs on the platform QT_QPA_PLATFORM
+// names (offscreen when it is not set).
+#include <QApplication>
+#include <QChartView>
+#include <QEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "engine/engine.h"
+#include "tables/chart_form.h"
+#include "tables/table_form.h"
+#include "tests/support/run_setup.h"
+
+namespace veldar {
+namespace {
+
+class PaintCounter final : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+void ChartUpdate(benchmark::State& state) {
+  Engine engine;
+  TChartForm chart(engine);
+  engine.SetPorts(nullptr, nullptr, nullptr, nullptr, &chart);
+  chart.show();
+  QCoreApplication::processEvents();
+  PaintCounter paints(chart.ChartFX->viewport());
+  int k = 0;
+  for (auto _ : state) {
+    for (auto& series : engine.Chart.Values)
+      for (int i = 0; i < 6; ++i) series[i] = static_cast<float>((k * 7 + i * 13 + series.size()) % 100);
+    ++k;
+    chart.Repaint();
+  }
+  state.counters["paints/update"] =
+      benchmark::Counter(paints.count, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(ChartUpdate)->Unit(benchmark::kMicrosecond);
+
+TMetode MethodOf(int columns) {
+  return columns == 5 ? mtNewtonRaphson : columns == 9 ? mtBagidua : mtSemua;
+}
+
+void TableRow(benchmark::State& state) {
+  const int columns = static_cast<int>(state.range(0));
+  Engine engine;
+  TTableForm table(engine);
+  engine.SetPorts(nullptr, nullptr, &table, nullptr, nullptr);
+  RunSpec spec;
+  spec.method = MethodOf(columns);
+  ConfirmRun(engine, spec);
+  table.showNormal();
+  QCoreApplication::processEvents();
+  PaintCounter paints(table.SG->viewport());
+  int r = 0;
+  for (auto _ : state) {
+    r = r % 6 + 1;  // rows that the grid holds and the window shows
+    switch (engine.Pnl.Method) {
+      case mtNewtonRaphson: engine.PutPointRow(static_cast<std::int8_t>(r), 2.5 + r, 3.5 + r); break;
+      case mtBagidua: engine.PutBracketRow(static_cast<std::int8_t>(r), 0.5, 4.0 - r * 0.25, 2.0, 2.25); break;
+      default:
+        engine.Bracket[mtBagidua].R = static_cast<std::uint8_t>(r + 1);
+        engine.PutComparisonRow();
+        break;
+    }
+    // The paint of what the row changed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  }
+  state.counters["paints/row"] = benchmark::Counter(paints.count, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(TableRow)->Arg(5)->Arg(9)->Arg(13)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace veldar
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
