@@ -3,6 +3,7 @@
 // when that or an exit is chosen inside an animation frame.
 #include <QApplication>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "app/runwindows.h"
 #include "app/stepdriver.h"
 #include "graph/graph_form.h"
+#include "setup/optionform.h"
 #include "tables/chart_form.h"
 #include "tables/table6_form.h"
 #include "tables/table_form.h"
@@ -198,6 +200,38 @@ TEST_F(RunWindowsTest, TheCloseBoxMinimisesDuringARun) {
       RunEventsUntil([&] { return !form.InStep(); });
     }
   }
+}
+
+// A format set during the program run lasts as long as the table window: created again, it
+// starts with width 10 and 5 decimals.
+TEST_F(RunWindowsTest, ARecreatedTableIsBackToTheDefaultFormat) {
+  Engine& engine = form.engine();
+  engine.Table.NumberWidth = 12;
+  engine.Table.NumberDecimals = 3;
+  engine.PrepareRun();
+  ASSERT_EQ(form.Runs().Table()->SG->columnWidth(0), 120);
+  form.Mulai1Click();
+  form.Hentikan1Click();  // paused: "Tutup Semua Jendela" is available
+  form.TutupJendelaClick();
+  ASSERT_EQ(form.OpenWindows(), 0);
+  form.CreateRunWindows();
+  engine.PrepareRun();
+  EXPECT_EQ(engine.Table.NumberWidth, 10);
+  EXPECT_EQ(engine.Table.NumberDecimals, 5);
+  EXPECT_EQ(form.Runs().Table()->SG->columnWidth(0), 100);
+  EXPECT_EQ(form.Runs().Table()->SG->FirstColumnWidth(), 100);
+}
+
+// "&Format Angka" opens the main window's options dialog.
+TEST_F(RunWindowsTest, FormatAngkaOpensTheOptionsDialog) {
+  bool optionsShown = false;
+  QTimer::singleShot(0, &form, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    optionsShown = modal && modal == &form.OptionForm();
+    if (modal) modal->close();
+  });
+  form.Runs().Table()->FormatAngka->click();
+  EXPECT_TRUE(optionsShown);
 }
 
 // Chosen inside an animation frame, the commands that free or reset the run wait for the step;
