@@ -202,6 +202,26 @@ TEST_F(RunWindowsTest, TheCloseBoxMinimisesDuringARun) {
   }
 }
 
+// The end of a Berurutan run shows the six filled tables, in the main window as the run
+// windows are there.
+TEST_F(RunWindowsTest, ABerurutanRunEndsWithTheComparisonTablesShown) {
+  Engine& engine = form.engine();
+  engine.Pnl.Method = mtBerurutan;
+  engine.Pnl.GChoice = 1;
+  engine.Pnl.N = 2;
+  form.CreateRunWindows();
+  engine.PrepareRun();
+  QApplication::processEvents();
+  QMdiSubWindow* table6 = form.Runs().Frame(rwTable6);
+  ASSERT_TRUE(table6->isMinimized()) << "the run starts with the tables minimised";
+  form.Mulai1Click();
+  RunEventsUntil([&] { return engine.Pnl.Running == false && !form.InStep() && boxes.boxes.size() >= 6; });
+  QApplication::processEvents();
+  ASSERT_EQ(boxes.boxes.back().text, "Proses lelaran selesai !");
+  EXPECT_TRUE(table6->isVisible());
+  EXPECT_FALSE(table6->isMinimized());
+}
+
 // A format set during the program run lasts as long as the table window: created again, it
 // starts with width 10 and 5 decimals.
 TEST_F(RunWindowsTest, ARecreatedTableIsBackToTheDefaultFormat) {
