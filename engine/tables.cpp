@@ -1,6 +1,7 @@
 #include "engine/tables.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace veldar {
 
@@ -59,6 +60,29 @@ int TextGrid::LastUsedRow() const {
     for (int c = 0; c < cols_; ++c)
       if (!cells_[static_cast<std::size_t>(r) * cols_ + c].empty()) return r;
   return -1;
+}
+
+std::string GridLines(const TextGrid& grid, const std::vector<int>& rows,
+                      const std::vector<int>& cols) {
+  std::string out;
+  for (int row : rows) {
+    bool first = true;
+    for (int col : cols) {
+      if (!first) out += '\t';
+      first = false;
+      out += grid.Cell(col, row);
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+std::string GridLines(const TextGrid& grid) {
+  std::vector<int> rows(static_cast<std::size_t>(grid.LastUsedRow() + 1));
+  std::iota(rows.begin(), rows.end(), 0);
+  std::vector<int> cols(static_cast<std::size_t>(grid.ColCount()));
+  std::iota(cols.begin(), cols.end(), 0);
+  return GridLines(grid, rows, cols);
 }
 
 std::string_view ComparisonTables::CaptionText(TMetode m) {

@@ -55,6 +55,15 @@ class TextGrid {
   GridObserver* observer_ = nullptr;
 };
 
+// The cells of the given rows and columns, each row one line of cells joined by TAB, the cell
+// texts exactly as in the grid.
+std::string GridLines(const TextGrid& grid, const std::vector<int>& rows,
+                      const std::vector<int>& cols);
+
+// The whole grid as `veldar --tabel` prints it: every column of the rows from the heading row
+// down to the last row that holds any text.
+std::string GridLines(const TextGrid& grid);
+
 // The iteration table window's grid and number format.
 struct IterationTable {
   TextGrid SG{9, 50};

@@ -68,16 +68,7 @@ std::string FunctionOption(const std::string& value) {
   return value;
 }
 
-void PrintGrid(const TextGrid& grid, std::ostream& out) {
-  const int last = grid.LastUsedRow();
-  for (int row = 0; row <= last; ++row) {
-    for (int col = 0; col < grid.ColCount(); ++col) {
-      if (col > 0) out << '\t';
-      out << grid.Cell(col, row);
-    }
-    out << '\n';
-  }
-}
+void PrintGrid(const TextGrid& grid, std::ostream& out) { out << GridLines(grid); }
 
 void PrintTables(const Engine& engine, std::ostream& out) {
   if (engine.Pnl.Method != mtBerurutan) {

@@ -1,18 +1,11 @@
 #include "tables/gridtext.h"
 
 #include <algorithm>
-#include <numeric>
 #include <regex>
 #include <string_view>
 
 namespace veldar {
 namespace {
-
-std::vector<int> Range(int count) {
-  std::vector<int> all(static_cast<std::size_t>(std::max(count, 0)));
-  std::iota(all.begin(), all.end(), 0);
-  return all;
-}
 
 std::string_view Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -43,25 +36,6 @@ std::string CsvField(std::string_view cell, CsvFormat format) {
 }
 
 }  // namespace
-
-std::string GridLines(const TextGrid& grid, const std::vector<int>& rows,
-                      const std::vector<int>& cols) {
-  std::string out;
-  for (int row : rows) {
-    bool first = true;
-    for (int col : cols) {
-      if (!first) out += '\t';
-      first = false;
-      out += grid.Cell(col, row);
-    }
-    out += '\n';
-  }
-  return out;
-}
-
-std::string GridLines(const TextGrid& grid) {
-  return GridLines(grid, Range(grid.LastUsedRow() + 1), Range(grid.ColCount()));
-}
 
 std::string GridCsv(const TextGrid& grid, CsvFormat format) {
   const char separator = format == CsvFormat::Comma ? ',' : ';';
