@@ -444,8 +444,20 @@ THelpForm& TMainForm::HelpForm() {
   if (!helpForm_) helpForm_ = std::make_unique<THelpForm>(data_);
   return *helpForm_;
 }
-TInputForm& TMainForm::InputForm() { return OnFirstUse(inputForm_, this); }
-TOptionForm& TMainForm::OptionForm() { return OnFirstUse(optionForm_, this); }
+TInputForm& TMainForm::InputForm() {
+  if (!inputForm_) {
+    inputForm_ = std::make_unique<TInputForm>(
+        engine_, *this, [this]() -> TSamplingForm& { return SamplingForm(); }, this);
+  }
+  return *inputForm_;
+}
+TOptionForm& TMainForm::OptionForm() {
+  if (!optionForm_) {
+    optionForm_ = std::make_unique<TOptionForm>(
+        engine_, *this, [this] { return runWindows_->Graph(); }, this);
+  }
+  return *optionForm_;
+}
 TReferensi& TMainForm::Referensi() { return OnFirstUse(referensi_, this); }
 TSamplingForm& TMainForm::SamplingForm() { return OnFirstUse(samplingForm_, this); }
 

@@ -10,6 +10,7 @@
 #include "setup/headless.h"
 #include "catalogue/functions.h"
 #include "engine/engine.h"
+#include "setup/options.h"
 #include "setup/parameters.h"
 
 namespace veldar {
@@ -106,14 +107,7 @@ int RunSampling(const std::vector<std::string>& options, std::ostream& out, std:
   Engine engine;
   engine.SetPorts(&main, nullptr, nullptr, nullptr, nullptr);
 
-  if (o.count("selang")) {
-    double step = 0;
-    if (!ReadNumber(o.at("selang"), step) || step >= 1.0 || step < 0.0001) {
-      main.ShowBox(BoxKind::Warning, "Nilai interval belum benar, nilai tidak berubah !");
-      return 2;
-    }
-    engine.SamplingStep = RoundToReal48(step);
-  }
+  if (o.count("selang") && !ApplySamplingStep(engine, o.at("selang"))) return 2;
 
   ParameterLogic dialog(engine);
   ParameterFields f;

@@ -1,12 +1,205 @@
 #include "setup/inputform.h"
 
+#include <QFocusEvent>
+#include <QSignalBlocker>
+
 #include "forms/dialogframe.h"
+#include "forms/fonts.h"
+#include "forms/qtext.h"
+#include "forms/shell.h"
+#include "setup/samplingform.h"
+#include "ui_inputform.h"
 
 namespace veldar {
+namespace {
 
-TInputForm::TInputForm(QWidget* parent) : QDialog(parent) {
+std::string Text(const QString& text) { return text.toStdString(); }
+
+// The controls show what the logic left; a control whose content is already that is not
+// touched, so that the cursor and the selection of the one being edited stay.
+void Show(QLineEdit* edit, const std::string& text) {
+  const QString shown = ToQString(text);
+  if (edit->text() != shown) edit->setText(shown);
+}
+
+void Show(QComboBox* combo, const std::vector<std::string>& items, const std::string& text) {
+  const QSignalBlocker programChange(combo);
+  QStringList list;
+  for (const std::string& item : items) list << ToQString(item);
+  QStringList shownItems;
+  for (int i = 0; i < combo->count(); ++i) shownItems << combo->itemText(i);
+  if (shownItems != list) {
+    combo->clear();
+    combo->addItems(list);
+  }
+  const QString shown = ToQString(text);
+  if (combo->currentText() != shown) combo->setEditText(shown);
+}
+
+void Show(QAbstractButton* button, bool checked) {
+  if (button->isChecked() != checked) button->setChecked(checked);
+}
+
+void Show(QLabel* label, const std::string& text) { label->setText(ToQString(text)); }
+
+// An editable box that only takes what is typed or chosen: it adds nothing to its list and
+// completes nothing.
+void PlainEditable(QComboBox* combo) {
+  combo->setCompleter(nullptr);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+}
+
+}  // namespace
+
+TInputForm::TInputForm(Engine& engine, Shell& shell,
+                       std::function<TSamplingForm&()> samplingForm, QWidget* parent)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::InputForm>()),
+      shell_(shell),
+      samplingForm_(std::move(samplingForm)),
+      logic_(engine) {
+  ui->setupUi(this);
   MakeDialogFrame(*this, QStringLiteral("Parameter Eksekusi"), {543, 529});
-  AddCloseButton(*this);
+  setFont(SystemFont(16));
+  for (QComboBox* combo : {ui->CBMetode, ui->CBFungsi, ui->CBGx}) PlainEditable(combo);
+  ui->CBMetode->installEventFilter(this);
+
+  connect(ui->CBMetode, &QComboBox::editTextChanged, this, &TInputForm::CBMetodeChange);
+  connect(ui->CBFungsi, &QComboBox::editTextChanged, this, &TInputForm::CBFungsiChange);
+  connect(ui->CBE1, &QCheckBox::clicked, this, &TInputForm::CBE1Click);
+  connect(ui->CBE2, &QCheckBox::clicked, this, &TInputForm::CBE2Click);
+  connect(ui->OKBtn, &QPushButton::clicked, this, &TInputForm::OKBtnClick);
+  connect(ui->BatalBtn, &QPushButton::clicked, this, &TInputForm::reject);
+  connect(ui->Pilihan, &QPushButton::clicked, this, &TInputForm::PilihanClick);
+  connect(ui->Sampling, &QPushButton::clicked, this, &TInputForm::SamplingClick);
+}
+
+TInputForm::~TInputForm() = default;
+
+void TInputForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormActivate();
+}
+
+void TInputForm::done(int result) {
+  closing_ = true;
+  QDialog::done(result);
+}
+
+// Leaving the method box means moving to another control of the dialog; opening the box's own
+// list or another window does not leave it.
+bool TInputForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui->CBMetode && event->type() == QEvent::FocusOut && !closing_) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) CBMetodeChange();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TInputForm::ReadFields() {
+  ParameterFields& f = fields_;
+  f.metode = Text(ui->CBMetode->currentText());
+  f.fungsi = Text(ui->CBFungsi->currentText());
+  f.gx = Text(ui->CBGx->currentText());
+  f.rbIterate = ui->RBIterate->isChecked();
+  f.nIterate = ui->SEnIterate->ReadValue();
+  f.cbE1 = ui->CBE1->isChecked();
+  f.cbE2 = ui->CBE2->isChecked();
+  f.ee1 = Text(ui->EE1->text());
+  f.ee2 = Text(ui->EE2->text());
+  f.ea0 = Text(ui->Ea0->text());
+  f.eb0 = Text(ui->Eb0->text());
+  f.ex_1 = Text(ui->Ex_1->text());
+  f.ex0 = Text(ui->Ex0->text());
+}
+
+void TInputForm::ShowFields() {
+  const ParameterFields& f = fields_;
+  {
+    const QSignalBlocker programChange(ui->CBMetode);
+    if (ui->CBMetode->currentText() != ToQString(f.metode)) ui->CBMetode->setEditText(ToQString(f.metode));
+  }
+  Show(ui->CBFungsi, f.fungsiItems, f.fungsi);
+  Show(ui->CBGx, f.gxItems, f.gx);
+  Show(f.rbIterate ? ui->RBIterate : ui->RBError, true);
+  if (ui->SEnIterate->ReadValue() != f.nIterate) ui->SEnIterate->setValue(f.nIterate);
+  Show(ui->CBE1, f.cbE1);
+  Show(ui->CBE2, f.cbE2);
+  Show(ui->EE1, f.ee1);
+  Show(ui->EE2, f.ee2);
+  Show(ui->Ea0, f.ea0);
+  Show(ui->Eb0, f.eb0);
+  Show(ui->Ex_1, f.ex_1);
+  Show(ui->Ex0, f.ex0);
+
+  Show(ui->La0, f.la0);
+  Show(ui->Lb0, f.lb0);
+  ui->Lb0->setEnabled(f.secondEnabled);
+  ui->Eb0->setEnabled(f.secondEnabled);
+  ui->LX_1->setVisible(f.extraShown);
+  ui->Lx0->setVisible(f.extraShown);
+  ui->Ex_1->setEnabled(f.extraShown);
+  ui->Ex0->setEnabled(f.extraShown);
+  ui->LGx->setEnabled(f.gxEnabled);
+  ui->CBGx->setEnabled(f.gxEnabled);
+  ui->Sampling->setEnabled(f.samplingEnabled);
+  ui->RBError->setEnabled(f.rbErrorEnabled);
+}
+
+// --- Handlers ---
+
+void TInputForm::FormActivate() {
+  closing_ = false;
+  ui->Pilihan->setEnabled(shell_.OpenWindows() != 0);
+  ReadFields();
+  logic_.FormActivate(fields_);
+  ShowFields();
+}
+
+void TInputForm::CBMetodeChange() {
+  ReadFields();
+  logic_.CBMetodeChange(fields_);
+  ShowFields();
+}
+
+void TInputForm::CBFungsiChange() {
+  ReadFields();
+  logic_.CBFungsiChange(fields_);
+  ShowFields();
+}
+
+void TInputForm::CBE1Click() {
+  ReadFields();
+  logic_.CBE1Click(fields_);
+  ShowFields();
+}
+
+void TInputForm::CBE2Click() {
+  ReadFields();
+  logic_.CBE2Click(fields_);
+  ShowFields();
+}
+
+// The dialog closes after the confirmation, whatever it found.
+void TInputForm::OKBtnClick() {
+  ReadFields();
+  logic_.OKBtnClick(fields_, [this] { shell_.CreateRunWindows(); });
+  accept();
+}
+
+void TInputForm::BatalBtnClick() { logic_.BatalBtnClick(); }
+
+void TInputForm::reject() {
+  BatalBtnClick();
+  QDialog::reject();
+}
+
+void TInputForm::PilihanClick() { shell_.PilihanClick(); }
+
+void TInputForm::SamplingClick() {
+  ReadFields();
+  TSamplingForm& list = samplingForm_();
+  veldar::SamplingClick(logic_, fields_, list.Grid(), [&list] { list.ShowList(); });
 }
 
 }  // namespace veldar

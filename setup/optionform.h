@@ -1,13 +1,45 @@
-// The options dialog: view, number format, animation speed, sampling step.
+// The options dialog ("Pilihan"): the graph window's view, the tables' number format, the
+// animation speed and the step of the root-interval search. It may be confirmed while a step
+// of the run animates: the view is rebuilt through the graph's one rebuild path, the speed
+// holds from the next animation and the number format from the next cell written.
 #pragma once
 
 #include <QDialog>
 
+#include <functional>
+#include <memory>
+
+#include "engine/engine.h"
+
+namespace Ui {
+class OptionForm;
+}
+
 namespace veldar {
 
-class TOptionForm : public QDialog {
+class Shell;
+class TGraphForm;
+
+class TOptionForm final : public QDialog {
  public:
-  explicit TOptionForm(QWidget* parent = nullptr);
+  // `graph` gives the graph window, null while it does not exist.
+  TOptionForm(Engine& engine, Shell& shell, std::function<TGraphForm*()> graph,
+              QWidget* parent = nullptr);
+  ~TOptionForm() override;
+
+  // --- Handlers ---
+  void FormActivate();
+  void SEnWidthChange();
+  void OKBtnClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  std::unique_ptr<Ui::OptionForm> ui;
+  Engine& engine_;
+  Shell& shell_;
+  std::function<TGraphForm*()> graph_;
 };
 
 }  // namespace veldar

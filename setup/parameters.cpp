@@ -15,6 +15,8 @@ constexpr const char* kMethodKeys[] = {"BAGIDUA",          "REGULA FALSI", "MODI
                                        "LELARAN LANGSUNG", "NEWTON-RAPHSON", "SECANT",
                                        "BERURUTAN",        "SEMUA"};
 
+constexpr std::string_view kUnknownMethod = "Metode Tidak dikenal !";
+
 std::string Upper(std::string_view text) {
   std::string s(text);
   std::transform(s.begin(), s.end(), s.begin(),
@@ -111,6 +113,8 @@ void ParameterLogic::FormActivate(ParameterFields& f) {
   const TPNL& p = engine_.Pnl;
   SavedMethod = p.Method;
   f.metode = MethodText(p.Method);
+  FillFunctions(f);
+  Arrange(f, p.Method);
   f.fungsi = std::string(FunctionText(p.FunctionNo));
   f.ee1 = FieldText(p.E1);
   f.ee2 = FieldText(p.E2);
@@ -147,11 +151,21 @@ void ParameterLogic::FormActivate(ParameterFields& f) {
 void ParameterLogic::CBMetodeChange(ParameterFields& f) {
   TMetode m = mtBagidua;
   if (!MethodFromText(f.metode, m)) {
-    Fail("Metode Tidak dikenal !");
+    Fail(kUnknownMethod);
     return;
+  }
+  // Only the method check writes this text, so the flag is the one it set.
+  if (ErrorFlag && ErrorText == kUnknownMethod) {
+    ErrorFlag = false;
+    ErrorText.clear();
   }
   engine_.Pnl.Method = m;
   FillFunctions(f);
+  Arrange(f, m);
+  if (UsesGx(m)) FillGx(f, FunctionFromText(f.fungsi));
+}
+
+void ParameterLogic::Arrange(ParameterFields& f, TMetode m) {
   f.extraShown = IsCombined(m);
   f.gxEnabled = UsesGx(m);
   f.samplingEnabled = m != mtSecant;
@@ -185,7 +199,6 @@ void ParameterLogic::CBMetodeChange(ParameterFields& f) {
       f.rbIterate = true;
       break;
   }
-  if (UsesGx(m)) FillGx(f, FunctionFromText(f.fungsi));
 }
 
 void ParameterLogic::CBFungsiChange(ParameterFields& f) {

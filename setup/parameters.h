@@ -63,9 +63,13 @@ class ParameterLogic {
   std::string WarningText;
   TMetode SavedMethod = mtBagidua;  // the method the run object had when the dialog opened
 
-  // Each opening: flags cleared, the method saved, the fields showing the run object's values.
+  // Each opening: flags cleared, the method saved, the fields showing the run object's values,
+  // arranged for its method with that method's function list; the function and the start
+  // values stay those of the run object.
   void FormActivate(ParameterFields& f);
-  // The method text changed or the method box was left.
+  // The method text changed or the method box was left. An unknown text sets the error flag;
+  // a known one clears the flag again if this check set it, since the text is checked at every
+  // keystroke and "bagidua" typed key by key is unknown until its last letter.
   void CBMetodeChange(ParameterFields& f);
   void CBFungsiChange(ParameterFields& f);
   void CBE1Click(ParameterFields& f);
@@ -87,6 +91,8 @@ class ParameterLogic {
   // The function list and the g(x) list for the given method and function.
   void FillFunctions(ParameterFields& f) const;
   static void FillGx(ParameterFields& f, std::uint8_t fn);
+  // The controls as the method arranges them: labels, enabled and shown fields.
+  static void Arrange(ParameterFields& f, TMetode m);
 
   Engine& RunEngine() const { return engine_; }
 

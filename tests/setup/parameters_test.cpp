@@ -77,6 +77,52 @@ TEST_F(ParameterTest, MethodNamesIgnoreCaseButNotLanguage) {
   EXPECT_EQ(created, 0);
 }
 
+// The method box is checked at every keystroke: a known name typed key by key is unknown until
+// its last letter, and the flag its first letters set goes again once it is known.
+TEST_F(ParameterTest, AMethodTypedKeyByKeyIsAccepted) {
+  ChooseMethod("Secant");
+  for (const char* typed : {"b", "ba", "bagid", "bagidua"}) {
+    f.metode = typed;
+    dialog.CBMetodeChange(f);
+  }
+  EXPECT_FALSE(dialog.ErrorFlag);
+  EXPECT_EQ(engine.Pnl.Method, mtBagidua);
+  EXPECT_EQ(f.la0, "a0 =");
+  EXPECT_TRUE(Confirm());
+  EXPECT_TRUE(main.boxes.empty());
+  EXPECT_EQ(created, 1);
+}
+
+// Only the flag of the method check goes: a failure of another field stays flagged.
+TEST_F(ParameterTest, AKnownMethodClearsOnlyTheMethodChecksFlag) {
+  f.ea0 = "x";
+  dialog.ReadFirstStart(f);
+  ASSERT_TRUE(dialog.ErrorFlag);
+  ChooseMethod("Bisection");
+  ChooseMethod("Bagidua");
+  EXPECT_TRUE(dialog.ErrorFlag);
+  EXPECT_EQ(dialog.ErrorText, "Nilai ujung selang a0 belum valid !");
+}
+
+// The dialog opens arranged for the run object's method, with that method's functions listed,
+// and shows the run's function and start values rather than the list's first function.
+TEST_F(ParameterTest, OpeningArrangesForTheRunsMethodAndKeepsItsFunction) {
+  engine.Pnl.Method = mtLelaranLangsung;
+  engine.Pnl.FunctionNo = 5;
+  engine.Pnl.X0 = 1.5;
+  dialog.FormActivate(f);
+  EXPECT_EQ(f.metode, "Lelaran Langsung");
+  EXPECT_EQ(f.fungsiItems.size(), 10u);
+  EXPECT_EQ(f.fungsi, FunctionText(5));
+  EXPECT_EQ(f.gxItems, (Texts{"(e^x[r])/3", "ln(3x[r])"}));
+  EXPECT_EQ(f.la0, "x0 =");
+  EXPECT_EQ(f.ea0, " 1.5000000");
+  EXPECT_FALSE(f.secondEnabled);
+  EXPECT_TRUE(f.gxEnabled);
+  EXPECT_TRUE(Confirm());
+  EXPECT_EQ(engine.Pnl.FunctionNo, 5);
+}
+
 TEST_F(ParameterTest, DirectIterationListsOnlyItsFunctions) {
   ChooseMethod("Lelaran Langsung");
   Texts expected;
