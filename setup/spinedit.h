@@ -8,6 +8,8 @@
 namespace veldar {
 
 class SpinEdit final : public QSpinBox {
+  Q_OBJECT
+
  public:
   explicit SpinEdit(QWidget* parent = nullptr);
 
