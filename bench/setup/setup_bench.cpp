@@ -1,0 +1,56 @@
+// The root-interval search's list: the search fills its grid and the sampling window shows it,
+// up to its first paint, for the most rows the search lists. Runs on the platform
+// QT_QPA_PLATFORM names (offscreen when it is not set).
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "engine/engine.h"
+#include "engine/silent_ports.h"
+#include "setup/parameters.h"
+#include "setup/samplingform.h"
+
+namespace veldar {
+namespace {
+
+// `rows` rows in the grid: the heading, and f(x) = x^2 - 2x - 3 sampled at steps of 0.01.
+void SamplingList(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  SilentMain main;
+  Engine engine;
+  engine.SetPorts(&main, nullptr, nullptr, nullptr, nullptr);
+  ParameterLogic dialog(engine);
+  ParameterFields f;
+  dialog.FormActivate(f);
+  f.ea0 = FieldText(0);
+  f.eb0 = FieldText((rows - 2) * engine.SamplingStep);
+  TSamplingForm form;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    SamplingClick(dialog, f, form.Grid(), [&form] {
+      form.ListFilled();
+      form.show();
+      form.repaint();
+    });
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    if (form.Grid().RowCount() != rows) state.SkipWithError("another row count");
+    form.close();
+  }
+}
+BENCHMARK(SamplingList)->Arg(19999)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace veldar
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
