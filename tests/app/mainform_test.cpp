@@ -36,21 +36,8 @@ namespace veldar {
 namespace {
 
 using testing::FakeGraph;
+using testing::Commands;
 using testing::RecordingBoxes;
-
-// One letter per command of the state table, in its column order: E enabled, D disabled.
-std::string Commands(const TMainForm& f) {
-  const bool combos = f.CBxScale->isEnabled();
-  if (combos != f.CByScale->isEnabled()) return "the two scale boxes differ";
-  std::string out;
-  for (bool e : {f.parameter->isEnabled(), f.Mulai1->isEnabled(), f.Hentikan1->isEnabled(),
-                 f.Reset1->isEnabled(), f.TutupJendela->isEnabled(), f.Pilihan->isEnabled(),
-                 f.sbMulai->isEnabled(), f.sbHentikan->isEnabled(), f.sbReset->isEnabled(),
-                 f.SBTabel->isEnabled(), combos}) {
-    out += e ? 'E' : 'D';
-  }
-  return out;
-}
 
 class MainFormTest : public ::testing::Test {
  protected:

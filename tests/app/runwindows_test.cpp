@@ -24,12 +24,7 @@ namespace veldar {
 namespace {
 
 using testing::RecordingBoxes;
-
-// Lets the event loop run until `done` or a generous time has passed.
-template <typename Done>
-void RunEventsUntil(Done done) {
-  for (int i = 0; i < 3000 && !done(); ++i) QTest::qWait(1);
-}
+using testing::RunEventsUntil;
 
 class RunWindowsTest : public ::testing::Test {
  protected:
