@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -30,7 +31,10 @@
 #include "app/statuspanel.h"
 #include "graph/graph_form.h"
 #include "app/stepdriver.h"
+#include "setup/inputform.h"
+#include "setup/optionform.h"
 #include "tests/app/support.h"
+#include "tests/support/widget_driving.h"
 
 namespace veldar {
 namespace {
@@ -300,6 +304,79 @@ TEST_F(MainFormTest, StartButtonStartsARunNotYetBegun) {
   EXPECT_TRUE(form.engine().Pnl.Running);
   EXPECT_EQ(Commands(form).substr(0, 3), "DDE");
   EXPECT_TRUE(boxes.boxes.empty());
+}
+
+struct StartButtonCase {
+  const char* what;
+  TMetode method;
+  TMetode seqMethod;
+  void (*count)(Engine&);  // the counters the runs' states hold
+  bool resumes;
+};
+
+// The start button asks the counter of the method that runs: in Semua Bagidua's, in Berurutan
+// that of the method the sequence has reached. At 0 it starts, otherwise it resumes.
+TEST_F(MainFormTest, StartButtonDecidesByTheCounterOfTheMethodThatRuns) {
+  const StartButtonCase cases[] = {
+      {"Secant at 0", mtSecant, mtBagidua, [](Engine& e) { e.Bracket[mtBagidua].R = 3; }, false},
+      {"Secant at 2", mtSecant, mtBagidua, [](Engine& e) { e.Secant.R = 2; }, true},
+      {"Semua, Bagidua at 0", mtSemua, mtBagidua, [](Engine& e) { e.Direct.R = 4; }, false},
+      {"Semua, Bagidua at 1", mtSemua, mtBagidua, [](Engine& e) { e.Bracket[mtBagidua].R = 1; }, true},
+      {"Berurutan in Newton at 0", mtBerurutan, mtNewtonRaphson,
+       [](Engine& e) { e.Bracket[mtBagidua].R = 4; }, false},
+      {"Berurutan in Newton at 1", mtBerurutan, mtNewtonRaphson, [](Engine& e) { e.Newton.R = 1; },
+       true},
+  };
+  for (const StartButtonCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine& engine = form.engine();
+    engine.Bracket = {};
+    engine.Direct = {};
+    engine.Newton = {};
+    engine.Secant = {};
+    engine.Pnl.Method = c.method;
+    engine.SeqMethod = c.seqMethod;
+    c.count(engine);
+    form.SetUiReady();
+    form.sbMulai->click();
+    EXPECT_TRUE(engine.Pnl.Running);
+    // Start disables "M&ulai"; resume leaves it as it was.
+    EXPECT_EQ(form.Mulai1->isEnabled(), c.resumes);
+    engine.Pnl.Running = false;
+  }
+}
+
+// "&Pilihan..." needs the run windows: disabled at start, it opens the options dialog once a
+// run is prepared; the parameter dialog's "Pilihan" opens the same dialog.
+TEST_F(MainFormTest, TheOptionsDialogOpensOnceARunIsPrepared) {
+  form.show();
+  QApplication::setActiveWindow(&form);
+  QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  form.CreateRunWindows();
+  form.engine().PrepareRun();
+  ASSERT_TRUE(form.Pilihan->isEnabled());
+  QWidget* shown = nullptr;
+  testing::WhileModal(
+      [&](QWidget& dialog) {
+        shown = &dialog;
+        dialog.close();
+      },
+      [&] { QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier); });
+  EXPECT_EQ(shown, &form.OptionForm());
+  testing::WhileModal(
+      [&](QWidget& dialog) {
+        ASSERT_EQ(&dialog, &form.InputForm());
+        testing::WhileModal(
+            [&](QWidget& options) {
+              shown = &options;
+              options.close();
+            },
+            [&] { testing::Control<QPushButton>(dialog, "Pilihan")->click(); });
+        dialog.close();
+      },
+      [&] { form.parameterClick(); });
+  EXPECT_EQ(shown, &form.OptionForm());
 }
 
 TEST_F(MainFormTest, ClosingAllWindowsWhilePausedFreesThemInOrderAndEmptiesTheLabels) {

@@ -26,35 +26,8 @@ namespace {
 using testing::RecordingBoxes;
 using testing::RunEventsUntil;
 
-class RunWindowsTest : public ::testing::Test {
- protected:
-  RunWindowsTest() : form(&boxes, DataFolder(QStringLiteral(VELDAR_DATA_DIR))) {
-    form.resize(1280, 800);
-    form.show();
-    // A bisection run of the defaults, prepared as a confirmation prepares it.
-    form.CreateRunWindows();
-    form.engine().PrepareRun();
-    graph()->SetZeroDelay(true);
-    QApplication::processEvents();
-  }
-
-  TGraphForm* graph() { return form.Runs().Graph(); }
-
-  // Starts the run and calls `inFrame` once, from the first animation frame of its first step.
-  void StartWithinFrame(std::function<void()> inFrame) {
-    graph()->SetFrameHook([this, inFrame, done = false]() mutable {
-      if (done) return;
-      done = true;
-      framed = true;
-      inFrame();
-    });
-    form.Mulai1Click();
-  }
-
-  RecordingBoxes boxes;
-  TMainForm form;
-  bool framed = false;
-};
+// A bisection run of the defaults in the real main window, prepared as a confirmation prepares it.
+class RunWindowsTest : public testing::RunInMainWindowTest {};
 
 constexpr RunWindow kKinds[] = {rwGraph, rwTable, rwTable6, rwChart};
 

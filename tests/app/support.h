@@ -1,9 +1,11 @@
 // Stand-ins that the window tests give the main window: boxes that are recorded instead of shown,
 // a graph window that only keeps its scales and counts what was asked of it, and a run whose
-// steps the test gives; and the main window's command states in one text.
+// steps the test gives; the main window's command states in one text, and a run in the real
+// main window.
 #pragma once
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QString>
 #include <QTest>
@@ -13,8 +15,12 @@
 #include <functional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "app/mainform.h"
+#include "app/runwindows.h"
 #include "app/stepdriver.h"
+#include "graph/graph_form.h"
 #include "graph/graph_scales.h"
 #include "tests/support/recording_boxes.h"
 
@@ -72,5 +78,36 @@ inline std::string Commands(const TMainForm& f) {
   }
   return out;
 }
+
+// The real main window with its run windows and a bisection run of the defaults, prepared as a
+// confirmation prepares it; the animations run without their pauses. Needs VELDAR_DATA_DIR.
+class RunInMainWindowTest : public ::testing::Test {
+ protected:
+  RunInMainWindowTest() : form(&boxes, DataFolder(QStringLiteral(VELDAR_DATA_DIR))) {
+    form.resize(1280, 800);
+    form.show();
+    form.CreateRunWindows();
+    form.engine().PrepareRun();
+    graph()->SetZeroDelay(true);
+    QApplication::processEvents();
+  }
+
+  TGraphForm* graph() { return form.Runs().Graph(); }
+
+  // Starts the run and calls `inFrame` once, from the first animation frame of its first step.
+  void StartWithinFrame(std::function<void()> inFrame) {
+    graph()->SetFrameHook([this, inFrame, done = false]() mutable {
+      if (done) return;
+      done = true;
+      framed = true;
+      inFrame();
+    });
+    form.Mulai1Click();
+  }
+
+  RecordingBoxes boxes;
+  TMainForm form;
+  bool framed = false;
+};
 
 }  // namespace veldar::testing
