@@ -191,6 +191,31 @@ class RunsEndToEndTest : public ::testing::TestWithParam<RunCase> {
     return out;
   }
 
+  // From now on the comment panel is read at every box, to find the final results that the
+  // batch line prints before the boxes that follow them.
+  void ReadCommentsAtBoxes() {
+    commentAtBox.resize(boxes.boxes.size());
+    boxes.onShow = [this] {
+      TGraphForm* graph = form.Runs().Graph();
+      commentAtBox.push_back(graph && graph->isEnabled() ? graph->CommentPanel()->text() : QString());
+    };
+  }
+
+  // The boxes shown, but the one at `skip`, as the batch line's stderr lines.
+  std::vector<std::string> BoxLines(std::size_t skip = SIZE_MAX) const {
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < boxes.boxes.size(); ++i) {
+      if (i == skip) continue;
+      const QString& comment = i < commentAtBox.size() ? commentAtBox[i] : QString();
+      if (comment.startsWith(QStringLiteral("Hasil Akhir")) &&
+          (shown.empty() || shown.back() != "result: " + comment.toStdString()))
+        shown.push_back("result: " + comment.toStdString());
+      shown.push_back(std::string(BoxKindName(boxes.boxes[i].kind)) + ": " +
+                      boxes.boxes[i].text.toStdString());
+    }
+    return shown;
+  }
+
   std::vector<std::string> StatusTexts() {
     std::vector<std::string> out;
     for (const QLabel* label : form.Panel1->L) out.push_back(label->text().toStdString());
@@ -199,6 +224,7 @@ class RunsEndToEndTest : public ::testing::TestWithParam<RunCase> {
 
   RecordingBoxes boxes;
   TMainForm form;
+  std::vector<QString> commentAtBox;
 };
 
 TEST_P(RunsEndToEndTest, ARunInTheWindowsIsTheBatchLinesRun) {
@@ -218,13 +244,7 @@ TEST_P(RunsEndToEndTest, ARunInTheWindowsIsTheBatchLinesRun) {
   ASSERT_EQ(form.engine().Pnl.Method, method);
   EXPECT_EQ(Commands(form), semua ? "EEDDDEEDDED" : "EEDDDEEDDEE") << "prepared";
   const std::size_t dialogBoxes = boxes.boxes.size();
-
-  // The comment panel at each box, to find the final results the batch line prints before them.
-  std::vector<QString> commentAtBox;
-  boxes.onShow = [&] {
-    commentAtBox.push_back(semua ? QString() : form.Runs().Graph()->CommentPanel()->text());
-  };
-  commentAtBox.resize(dialogBoxes);
+  ReadCommentsAtBoxes();
 
   // F9; a pause with Ctrl+S once the first step has returned; the start button resumes.
   bool pausedBetweenSteps = false;
@@ -264,17 +284,7 @@ TEST_P(RunsEndToEndTest, ARunInTheWindowsIsTheBatchLinesRun) {
 
   // The grids, the boxes in order and the final results, as the batch line has them.
   EXPECT_EQ(CopiedTables(), batch.out);
-  std::vector<std::string> shown;
-  for (std::size_t i = 0; i < boxes.boxes.size(); ++i) {
-    if (i == pauseBox) continue;
-    const QString& comment = commentAtBox[i];
-    if (comment.startsWith(QStringLiteral("Hasil Akhir")) &&
-        (shown.empty() || shown.back() != "result: " + comment.toStdString()))
-      shown.push_back("result: " + comment.toStdString());
-    shown.push_back(std::string(BoxKindName(boxes.boxes[i].kind)) + ": " +
-                    boxes.boxes[i].text.toStdString());
-  }
-  EXPECT_EQ(shown, batch.err);
+  EXPECT_EQ(BoxLines(pauseBox), batch.err);
   if (!semua) {
     std::string lastResult;
     for (const std::string& line : batch.err)
@@ -323,6 +333,39 @@ TEST_P(RunsEndToEndTest, ARunInTheWindowsIsTheBatchLinesRun) {
   EXPECT_EQ(form.engine().Pnl.Method, method);
   EXPECT_EQ(Commands(form), semua ? "EEDDDEEDDED" : "EEDDDEEDDEE") << "reopened";
 }
+
+// A run refused by its initial interval, and one stopped by a fault in its first step: the
+// boxes and the table the batch line has, and the commands of the aborted state.
+class AbortedRunsTest : public RunsEndToEndTest {};
+
+TEST_P(AbortedRunsTest, AnAbortedRunIsTheBatchLinesRun) {
+  const RunCase& c = GetParam();
+  const BatchRun batch = Batch(c);
+  ReadCommentsAtBoxes();
+  ConfirmInTheDialog(c);
+  ASSERT_EQ(form.OpenWindows(), 15);
+  if (form.Mulai1->isEnabled()) {
+    Key(Qt::Key_F9);
+    RunEventsUntil([&] { return Ended(); });
+  }
+  EXPECT_TRUE(form.engine().Pnl.ErrorStop || !form.Mulai1->isEnabled());
+  EXPECT_EQ(BoxLines(), batch.err);
+  EXPECT_EQ(CopiedTables(), batch.out);
+  EXPECT_EQ(Commands(form).substr(0, 9), "EDDDEDDDD") << "aborted";
+  EXPECT_EQ(form.Hentikan1->text(), "He&ntikan");
+}
+
+const RunCase kAbortedRuns[] = {
+    {"RejectedInterval", "Bagidua", 1, 0, {{"Ea0", "--a0", "3.5"}, {"Eb0", "--b0", "4"}}, "6",
+     nullptr, nullptr},
+    {"FaultInTheFirstStep", "Newton-Raphson", 1, 0, {{"Ea0", "--x0", "0"}}, nullptr, nullptr,
+     "0.0001"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Runs, AbortedRunsTest, ::testing::ValuesIn(kAbortedRuns),
+                         [](const ::testing::TestParamInfo<RunCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 const RunCase kRuns[] = {
     {"Bagidua", "bagidua", 1, 0, {{"Ea0", "--a0", "4"}, {"Eb0", "--b0", "0.5"}}, "6", nullptr, nullptr},
