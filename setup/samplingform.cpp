@@ -12,6 +12,19 @@
 #include "forms/qtext.h"
 
 namespace veldar {
+namespace {
+
+// The cells' face: the blanks before a number line the decimal points up only when every
+// character is as wide as a digit, and twelve of them fit the 99-pixel column.
+QFont CellFont() {
+  QFont font(QStringLiteral("DejaVu Sans Mono"));
+  font.setStyleHint(QFont::Monospace);
+  font.setPixelSize(12);
+  font.setBold(true);
+  return font;
+}
+
+}  // namespace
 
 // The list as the view reads it: row 0 of the grid is the heading row, the others the rows.
 class SamplingModel final : public QAbstractTableModel {
@@ -58,6 +71,10 @@ TSamplingForm::TSamplingForm(QWidget* parent)
   SG->setSelectionMode(QAbstractItemView::SingleSelection);
   SG->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SG->setWordWrap(false);
+  SG->setFont(CellFont());
+  SG->horizontalHeader()->setFont(font());
+  // A text longer than its column is cut at the column's edge, as a grid cuts it.
+  SG->setTextElideMode(Qt::ElideNone);
   SG->setFixedHeight(301);
 
   CloseBtn = new QPushButton(QStringLiteral("&Tutup"), this);

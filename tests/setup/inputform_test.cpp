@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QCompleter>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -442,6 +443,9 @@ TEST_F(InputFormTest, TheSamplingWindowHasItsFrameAndHeadings) {
   EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "tanda f(x)");
   EXPECT_EQ(sampling.SG->columnWidth(0), 99);
   EXPECT_EQ(sampling.SG->columnWidth(1), 95);
+  // A number of the list, 12 characters, fits its column whole, and nothing is elided.
+  EXPECT_LE(QFontMetrics(sampling.SG->font()).horizontalAdvance("  -0.0500000") + 8, 99);
+  EXPECT_EQ(sampling.SG->textElideMode(), Qt::ElideNone);
   EXPECT_EQ(sampling.CloseBtn->text(), "&Tutup");
   EXPECT_TRUE(sampling.CloseBtn->isDefault());
 }
