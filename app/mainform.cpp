@@ -134,6 +134,8 @@ void TMainForm::CreateActions() {
   EksekusiMetode1->addSeparator();  // N2
   Mulai1 = add(EksekusiMetode1, QStringLiteral("M&ulai"), Qt::Key_F9, &TMainForm::Mulai1Click);
   Hentikan1 = add(EksekusiMetode1, kHentikan, Qt::CTRL | Qt::Key_S, &TMainForm::Hentikan1Click);
+  Langkah1 = add(EksekusiMetode1, QStringLiteral("Satu Lan&gkah"), Qt::Key_F8,
+                 &TMainForm::Langkah1Click);
   Reset1 = add(EksekusiMetode1, QStringLiteral("&Reset"), Qt::CTRL | Qt::Key_R,
                &TMainForm::Reset1Click);
   EksekusiMetode1->addSeparator();  // N3
@@ -174,6 +176,10 @@ void TMainForm::CreateToolBar() {
                            &TMainForm::sbMulaiClick);
   sbHentikan = AddSpeedButton(71, Glyph::Hentikan, QStringLiteral("Hentikan Visualisasi"),
                               &TMainForm::Hentikan1Click);
+  // Right of the y scale box, with the gap that parts the first two buttons: every other
+  // control of the tool bar keeps its place.
+  sbLangkah = AddSpeedButton(393, Glyph::Langkah, QStringLiteral("Jalankan satu lelaran"),
+                             &TMainForm::Langkah1Click);
   sbReset = AddSpeedButton(98, Glyph::Reset, QStringLiteral("Reset Visualisasi"),
                            &TMainForm::Reset1Click);
   SBTabel = AddSpeedButton(125, Glyph::Tabel, QStringLiteral("Tamilkan/Sembunyikan Tabel Lelaran"),
@@ -227,6 +233,8 @@ void TMainForm::ShowCommandStates() {
   Pilihan->setEnabled(states_[cmPilihan]);
   sbMulai->setEnabled(states_[cmSbMulai]);
   sbHentikan->setEnabled(states_[cmSbHentikan]);
+  Langkah1->setEnabled(states_[cmLangkah1]);
+  sbLangkah->setEnabled(states_[cmSbLangkah]);
   sbReset->setEnabled(states_[cmSbReset]);
   SBTabel->setEnabled(states_[cmSBTabel]);
   CBxScale->setEnabled(states_[cmScaleCombos]);
@@ -251,7 +259,11 @@ void TMainForm::SetUiAborted() {
   ResetScaleTexts();
 }
 
-void TMainForm::SetUiStarted() { Apply(Transition::Start); }
+// A started run runs: the command pauses it.
+void TMainForm::SetUiStarted() {
+  Apply(Transition::Start);
+  Hentikan1->setText(kHentikan);
+}
 
 void TMainForm::SetMethodCaption(std::string_view text) { SetMethodLabel(ToQString(text)); }
 
@@ -319,14 +331,34 @@ void TMainForm::Hentikan1Click() {
   if (engine_.Pnl.Running) {
     engine_.Pnl.Running = false;
     ShowBox(BoxKind::Information, "Proses lelaran dihentikan");
-    Hentikan1->setText(kLanjutkan);
-    Apply(Transition::Pause);
+    ShowPaused();
   } else {
     engine_.Pnl.Running = true;
     Hentikan1->setText(kHentikan);
     Apply(Transition::Resume);
     driver_->Wake();
   }
+}
+
+void TMainForm::ShowPaused() {
+  Hentikan1->setText(kLanjutkan);
+  Apply(Transition::Pause);
+}
+
+// One step of the prepared or paused run, from the step driver, then the run stands paused
+// without the pause's box; a step that ends the run leaves the end's states. Asked for during a
+// step, it waits until that step has returned.
+void TMainForm::Langkah1Click() {
+  WhenStepReturned([this] {
+    if (!Langkah1->isEnabled() && !sbLangkah->isEnabled()) return;
+    engine_.Pnl.Running = true;
+    Hentikan1->setText(kHentikan);
+    Apply(Transition::SingleStep);
+    driver_->StepOnce([this] {
+      engine_.Pnl.Running = false;
+      ShowPaused();
+    });
+  });
 }
 
 void TMainForm::sbMulaiClick() {

@@ -78,6 +78,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void parameterClick();
   void Mulai1Click();
   void Hentikan1Click();
+  void Langkah1Click();
   void Reset1Click();
   void TutupJendelaClick();
   void Tentang1Click();
@@ -120,6 +121,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QAction* parameter = nullptr;       // the parameter dialog
   QAction* Mulai1 = nullptr;          // start
   QAction* Hentikan1 = nullptr;       // pause and resume
+  QAction* Langkah1 = nullptr;        // one step, then paused
   QAction* Reset1 = nullptr;          // prepare the run again
   QAction* Jendela1 = nullptr;        // "Tabel &Lelaran", never enabled
   QAction* TutupJendela = nullptr;    // close all run windows
@@ -131,6 +133,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QToolButton* sbPresentasi = nullptr;
   QToolButton* sbMulai = nullptr;
   QToolButton* sbHentikan = nullptr;
+  QToolButton* sbLangkah = nullptr;
   QToolButton* sbReset = nullptr;
   QToolButton* SBTabel = nullptr;
   QLabel* Label9 = nullptr;           // "x :" before CBxScale
@@ -152,6 +155,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void FormResize();
   void Apply(Transition t);
   void ShowCommandStates();
+  void ShowPaused();
   void ResetScaleTexts();
   void ScaleChange(QComboBox* combo, bool xAxis);
   GraphScales* Scales() const;

@@ -20,9 +20,25 @@ StepDriver::StepDriver(Stepper& stepper, QObject* parent) : QObject(parent), ste
   connect(&timer_, &QTimer::timeout, this, &StepDriver::Tick);
 }
 
-void StepDriver::Wake() {
+void StepDriver::Arm() {
   if (suspended_ || InStep() || timer_.isActive() || !stepper_->Running()) return;
   timer_.start();
+}
+
+void StepDriver::Wake() {
+  stepReturned_ = nullptr;
+  Arm();
+}
+
+void StepDriver::StepOnce(std::function<void()> returned) {
+  if (InStep()) {
+    // Its step is the next one, not the one in progress.
+    Defer([this, returned = std::move(returned)]() mutable { StepOnce(std::move(returned)); });
+    return;
+  }
+  if (!stepper_->Running()) return;
+  stepReturned_ = std::move(returned);
+  Arm();
 }
 
 void StepDriver::Suspend() {
@@ -30,9 +46,10 @@ void StepDriver::Suspend() {
   timer_.stop();
 }
 
+// A single step that was due is still due.
 void StepDriver::Resume() {
   suspended_ = false;
-  Wake();
+  Arm();
 }
 
 void StepDriver::Defer(std::function<void()> command) {
@@ -44,18 +61,27 @@ void StepDriver::Defer(std::function<void()> command) {
 }
 
 void StepDriver::Tick() {
-  if (InStep() || suspended_ || !stepper_->Running()) return;
+  if (InStep() || suspended_) return;
+  if (!stepper_->Running()) {
+    stepReturned_ = nullptr;
+    return;
+  }
   stepper_->Step();
   // A command may queue another, end the program or free whatever owns the driver; each runs
   // between steps, in order, and the driver is not touched once it is gone.
   const QPointer<StepDriver> alive(this);
+  if (std::function<void()> returned = std::exchange(stepReturned_, nullptr);
+      returned && stepper_->Running()) {
+    returned();
+    if (!alive) return;
+  }
   std::vector<std::function<void()>> commands;
   commands.swap(deferred_);
   for (auto& command : commands) {
     command();
     if (!alive) return;
   }
-  Wake();
+  Arm();
 }
 
 }  // namespace veldar

@@ -42,7 +42,14 @@ class StepDriver final : public QObject {
 
   // Arms the next step unless one is in progress, one is already due, the driver is suspended
   // or the run is not running. Start and resume call it; the driver re-arms itself after a step.
+  // It turns a single step that has not returned yet into an ordinary run.
   void Wake();
+
+  // Arms one step as Wake does and calls `returned` once that step has returned with the run
+  // still running, before the deferred commands, so that the run can stop there. Asked for
+  // during a step, it waits until that step has returned; a run that stops before its step
+  // starts drops it.
+  void StepOnce(std::function<void()> returned);
 
   // While suspended no step starts (the slideshow takes over the idle event while it is open).
   void Suspend();
@@ -62,12 +69,14 @@ class StepDriver final : public QObject {
   void SetStepper(Stepper& stepper) { stepper_ = &stepper; }
 
  private:
+  void Arm();
   void Tick();
 
   Stepper* stepper_;
   QTimer timer_;
   bool suspended_ = false;
   std::vector<std::function<void()>> deferred_;
+  std::function<void()> stepReturned_;  // of a single step
 };
 
 }  // namespace veldar

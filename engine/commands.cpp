@@ -1,23 +1,36 @@
 #include "engine/commands.h"
 
+#include <iterator>
+#include <string>
+
 namespace veldar {
 namespace {
 
 // One row per transition, one letter per command in the order of Command:
-// 'E' enabled, 'D' disabled, '-' unchanged.
+// 'E' enabled, 'D' disabled, '-' unchanged. The single step's two commands follow sbMulai.
 constexpr const char* kTransitionTable[] = {
-    //           par Mul Hen Res Tut Pil sbM sbH sbR SBT combos
-    /* Ready    */ "-EDD-EEDDE-",
-    /* Start    */ "DDEDD-DED--",
-    /* Pause    */ "E-EEE-EDE--",
-    /* Resume   */ "D-EDD-DED--",
-    /* Finished */ "EDDEE-DDE--",
-    /* Aborted  */ "EDDDEDDDD--",
-    /* Reset    */ "EEDDE------",
-    /* CloseAll */ "-DDDDDDDDDD",
-    /* RunPrep  */ "----------E",
-    /* CompPrep */ "----------D",
+    //             par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL
+    /* Ready      */ "-EDD-EEDDE-EE",
+    /* Start      */ "DDEDD-DED--DD",
+    /* Pause      */ "E-EEE-EDE--EE",
+    /* Resume     */ "D-EDD-DED--DD",
+    /* Finished   */ "EDDEE-DDE--DD",
+    /* Aborted    */ "EDDDEDDDD--DD",
+    /* Reset      */ "EEDDE--------",
+    /* CloseAll   */ "-DDDDDDDDDDDD",
+    /* RunPrep    */ "----------E--",
+    /* CompPrep   */ "----------D--",
+    /* SingleStep */ "DDEDD-DED--DD",  // while its step runs, as a started run
 };
+
+constexpr bool OneRowPerTransitionAndOneLetterPerCommand() {
+  if (std::size(kTransitionTable) != static_cast<std::size_t>(Transition::SingleStep) + 1)
+    return false;
+  for (const char* row : kTransitionTable)
+    if (std::char_traits<char>::length(row) != CommandCount) return false;
+  return true;
+}
+static_assert(OneRowPerTransitionAndOneLetterPerCommand());
 
 }  // namespace
 

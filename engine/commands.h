@@ -19,6 +19,8 @@ enum Command : std::uint8_t {
   cmSbReset,       // tool bar reset
   cmSBTabel,       // tool bar table
   cmScaleCombos,   // the two scale combos
+  cmLangkah1,      // menu "Satu Lan&gkah"
+  cmSbLangkah,     // tool bar single step
   CommandCount
 };
 
@@ -33,6 +35,7 @@ enum class Transition : std::uint8_t {
   CloseAll,            // TutupJendelaClick
   RunPrepared,         // end of StartMethod
   ComparisonPrepared,  // StartComparison
+  SingleStep,          // Langkah1Click: the run runs for one step
 };
 
 using CommandStates = std::array<bool, CommandCount>;

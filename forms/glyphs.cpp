@@ -41,6 +41,17 @@ void DrawHentikan(QPainter& p) {
   p.drawRect(9, 2, 3, 11);
 }
 
+void DrawLangkah(QPainter& p) {
+  // One step forward: play up to a bar.
+  p.setPen(QColor(0, 96, 0));
+  p.setBrush(QColor(0, 192, 0));
+  const QPointF tri[] = {{2, 2}, {10, 8}, {2, 14}};
+  p.drawPolygon(tri, 3);
+  p.setPen(QColor(0, 0, 128));
+  p.setBrush(QColor(0, 64, 224));
+  p.drawRect(11, 2, 2, 12);
+}
+
 void DrawReset(QPainter& p) {
   // Back to the start.
   p.setPen(QColor(0, 0, 128));
@@ -78,6 +89,7 @@ QImage Draw(Glyph glyph) {
     case Glyph::Hentikan: DrawHentikan(p); break;
     case Glyph::Reset: DrawReset(p); break;
     case Glyph::Tabel: DrawTabel(p); break;
+    case Glyph::Langkah: DrawLangkah(p); break;
   }
   return image;
 }

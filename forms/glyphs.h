@@ -5,7 +5,7 @@
 
 namespace veldar {
 
-enum class Glyph { Presentasi, Mulai, Hentikan, Reset, Tabel };
+enum class Glyph { Presentasi, Mulai, Hentikan, Reset, Tabel, Langkah };
 
 // A 16 x 16 glyph with its enabled look and its disabled (engraved) look.
 QIcon SpeedButtonGlyph(Glyph glyph);

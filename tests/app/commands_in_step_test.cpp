@@ -121,7 +121,7 @@ TEST_F(CommandsInStepTest, ANewRunConfirmedInsideAFrameWaitsForTheStep) {
   EXPECT_EQ(engine.Secant.R, 0);
   EXPECT_EQ(engine.Table.SG.ColCount(), 5) << "the secant's table";
   EXPECT_EQ(form.OpenWindows(), 15);
-  EXPECT_EQ(Commands(form), "EEDDEEEDDEE") << "the new run is prepared";
+  EXPECT_EQ(Commands(form), "EEDDEEEDDEEEE") << "the new run is prepared";
   EXPECT_EQ(form.Hentikan1->text(), "He&ntikan");
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].text, "Proses lelaran dihentikan");

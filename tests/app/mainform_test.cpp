@@ -66,6 +66,7 @@ TEST_F(MainFormTest, MenuItemsHaveTheirCaptionsShortcutsAndStartStates) {
       {&TMainForm::parameter, "&Parameter...", "F3", true},
       {&TMainForm::Mulai1, "M&ulai", "F9", false},
       {&TMainForm::Hentikan1, "He&ntikan", "Ctrl+S", false},
+      {&TMainForm::Langkah1, "Satu Lan&gkah", "F8", false},
       {&TMainForm::Reset1, "&Reset", "Ctrl+R", false},
       {&TMainForm::Jendela1, "Tabel &Lelaran", "Ctrl+L", false},
       {&TMainForm::TutupJendela, "&Tutup Semua Jendela", "", false},
@@ -94,7 +95,7 @@ TEST_F(MainFormTest, MenusHoldTheirItemsInOrder) {
             QStringList({"&Apresiasi ", " &Tutorial ", " &Visualisasi", " &Program"}));
   EXPECT_EQ(Entries(form.Tutorial1), QStringList({"&Presentasi", "&Daftar Acuan"}));
   EXPECT_EQ(Entries(form.EksekusiMetode1),
-            QStringList({"&Parameter...", "-", "M&ulai", "He&ntikan", "&Reset", "-",
+            QStringList({"&Parameter...", "-", "M&ulai", "He&ntikan", "Satu Lan&gkah", "&Reset", "-",
                          "Tabel &Lelaran", "&Tutup Semua Jendela", "-", "&Pilihan..."}));
   EXPECT_EQ(Entries(form.Program1), QStringList({"&Tentang", "-", "Keluar"}));
 }
@@ -112,6 +113,7 @@ TEST_F(MainFormTest, ToolBarButtonsSitAtTheirPlacesWithTheirHints) {
       {&TMainForm::sbHentikan, 71, "Hentikan Visualisasi", false},
       {&TMainForm::sbReset, 98, "Reset Visualisasi", false},
       {&TMainForm::SBTabel, 125, "Tamilkan/Sembunyikan Tabel Lelaran", false},
+      {&TMainForm::sbLangkah, 393, "Jalankan satu lelaran", false},
   };
   for (const Button& b : buttons) {
     const QToolButton* button = form.*b.button;
@@ -130,6 +132,16 @@ TEST_F(MainFormTest, ToolBarButtonsSitAtTheirPlacesWithTheirHints) {
   EXPECT_EQ(form.Label9->pos(), QPoint(166, 8));
   EXPECT_EQ(form.Label10->pos(), QPoint(285, 8));
   EXPECT_EQ(form.Label9->toolTip(), "Skala jendela Visualisasi");
+  const QWidget* controls[] = {form.sbPresentasi, form.sbMulai, form.sbHentikan, form.sbReset,
+                               form.SBTabel,      form.Label9,  form.CBxScale,   form.Label10,
+                               form.CByScale,     form.sbLangkah};
+  for (const QWidget* a : controls) {
+    for (const QWidget* b : controls) {
+      if (a != b) {
+        EXPECT_FALSE(a->geometry().intersects(b->geometry())) << "controls overlap";
+      }
+    }
+  }
 }
 
 TEST_F(MainFormTest, ScaleBoxesListTheScalesAndShowFifty) {
@@ -215,31 +227,31 @@ TEST_F(MainFormTest, DialogsAreMadeOnFirstUseOnly) {
 struct Step {
   const char* what;
   void (*act)(TMainForm&);
-  const char* commands;  // par Mul Hen Res Tut Pil sbM sbH sbR SBT combos
+  const char* commands;  // par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL
   const char* hentikanCaption;
 };
 
 // A run from preparation to its end, and the commands each step leaves.
 TEST_F(MainFormTest, EachTransitionLeavesItsCommandStates) {
   const Step steps[] = {
-      {"at start", [](TMainForm&) {}, "EDDDDDDDDDD", "He&ntikan"},
-      {"prepared", [](TMainForm& f) { f.SetUiReady(); }, "EEDDDEEDDED", "He&ntikan"},
-      {"scale boxes on", [](TMainForm& f) { f.EnableScaleCombos(true); }, "EEDDDEEDDEE", "He&ntikan"},
-      {"start", [](TMainForm& f) { f.Mulai1Click(); }, "DDEDDEDEDEE", "He&ntikan"},
-      {"pause", [](TMainForm& f) { f.Hentikan1Click(); }, "EDEEEEEDEEE", "La&njutkan"},
-      {"resume", [](TMainForm& f) { f.Hentikan1Click(); }, "DDEDDEDEDEE", "He&ntikan"},
-      {"pause again", [](TMainForm& f) { f.Hentikan1Click(); }, "EDEEEEEDEEE", "La&njutkan"},
+      {"at start", [](TMainForm&) {}, "EDDDDDDDDDDDD", "He&ntikan"},
+      {"prepared", [](TMainForm& f) { f.SetUiReady(); }, "EEDDDEEDDEDEE", "He&ntikan"},
+      {"scale boxes on", [](TMainForm& f) { f.EnableScaleCombos(true); }, "EEDDDEEDDEEEE", "He&ntikan"},
+      {"start", [](TMainForm& f) { f.Mulai1Click(); }, "DDEDDEDEDEEDD", "He&ntikan"},
+      {"pause", [](TMainForm& f) { f.Hentikan1Click(); }, "EDEEEEEDEEEEE", "La&njutkan"},
+      {"resume", [](TMainForm& f) { f.Hentikan1Click(); }, "DDEDDEDEDEEDD", "He&ntikan"},
+      {"pause again", [](TMainForm& f) { f.Hentikan1Click(); }, "EDEEEEEDEEEEE", "La&njutkan"},
       {"finished",
        [](TMainForm& f) {
          f.engine().Pnl.Running = false;
          f.SetUiFinished();
        },
-       "EDDEEEDDEEE", "La&njutkan"},
-      {"aborted", [](TMainForm& f) { f.SetUiAborted(); }, "EDDDEDDDDEE", "He&ntikan"},
-      {"prepared once more", [](TMainForm& f) { f.SetUiReady(); }, "EEDDEEEDDEE", "He&ntikan"},
-      {"comparison prepared", [](TMainForm& f) { f.EnableScaleCombos(false); }, "EEDDEEEDDED",
+       "EDDEEEDDEEEDD", "La&njutkan"},
+      {"aborted", [](TMainForm& f) { f.SetUiAborted(); }, "EDDDEDDDDEEDD", "He&ntikan"},
+      {"prepared once more", [](TMainForm& f) { f.SetUiReady(); }, "EEDDEEEDDEEEE", "He&ntikan"},
+      {"comparison prepared", [](TMainForm& f) { f.EnableScaleCombos(false); }, "EEDDEEEDDEDEE",
        "He&ntikan"},
-      {"close all windows", [](TMainForm& f) { f.TutupJendelaClick(); }, "EDDDDDDDDDD",
+      {"close all windows", [](TMainForm& f) { f.TutupJendelaClick(); }, "EDDDDDDDDDDDD",
        "He&ntikan"},
   };
   for (const Step& step : steps) {
@@ -411,7 +423,7 @@ TEST_F(MainFormTest, ClosingAllWindowsWhilePausedFreesThemInOrderAndEmptiesTheLa
                               form.Panel1->L[3], form.Panel1->L[4], form.Panel1->L[5]}) {
     EXPECT_TRUE(label->text().isEmpty());
   }
-  EXPECT_EQ(Commands(form), "EDDDDDDDDDD") << "nothing can resume into freed windows";
+  EXPECT_EQ(Commands(form), "EDDDDDDDDDDDD") << "nothing can resume into freed windows";
   // The engine goes on without the freed windows.
   form.engine().PrepareRun();
 }

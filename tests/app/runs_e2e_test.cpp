@@ -242,7 +242,7 @@ TEST_P(RunsEndToEndTest, ARunInTheWindowsIsTheBatchLinesRun) {
   ConfirmInTheDialog(c);
   ASSERT_EQ(form.OpenWindows(), 15);
   ASSERT_EQ(form.engine().Pnl.Method, method);
-  EXPECT_EQ(Commands(form), semua ? "EEDDDEEDDED" : "EEDDDEEDDEE") << "prepared";
+  EXPECT_EQ(Commands(form), semua ? "EEDDDEEDDEDEE" : "EEDDDEEDDEEEE") << "prepared";
   const std::size_t dialogBoxes = boxes.boxes.size();
   ReadCommentsAtBoxes();
 
@@ -272,7 +272,7 @@ TEST_P(RunsEndToEndTest, ARunInTheWindowsIsTheBatchLinesRun) {
   RunEventsUntil([&] { return !pausedCommands.empty() && Ended(); });
   ASSERT_FALSE(pausedCommands.empty()) << "the run ended before it could be paused";
   EXPECT_TRUE(pausedBetweenSteps);
-  EXPECT_EQ(pausedCommands, semua ? "EDEEEEEDEED" : "EDEEEEEDEEE") << "paused";
+  EXPECT_EQ(pausedCommands, semua ? "EDEEEEEDEEDEE" : "EDEEEEEDEEEEE") << "paused";
   EXPECT_EQ(pausedCaption, "La&njutkan");
   ASSERT_GT(boxes.boxes.size(), dialogBoxes);
   EXPECT_EQ(boxes.boxes.back().text, "Proses lelaran dihentikan");
@@ -297,12 +297,12 @@ TEST_P(RunsEndToEndTest, ARunInTheWindowsIsTheBatchLinesRun) {
   EXPECT_EQ(form.Panel1->LKState->text().toStdString(), reference.kState);
   EXPECT_EQ(form.LMetode->text().toStdString(),
             reference.methodCaption.empty() ? MethodText(method) : reference.methodCaption);
-  EXPECT_EQ(Commands(form), semua ? "EDDEEEDDEED" : "EDDEEEDDEEE") << "finished";
+  EXPECT_EQ(Commands(form), semua ? "EDDEEEDDEEDDD" : "EDDEEEDDEEEDD") << "finished";
 
   // Ctrl+R: prepared again from the start values.
   Key(Qt::Key_R, Qt::ControlModifier);
   EXPECT_EQ(form.engine().RunningCounter(), 0);
-  EXPECT_EQ(Commands(form), semua ? "EEDDEEEDDED" : "EEDDEEEDDEE") << "reset";
+  EXPECT_EQ(Commands(form), semua ? "EEDDEEEDDEDEE" : "EEDDEEEDDEEEE") << "reset";
   if (method != mtBerurutan) {
     EXPECT_EQ(StatusTexts(), std::vector<std::string>(reference.prepared + 1, reference.prepared + 7));
   }
@@ -318,7 +318,7 @@ TEST_P(RunsEndToEndTest, ARunInTheWindowsIsTheBatchLinesRun) {
   EXPECT_EQ(StatusTexts(), std::vector<std::string>(6));
   EXPECT_TRUE(form.LMetode->text().isEmpty());
   EXPECT_TRUE(form.Panel1->LKState->text().isEmpty());
-  EXPECT_EQ(Commands(form), "EDDDDDDDDDD") << "closed";
+  EXPECT_EQ(Commands(form), "EDDDDDDDDDDDD") << "closed";
 
   // F3 again: the dialog shows the run's method; Enter confirms it and the windows come back.
   WhileModal(
@@ -331,7 +331,7 @@ TEST_P(RunsEndToEndTest, ARunInTheWindowsIsTheBatchLinesRun) {
   Activate();
   EXPECT_EQ(form.OpenWindows(), 15);
   EXPECT_EQ(form.engine().Pnl.Method, method);
-  EXPECT_EQ(Commands(form), semua ? "EEDDDEEDDED" : "EEDDDEEDDEE") << "reopened";
+  EXPECT_EQ(Commands(form), semua ? "EEDDDEEDDEDEE" : "EEDDDEEDDEEEE") << "reopened";
 }
 
 // A run refused by its initial interval, and one stopped by a fault in its first step: the

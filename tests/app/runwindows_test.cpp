@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "app/mainform.h"
@@ -23,6 +26,7 @@
 namespace veldar {
 namespace {
 
+using testing::Commands;
 using testing::RecordingBoxes;
 using testing::RunEventsUntil;
 
@@ -264,6 +268,118 @@ TEST_F(RunWindowsTest, ResumeInsideAFrameStartsNoSecondStepInsideIt) {
   EXPECT_EQ(after, before);
   EXPECT_GE(r, 2);
   form.engine().Pnl.Running = false;
+}
+
+// --- One step at a time ---
+
+struct SingleStepExpect {
+  TMetode method;         // the method whose step runs
+  int counter;            // its counter afterwards
+  const char* commands;   // par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL
+  const char* caption;    // of Hentikan1
+  const char* box;        // the box the step showed; none when null
+};
+
+struct SingleStepCase {
+  const char* what;
+  TMetode mode;
+  std::vector<SingleStepExpect> steps;
+};
+
+// Paused as the pause leaves it, with the scale boxes of a visualised run or of Semua; the
+// finished states likewise.
+constexpr const char* kPausedStates = "EDEEEEEDEEEEE";
+constexpr const char* kPausedSemua = "EDEEEEEDEEDEE";
+constexpr const char* kFinishedStates = "EDDEEEDDEEEDD";
+constexpr const char* kFinishedSemua = "EDDEEEDDEEDDD";
+
+// Each single step, by menu item and by button in turn, runs exactly one step and leaves the
+// run paused without the pause's box; nothing runs on until the next command. In Berurutan the
+// step that ends a method shows the hand-over box and pauses at the next method's start. The
+// step that ends the run leaves the finished states. Runs of two iterations.
+TEST_F(RunWindowsTest, ASingleStepRunsOneStepAndPausesInEveryMode) {
+  const SingleStepCase cases[] = {
+      {"single method",
+       mtBagidua,
+       {{mtBagidua, 1, kPausedStates, "La&njutkan", nullptr},
+        {mtBagidua, 2, kFinishedStates, "He&ntikan", "Proses lelaran selesai !"}}},
+      {"Berurutan across a hand-over",
+       mtBerurutan,
+       {{mtBagidua, 1, kPausedStates, "La&njutkan", nullptr},
+        {mtRegulaFalsi, 0, kPausedStates, "La&njutkan",
+         "Lelaran Metode Bagidua Selesai, dilanjutkan dengan Metode Regula Falsi."},
+        {mtRegulaFalsi, 1, kPausedStates, "La&njutkan", nullptr}}},
+      {"Semua",
+       mtSemua,
+       {{mtSemua, 1, kPausedSemua, "La&njutkan", nullptr},
+        {mtSemua, 2, kFinishedSemua, "He&ntikan", nullptr}}},
+  };
+  for (const SingleStepCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Engine& engine = form.engine();
+    engine.Pnl.Method = c.mode;
+    engine.Pnl.GChoice = 1;
+    engine.Pnl.N = 2;
+    form.CreateRunWindows();
+    engine.PrepareRun();
+    engine.Chart.ChartDelay = 0;
+    graph()->SetZeroDelay(true);
+    QApplication::processEvents();
+    boxes.boxes.clear();
+    int n = 0;
+    for (const SingleStepExpect& e : c.steps) {
+      SCOPED_TRACE("step " + std::to_string(++n));
+      const TextGrid& grid =
+          c.mode == mtBerurutan ? engine.Table6.Grids[e.method] : engine.Table.SG;
+      const int rowsBefore = grid.LastUsedRow();
+      const std::size_t boxesBefore = boxes.boxes.size();
+      if (n % 2 == 1) {
+        form.Langkah1->trigger();
+      } else {
+        form.sbLangkah->click();
+      }
+      EXPECT_TRUE(engine.Pnl.Running) << "the step is due, not run inside the command";
+      RunEventsUntil([&] {
+        return !engine.Pnl.Running && !form.InStep() && !form.Driver().StepDue();
+      });
+      for (int i = 0; i < 20; ++i) QTest::qWait(1);  // nothing runs on
+      EXPECT_FALSE(engine.Pnl.Running);
+      EXPECT_EQ(engine.CurrentMethod(), e.method);
+      EXPECT_EQ(engine.RunningCounter(), e.counter);
+      if (e.counter > 0) {
+        EXPECT_EQ(grid.LastUsedRow(), rowsBefore + 1) << "one row per step";
+      }
+      EXPECT_EQ(Commands(form), e.commands);
+      EXPECT_EQ(form.Hentikan1->text().toStdString(), e.caption);
+      ASSERT_EQ(boxes.boxes.size(), boxesBefore + (e.box ? 1 : 0));
+      if (e.box) {
+        EXPECT_EQ(boxes.boxes.back().text.toStdString(), e.box);
+      }
+    }
+  }
+}
+
+// Paused inside a frame and asked for a single step there, the run finishes the step in
+// progress without a second one inside it, then makes exactly one more step and pauses.
+TEST_F(RunWindowsTest, ASingleStepAskedForInsideAFrameFollowsTheStep) {
+  const std::uint8_t& r = form.engine().Bracket[mtBagidua].R;
+  int before = -1, after = -1;
+  StartWithinFrame([&] {
+    before = r;
+    form.Hentikan1Click();
+    form.Langkah1Click();
+    for (int i = 0; i < 20; ++i) QTest::qWait(1);
+    after = r;
+  });
+  RunEventsUntil([&] { return framed && r >= 2 && !form.engine().Pnl.Running && !form.InStep(); });
+  for (int i = 0; i < 20; ++i) QTest::qWait(1);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(r, 2);
+  EXPECT_FALSE(form.engine().Pnl.Running);
+  EXPECT_EQ(Commands(form), kPausedStates);
+  EXPECT_EQ(form.Hentikan1->text(), "La&njutkan");
+  ASSERT_EQ(boxes.boxes.size(), 1u) << "only the pause shows its box";
+  EXPECT_EQ(boxes.boxes[0].text, "Proses lelaran dihentikan");
 }
 
 TEST_F(RunWindowsTest, ClosingTheMainWindowInsideAFrameWaitsForTheStep) {

@@ -3,7 +3,9 @@
 
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -98,6 +100,65 @@ TEST(StepDriverLifetime, ADeferredCommandMayFreeTheDriver) {
   for (int i = 0; i < 5 && owned; ++i) QTest::qWait(1);
   EXPECT_EQ(owned, nullptr);
   EXPECT_FALSE(laterRan);
+}
+
+// A single step: exactly one step, then its hook with the run still running, which pauses it.
+// A resume during that step makes it an ordinary run; a pause before it starts drops it; asked
+// for inside a step of a running run, it is the step after that one.
+TEST_F(DriverTest, StepOnceRunsOneStepThenItsHook) {
+  enum Ask { kBefore, kInside };
+  struct Case {
+    const char* what;
+    Ask ask;
+    bool resumeInside;
+    bool pauseBefore;
+    int steps;
+    int hooks;
+  };
+  const Case cases[] = {
+      {"alone", kBefore, false, false, 1, 1},
+      {"resumed during its step", kBefore, true, false, 3, 0},
+      {"paused before its step", kBefore, false, true, 0, 0},
+      {"asked for inside a step", kInside, false, false, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    steps = 0;
+    int hooks = 0;
+    int inside = 0;
+    int hookedAfter = -1;
+    const std::function<void()> hook = [&] {
+      ++hooks;
+      hookedAfter = steps;
+      EXPECT_TRUE(running);
+      EXPECT_FALSE(driver.InStep());
+      running = false;
+    };
+    stepper.step = [&] {
+      EXPECT_EQ(++inside, 1) << "a step inside a step";
+      if (++steps == 1) {
+        if (c.resumeInside) driver.Wake();
+        if (c.ask == kInside) driver.StepOnce(hook);
+      }
+      if (steps == 3) running = false;
+      --inside;
+    };
+    running = true;
+    if (c.ask == kBefore) {
+      driver.StepOnce(hook);
+    } else {
+      driver.Wake();
+    }
+    if (c.pauseBefore) running = false;
+    Turns(10);
+    EXPECT_EQ(steps, c.steps);
+    EXPECT_EQ(hooks, c.hooks);
+    if (hooks > 0) {
+      EXPECT_EQ(hookedAfter, c.steps) << "the hook follows the last step";
+    }
+    running = false;
+    Turns(2);
+  }
 }
 
 TEST_F(DriverTest, EventsProcessedInsideAStepStartNoOtherStep) {

@@ -73,7 +73,8 @@ inline std::string Commands(const TMainForm& f) {
   for (bool e : {f.parameter->isEnabled(), f.Mulai1->isEnabled(), f.Hentikan1->isEnabled(),
                  f.Reset1->isEnabled(), f.TutupJendela->isEnabled(), f.Pilihan->isEnabled(),
                  f.sbMulai->isEnabled(), f.sbHentikan->isEnabled(), f.sbReset->isEnabled(),
-                 f.SBTabel->isEnabled(), combos}) {
+                 f.SBTabel->isEnabled(), combos, f.Langkah1->isEnabled(),
+                 f.sbLangkah->isEnabled()}) {
     out += e ? 'E' : 'D';
   }
   return out;

@@ -1,6 +1,7 @@
 #include "engine/commands.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ CommandStates FromLetters(const std::string& letters) {
 }
 
 TEST(CommandStates, AtStartOnlyTheParameterDialogIsEnabled) {
-  EXPECT_EQ(Letters(StartCommandStates()), "EDDDDDDDDDD");
+  EXPECT_EQ(Letters(StartCommandStates()), "EDDDDDDDDDDDD");
 }
 
 struct TransitionCase {
@@ -51,33 +52,35 @@ TEST_P(TransitionTable, SetsTheNamedCommandsAndLeavesTheOthers) {
   EXPECT_EQ(Letters(s), c.after) << c.name;
 }
 
-//                                 par Mul Hen Res Tut Pil sbM sbH sbR SBT combos
+//                                 par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL
 INSTANTIATE_TEST_SUITE_P(
     FromAllEnabled, TransitionTable,
     ::testing::Values(
-        TransitionCase{"ready", Transition::Ready, "EEEEEEEEEEE", "EEDDEEEDDEE"},
-        TransitionCase{"start", Transition::Start, "EEEEEEEEEEE", "DDEDDEDEDEE"},
-        TransitionCase{"pause", Transition::Pause, "EEEEEEEEEEE", "EEEEEEEDEEE"},
-        TransitionCase{"resume", Transition::Resume, "EEEEEEEEEEE", "DEEDDEDEDEE"},
-        TransitionCase{"finished", Transition::Finished, "EEEEEEEEEEE", "EDDEEEDDEEE"},
-        TransitionCase{"aborted", Transition::Aborted, "EEEEEEEEEEE", "EDDDEDDDDEE"},
-        TransitionCase{"reset", Transition::Reset, "EEEEEEEEEEE", "EEDDEEEEEEE"},
-        TransitionCase{"close all", Transition::CloseAll, "EEEEEEEEEEE", "EDDDDDDDDDD"},
-        TransitionCase{"run prepared", Transition::RunPrepared, "DDDDDDDDDDD", "DDDDDDDDDDE"},
-        TransitionCase{"comparison prepared", Transition::ComparisonPrepared, "EEEEEEEEEEE",
-                       "EEEEEEEEEED"}),
+        TransitionCase{"ready", Transition::Ready, "EEEEEEEEEEEEE", "EEDDEEEDDEEEE"},
+        TransitionCase{"start", Transition::Start, "EEEEEEEEEEEEE", "DDEDDEDEDEEDD"},
+        TransitionCase{"pause", Transition::Pause, "EEEEEEEEEEEEE", "EEEEEEEDEEEEE"},
+        TransitionCase{"resume", Transition::Resume, "EEEEEEEEEEEEE", "DEEDDEDEDEEDD"},
+        TransitionCase{"finished", Transition::Finished, "EEEEEEEEEEEEE", "EDDEEEDDEEEDD"},
+        TransitionCase{"aborted", Transition::Aborted, "EEEEEEEEEEEEE", "EDDDEDDDDEEDD"},
+        TransitionCase{"reset", Transition::Reset, "EEEEEEEEEEEEE", "EEDDEEEEEEEEE"},
+        TransitionCase{"close all", Transition::CloseAll, "EEEEEEEEEEEEE", "EDDDDDDDDDDDD"},
+        TransitionCase{"run prepared", Transition::RunPrepared, "DDDDDDDDDDDDD", "DDDDDDDDDDEDD"},
+        TransitionCase{"comparison prepared", Transition::ComparisonPrepared, "EEEEEEEEEEEEE",
+                       "EEEEEEEEEEDEE"},
+        TransitionCase{"single step", Transition::SingleStep, "EEEEEEEEEEEEE", "DDEDDEDEDEEDD"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     FromAllDisabled, TransitionTable,
     ::testing::Values(
-        TransitionCase{"ready", Transition::Ready, "DDDDDDDDDDD", "DEDDDEEDDED"},
-        TransitionCase{"start", Transition::Start, "DDDDDDDDDDD", "DDEDDDDEDDD"},
-        TransitionCase{"pause", Transition::Pause, "DDDDDDDDDDD", "EDEEEDEDEDD"},
-        TransitionCase{"resume", Transition::Resume, "DDDDDDDDDDD", "DDEDDDDEDDD"},
-        TransitionCase{"finished", Transition::Finished, "DDDDDDDDDDD", "EDDEEDDDEDD"},
-        TransitionCase{"aborted", Transition::Aborted, "DDDDDDDDDDD", "EDDDEDDDDDD"},
-        TransitionCase{"reset", Transition::Reset, "DDDDDDDDDDD", "EEDDEDDDDDD"}),
+        TransitionCase{"ready", Transition::Ready, "DDDDDDDDDDDDD", "DEDDDEEDDEDEE"},
+        TransitionCase{"start", Transition::Start, "DDDDDDDDDDDDD", "DDEDDDDEDDDDD"},
+        TransitionCase{"pause", Transition::Pause, "DDDDDDDDDDDDD", "EDEEEDEDEDDEE"},
+        TransitionCase{"resume", Transition::Resume, "DDDDDDDDDDDDD", "DDEDDDDEDDDDD"},
+        TransitionCase{"finished", Transition::Finished, "DDDDDDDDDDDDD", "EDDEEDDDEDDDD"},
+        TransitionCase{"aborted", Transition::Aborted, "DDDDDDDDDDDDD", "EDDDEDDDDDDDD"},
+        TransitionCase{"reset", Transition::Reset, "DDDDDDDDDDDDD", "EEDDEDDDDDDDD"},
+        TransitionCase{"single step", Transition::SingleStep, "DDDDDDDDDDDDD", "DDEDDDDEDDDDD"}),
     CaseName);
 
 // The road of a typical run: prepared, started, paused, resumed, finished, closed.
@@ -85,17 +88,57 @@ TEST(CommandStates, ATypicalRunThroughAllStates) {
   CommandStates s = StartCommandStates();
   ApplyTransition(s, Transition::Ready);
   ApplyTransition(s, Transition::RunPrepared);
-  EXPECT_EQ(Letters(s), "EEDDDEEDDEE");
+  EXPECT_EQ(Letters(s), "EEDDDEEDDEEEE");
   ApplyTransition(s, Transition::Start);
-  EXPECT_EQ(Letters(s), "DDEDDEDEDEE");
+  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDD");
   ApplyTransition(s, Transition::Pause);
-  EXPECT_EQ(Letters(s), "EDEEEEEDEEE");
+  EXPECT_EQ(Letters(s), "EDEEEEEDEEEEE");
   ApplyTransition(s, Transition::Resume);
-  EXPECT_EQ(Letters(s), "DDEDDEDEDEE");
+  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDD");
   ApplyTransition(s, Transition::Finished);
-  EXPECT_EQ(Letters(s), "EDDEEEDDEEE");
+  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDD");
   ApplyTransition(s, Transition::CloseAll);
-  EXPECT_EQ(Letters(s), "EDDDDDDDDDD");
+  EXPECT_EQ(Letters(s), "EDDDDDDDDDDDD");
+}
+
+// Single steps from the prepared state: each runs as a started run and leaves the pause's
+// states, until the step that ends the run.
+TEST(CommandStates, SingleStepsFromPreparedToFinished) {
+  CommandStates s = StartCommandStates();
+  ApplyTransition(s, Transition::Ready);
+  ApplyTransition(s, Transition::RunPrepared);
+  for (int step = 1; step <= 2; ++step) {
+    ApplyTransition(s, Transition::SingleStep);
+    EXPECT_EQ(Letters(s), "DDEDDEDEDEEDD") << "during step " << step;
+    ApplyTransition(s, Transition::Pause);
+    EXPECT_EQ(Letters(s), "EDEEEEEDEEEEE") << "after step " << step;
+  }
+  ApplyTransition(s, Transition::SingleStep);
+  ApplyTransition(s, Transition::Finished);
+  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDD");
+}
+
+// The single step's menu item and button are enabled exactly when the start button is, after
+// every transition from every state of a run's road.
+TEST(CommandStates, TheSingleStepFollowsTheStartButton) {
+  const Transition road[] = {Transition::Ready,    Transition::RunPrepared, Transition::Start,
+                             Transition::Pause,    Transition::Resume,      Transition::SingleStep,
+                             Transition::Finished, Transition::Reset,       Transition::Aborted,
+                             Transition::CloseAll, Transition::ComparisonPrepared};
+  std::vector<CommandStates> states = {StartCommandStates()};
+  for (Transition t : road) {
+    CommandStates next = states.back();
+    ApplyTransition(next, t);
+    states.push_back(next);
+  }
+  for (const CommandStates& from : states) {
+    for (int t = 0; t <= static_cast<int>(Transition::SingleStep); ++t) {
+      CommandStates s = from;
+      ApplyTransition(s, static_cast<Transition>(t));
+      EXPECT_EQ(s[cmLangkah1], s[cmSbMulai]) << Letters(from) << " then transition " << t;
+      EXPECT_EQ(s[cmSbLangkah], s[cmSbMulai]) << Letters(from) << " then transition " << t;
+    }
+  }
 }
 
 }  // namespace
