@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +25,7 @@
 #include "forms/messageboxes.h"
 #include "forms/panel.h"
 #include "forms/qtext.h"
+#include "forms/zoom.h"
 #include "graph/graph_form.h"
 #include "presentation/apreform.h"
 #include "setup/inputform.h"
@@ -36,6 +38,8 @@ namespace veldar {
 namespace {
 
 const QColor kGray(128, 128, 128);
+constexpr int kToolBarHeight = 37;
+constexpr int kMethodHeight = 23;  // LMetode, 7 pixels below the tool bar's top
 
 const QString kHentikan = QStringLiteral("He&ntikan");
 const QString kLanjutkan = QStringLiteral("La&njutkan");
@@ -53,6 +57,8 @@ QComboBox* ScaleCombo(QWidget* parent, int x) {
   combo->setGeometry(x, 5, 74, combo->sizeHint().height());
   return combo;
 }
+
+QFont MethodFont() { return SerifFont(23, true); }
 
 QLabel* ToolBarLabel(QWidget* parent, const QString& text, int x) {
   auto* label = new QLabel(text, parent);
@@ -143,6 +149,9 @@ void TMainForm::CreateActions() {
   Jendela1->setEnabled(false);  // never enabled
   TutupJendela = add(EksekusiMetode1, QStringLiteral("&Tutup Semua Jendela"), {},
                      &TMainForm::TutupJendelaClick);
+  TampilanProyektor = add(EksekusiMetode1, QStringLiteral("Tampilan Pro&yektor"), {},
+                          &TMainForm::TampilanProyektorClick);
+  TampilanProyektor->setCheckable(true);
   EksekusiMetode1->addSeparator();  // N4
   Pilihan = add(EksekusiMetode1, QStringLiteral("&Pilihan..."), Qt::CTRL | Qt::Key_O,
                 &TMainForm::PilihanClick);
@@ -167,7 +176,7 @@ QToolButton* TMainForm::AddSpeedButton(int x, Glyph glyph, const QString& hint,
 
 void TMainForm::CreateToolBar() {
   Panel2 = new BevelPanel(kGray, Bevel::Lowered, Bevel::Raised);
-  Panel2->setFixedHeight(37);
+  Panel2->setFixedHeight(kToolBarHeight);
   Panel2->installEventFilter(this);
 
   sbPresentasi = AddSpeedButton(7, Glyph::Presentasi, QStringLiteral("Presentasikan Materi ajar KUVO"),
@@ -194,7 +203,7 @@ void TMainForm::CreateToolBar() {
 
   LMetode = new QLabel(Panel2);
   LMetode->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  LMetode->setFont(SerifFont(23, true));
+  LMetode->setFont(MethodFont());
   QPalette palette = LMetode->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
   LMetode->setPalette(palette);
@@ -208,9 +217,12 @@ void TMainForm::SetMethodLabel(const QString& text) {
 
 // Keeps the method name flush right in the tool bar, 10 pixels from its right edge.
 void TMainForm::FormResize() {
-  LMetode->resize(LMetode->text().isEmpty() ? 0 : LMetode->sizeHint().width(), 23);
+  LMetode->resize(LMetode->text().isEmpty() ? 0 : LMetode->sizeHint().width(),
+                  kMethodHeight * Zoom());
   LMetode->move(Panel2->width() - (LMetode->width() + 10), 7);
 }
+
+int TMainForm::Zoom() const { return TampilanProyektor->isChecked() ? ProjectorZoom : 1; }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Panel2 && event->type() == QEvent::Resize) FormResize();
@@ -386,6 +398,23 @@ void TMainForm::TutupJendelaClick() {
     Panel1->Clear();
     Apply(Transition::CloseAll);
   });
+}
+
+// The run windows and the status bar at twice their size, or back; the tool bar grows to hold
+// the method name. A setting, so also inside a step: the graph window rebuilds its picture.
+void TMainForm::TampilanProyektorClick() {
+  const int zoom = Zoom();
+  LMetode->setFont(Zoomed(MethodFont(), zoom));
+  Panel2->setFixedHeight(kToolBarHeight + kMethodHeight * (zoom - 1));
+  FormResize();
+  Panel1->SetZoom(zoom);
+  // The client area takes its new height before the run windows fit themselves into it.
+  centralWidget()->layout()->activate();
+  // Windows larger than the client area can be scrolled into view.
+  const Qt::ScrollBarPolicy bars = zoom > 1 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  clientArea_->setHorizontalScrollBarPolicy(bars);
+  clientArea_->setVerticalScrollBarPolicy(bars);
+  runWindows_->SetZoom(zoom);
 }
 
 void TMainForm::SBTabelClick() {

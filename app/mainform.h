@@ -81,6 +81,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void Langkah1Click();
   void Reset1Click();
   void TutupJendelaClick();
+  void TampilanProyektorClick();
   void Tentang1Click();
   void Keluar1Click();
   void sbMulaiClick();
@@ -125,6 +126,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QAction* Reset1 = nullptr;          // prepare the run again
   QAction* Jendela1 = nullptr;        // "Tabel &Lelaran", never enabled
   QAction* TutupJendela = nullptr;    // close all run windows
+  QAction* TampilanProyektor = nullptr;  // the projector view, checked while on
   QAction* Pilihan = nullptr;         // the options dialog
   QAction* Tentang1 = nullptr;        // the About box
   QAction* Keluar1 = nullptr;         // exit
@@ -153,6 +155,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void CreateActions();
   void CreateToolBar();
   void FormResize();
+  int Zoom() const;
   void Apply(Transition t);
   void ShowCommandStates();
   void ShowPaused();

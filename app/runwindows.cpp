@@ -39,16 +39,20 @@ void RunWindows::Create() {
     auto* table = new TTableForm(engine_);
     table->SetIconFolder(icons);
     table->SetFormatAngka(hooks_.showOptions);
+    table->SetZoom(zoom_);
     Add(rwTable, table, RunWindowFrame::Buttons::MinimiseOnly);
     auto* graph = new TGraphForm(engine_);
     graph->SetIconFolder(icons);
     graph->SetScaleDisplay(hooks_.showScales);
+    graph->SetZoom(zoom_);
     Add(rwGraph, graph, RunWindowFrame::Buttons::MinimiseMaximise);
     auto* chart = new TChartForm(engine_);
     chart->SetIconFolder(icons);
+    chart->SetZoom(zoom_);
     Add(rwChart, chart, RunWindowFrame::Buttons::MinimiseOnly);
     auto* table6 = new TTable6Form(engine_);
     table6->SetIconFolder(icons);
+    table6->SetZoom(zoom_);
     Add(rwTable6, table6, RunWindowFrame::Buttons::MinimiseOnly);
     engine_.SetPorts(&main_, graph, table, table6, chart);
     engine_.RunWindowsCreated();
@@ -68,6 +72,14 @@ void RunWindows::ShowModeLooks() {
   if (TTableForm* table = Table()) berurutan ? table->ShowBlank() : table->ShowActive();
   if (TTable6Form* table6 = Table6()) berurutan ? table6->ShowActive() : table6->ShowBlank();
   if (TChartForm* chart = Chart()) semua ? chart->ShowActive() : chart->ShowBlank();
+}
+
+void RunWindows::SetZoom(int zoom) {
+  zoom_ = zoom;
+  if (TTableForm* table = Table()) table->SetZoom(zoom);
+  if (TGraphForm* graph = Graph()) graph->SetZoom(zoom);
+  if (TChartForm* chart = Chart()) chart->SetZoom(zoom);
+  if (TTable6Form* table6 = Table6()) table6->SetZoom(zoom);
 }
 
 void RunWindows::CloseAll() {

@@ -44,6 +44,10 @@ class RunWindows {
   // error chart, graph window.
   void CloseAll();
 
+  // The projector view: every window at `zoom` times its size, now and when created.
+  void SetZoom(int zoom);
+  int Zoom() const { return zoom_; }
+
   // The windows; null while they do not exist.
   TGraphForm* Graph() const;
   TTableForm* Table() const;
@@ -64,6 +68,7 @@ class RunWindows {
   Hooks hooks_;
   std::array<QPointer<RunWindowFrame>, kRunWindowCount> frames_{};
   std::uint8_t open_ = 0;
+  int zoom_ = 1;
 };
 
 }  // namespace veldar

@@ -4,11 +4,21 @@
 
 #include <algorithm>
 
+#include "forms/fonts.h"
+#include "forms/zoom.h"
+
 namespace veldar {
 namespace {
 
 const QColor kSilver(192, 192, 192);
+constexpr int kHeight = 25;
+constexpr int kLabelTop = 4;
 constexpr int kLabelHeight = 16;
+constexpr int kLabelX[] = {8, 158, 308, 458, 608, 758};
+constexpr QRect kBevel3(787, 2, 2, 21);
+constexpr int kKStateX = 846;
+// The main window's font, which the bar shows.
+QFont StatusFont() { return SystemFont(16); }
 
 }  // namespace
 
@@ -18,15 +28,12 @@ void SetAutoSizeLabel(QLabel& label, const QString& text, int height) {
 }
 
 StatusPanel::StatusPanel(QWidget* parent) : BevelPanel(kSilver, Bevel::Lowered, Bevel::Lowered, parent) {
-  setFixedHeight(25);
-  constexpr int kLabelX[] = {8, 158, 308, 458, 608, 758};
-  for (int i = 0; i < 6; ++i) {
-    L[i] = new QLabel(this);
-    L[i]->move(kLabelX[i], 4);
-    L[i]->resize(0, kLabelHeight);
+  setFont(StatusFont());
+  for (QLabel*& label : L) {
+    label = new QLabel(this);
+    label->resize(0, kLabelHeight);
   }
   Bevel3 = new RightLineBevel(this);
-  Bevel3->setGeometry(787, 2, 2, 21);
   // L6's text runs past the bevel: the label covers the line, as an opaque label does.
   Bevel3->lower();
   QPalette opaque = L[5]->palette();
@@ -34,23 +41,46 @@ StatusPanel::StatusPanel(QWidget* parent) : BevelPanel(kSilver, Bevel::Lowered, 
   L[5]->setPalette(opaque);
   L[5]->setAutoFillBackground(true);
   LKState = new QLabel(this);
-  LKState->move(846, 4);
   SetAutoSizeLabel(*LKState, QString(), kLabelHeight);
+  Layout();
+}
+
+void StatusPanel::SetZoom(int zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  setFont(Zoomed(StatusFont(), zoom_));
+  Layout();
+}
+
+// Every place at the zoom; each label takes the width of its text in the font of the zoom.
+void StatusPanel::Layout() {
+  const int z = zoom_;
+  setFixedHeight(kHeight * z);
+  for (int i = 0; i < 6; ++i) {
+    L[i]->move(kLabelX[i] * z, kLabelTop * z);
+    SetAutoSizeLabel(*L[i], L[i]->text(), kLabelHeight * z);
+  }
+  Bevel3->setGeometry(kBevel3.x() * z, kBevel3.y() * z, kBevel3.width() * z,
+                      kBevel3.height() * z);
+  LKState->move(kKStateX * z, kLabelTop * z);
+  SetAutoSizeLabel(*LKState, LKState->text(), kLabelHeight * z);
 }
 
 void StatusPanel::SetStatus(int label, const QString& text) {
   if (label < 1 || label > 6) return;
-  SetAutoSizeLabel(*L[label - 1], text, kLabelHeight);
+  SetAutoSizeLabel(*L[label - 1], text, kLabelHeight * zoom_);
 }
 
-void StatusPanel::SetKState(const QString& text) { SetAutoSizeLabel(*LKState, text, kLabelHeight); }
+void StatusPanel::SetKState(const QString& text) {
+  SetAutoSizeLabel(*LKState, text, kLabelHeight * zoom_);
+}
 
 void StatusPanel::RepaintStatus(int firstLabel, int lastLabel) {
   for (int i = std::max(firstLabel, 1); i <= std::min(lastLabel, 6); ++i) L[i - 1]->repaint();
 }
 
 void StatusPanel::Clear() {
-  for (QLabel* label : L) SetAutoSizeLabel(*label, QString(), kLabelHeight);
+  for (QLabel* label : L) SetAutoSizeLabel(*label, QString(), kLabelHeight * zoom_);
   SetKState(QString());
 }
 

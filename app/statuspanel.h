@@ -24,10 +24,19 @@ class StatusPanel final : public BevelPanel {
   // Every label empty.
   void Clear();
 
+  // The projector view: the bar, its labels with their font and places, and the bevel line at
+  // `zoom` times their size.
+  void SetZoom(int zoom);
+
   // --- Controls, named as in the window's layout ---
   std::array<QLabel*, 6> L{};     // L1 .. L6 at x = 8, 158, ... 758
   RightLineBevel* Bevel3 = nullptr;  // the line between L6 and LKState
   QLabel* LKState = nullptr;
+
+ private:
+  void Layout();
+
+  int zoom_ = 1;
 };
 
 // Labels size themselves to their text; an empty one takes no room.

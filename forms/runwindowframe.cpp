@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <utility>
 
 namespace veldar {
 
@@ -45,6 +46,7 @@ void RunWindowFrame::SettleAt(QSize outer) {
 
 bool RunWindowFrame::event(QEvent* event) {
   const bool handled = QMdiSubWindow::event(event);
+  if (event->type() == QEvent::Resize && !isMinimized() && !isMaximized()) normalSize_ = size();
   switch (event->type()) {
     case QEvent::Show:
     case QEvent::Resize:
@@ -52,7 +54,7 @@ bool RunWindowFrame::event(QEvent* event) {
     case QEvent::WindowStateChange:
       // The client area places and sizes a new child window as it shows it; the frame takes its
       // own size and place once that has happened, outside the event that did it.
-      if (settle_.isValid() && !settleQueued_ && isVisible()) {
+      if ((settle_.isValid() || size_.isValid()) && !settleQueued_ && isVisible()) {
         settleQueued_ = true;
         QMetaObject::invokeMethod(this, &RunWindowFrame::Settle, Qt::QueuedConnection);
       }
@@ -63,9 +65,40 @@ bool RunWindowFrame::event(QEvent* event) {
   return handled;
 }
 
+void RunWindowFrame::TakeSize(QSize outer) {
+  if (settle_.isValid()) {
+    settle_ = outer;
+    return;
+  }
+  size_ = outer;
+  if (isVisible() && !isMinimized() && !isMaximized()) ApplySize();
+}
+
+QSize RunWindowFrame::NormalSize() const {
+  if (settle_.isValid()) return settle_;
+  if (size_.isValid()) return size_;
+  return normalSize_.isValid() ? normalSize_ : size();
+}
+
+void RunWindowFrame::ApplySize() {
+  const QSize outer = std::exchange(size_, QSize());
+  if (minimumSize() == maximumSize()) {
+    setFixedSize(outer);
+  } else {
+    resize(outer);
+  }
+  if (const QWidget* area = parentWidget()) {
+    const QPoint inside(std::min(x(), area->width() - width()),
+                        std::min(y(), area->height() - height()));
+    move(std::max(0, inside.x()), std::max(0, inside.y()));
+  }
+}
+
 void RunWindowFrame::Settle() {
   settleQueued_ = false;
-  if (!settle_.isValid() || isMinimized() || isMaximized()) return;  // when normal again
+  if (isMinimized() || isMaximized()) return;  // when normal again
+  if (size_.isValid()) ApplySize();
+  if (!settle_.isValid()) return;
   const QSize outer = settle_;
   settle_ = QSize();
   resize(outer);
@@ -80,7 +113,7 @@ RunWindowFrame* AddRunWindow(QMdiArea& area, QWidget* window, RunWindowFrame::Bu
   area.addSubWindow(frame);
   QSize outer = window->size();
   if (window->minimumSize() == window->maximumSize()) {
-    outer = outer.grownBy(frame->contentsMargins());
+    outer = OuterSizeHolding(*window);
     frame->setFixedSize(outer);
   }
   frame->SettleAt(outer);
@@ -99,6 +132,26 @@ QWidget& OuterOf(QWidget& window) {
 
 QSize OuterSizeOf(const QWidget& window) {
   if (const QMdiSubWindow* frame = FrameOf(window)) return frame->size();
+  return window.size();
+}
+
+void ResizeOuter(QWidget& window, QSize outer) {
+  if (auto* frame = dynamic_cast<RunWindowFrame*>(FrameOf(window))) {
+    frame->TakeSize(outer);
+  } else {
+    OuterOf(window).resize(outer);
+  }
+}
+
+QSize NormalOuterSizeOf(const QWidget& window) {
+  if (const auto* frame = dynamic_cast<const RunWindowFrame*>(FrameOf(window)))
+    return frame->NormalSize();
+  return OuterSizeOf(window);
+}
+
+QSize OuterSizeHolding(const QWidget& window) {
+  if (const QMdiSubWindow* frame = FrameOf(window))
+    return window.size().grownBy(frame->contentsMargins());
   return window.size();
 }
 

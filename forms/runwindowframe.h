@@ -29,6 +29,13 @@ class RunWindowFrame final : public QMdiSubWindow {
   // True from SettleAt until the frame has taken that size.
   bool Settling() const { return settle_.isValid(); }
 
+  // Takes a new outer size in the normal state, now or once it is normal again, and moves up
+  // and left as far as it must to stay inside the client area. A frame of fixed size keeps the
+  // new size fixed.
+  void TakeSize(QSize outer);
+  // The size the frame has in the normal state, or takes once normal again.
+  QSize NormalSize() const;
+
   // Runs each time the frame becomes the active child window by a choice of the user or the
   // program; not when it becomes active as part of a change of its window state, as a child
   // window that is minimised does.
@@ -41,8 +48,11 @@ class RunWindowFrame final : public QMdiSubWindow {
 
  private:
   void Settle();
+  void ApplySize();
 
   QSize settle_;
+  QSize size_;  // taken once normal
+  QSize normalSize_;
   bool settleQueued_ = false;
   bool stateChanging_ = false;
   std::function<void()> activated_;
@@ -58,6 +68,14 @@ QMdiSubWindow* FrameOf(const QWidget& window);
 // What the user sees as the window: its frame, or the window itself when it stands alone.
 QWidget& OuterOf(QWidget& window);
 QSize OuterSizeOf(const QWidget& window);
+
+// Gives what the user sees as the window a new outer size; a run window's frame takes it as
+// TakeSize does.
+void ResizeOuter(QWidget& window, QSize outer);
+// The outer size in the normal state, also while minimised or maximised.
+QSize NormalOuterSizeOf(const QWidget& window);
+// The outer size that holds the window as it is: its size with its frame's margins.
+QSize OuterSizeHolding(const QWidget& window);
 
 enum class LookState { Unchanged, Normal, Minimised };
 

@@ -55,11 +55,15 @@ void TGraphForm::PlaceCaption(std::uint8_t slot) {
   if (!label) return;
   const WorldPoint a = anchors_[slot];
   if (slot == 3) {
-    label->move(LabelCoordinate(ScreenX(a.X)), LabelCoordinate(ScreenY(a.Y)));
+    MoveLabel(*label, ScreenX(a.X), ScreenY(a.Y));
     return;
   }
-  label->move(LabelCoordinate(static_cast<std::int64_t>(ScreenX(a.X)) - label->width() / 2),
-              LabelCoordinate(ScreenY(LabelTop(slot, a.X, a.Y))));
+  MoveLabel(*label, static_cast<std::int64_t>(ScreenX(a.X)) - LogicalWidth(*label) / 2,
+            ScreenY(LabelTop(slot, a.X, a.Y)));
+}
+
+void TGraphForm::MoveLabel(QLabel& label, std::int64_t x, std::int64_t y) {
+  label.move(LabelCoordinate(x * zoom_), LabelCoordinate(y * zoom_));
 }
 
 void TGraphForm::PlaceLabel(double x, double y, std::uint8_t slot, std::string_view text) {
@@ -75,7 +79,7 @@ std::int32_t TGraphForm::SetLabelCaption(std::uint8_t slot, std::string_view tex
   QLabel* label = CaptionLabel(slot);
   if (!label) return 0;
   SetLabelText(*label, ToQString(text));
-  return label->width();
+  return LogicalWidth(*label);
 }
 
 void TGraphForm::RepositionLabels() {
@@ -85,9 +89,8 @@ void TGraphForm::RepositionLabels() {
 void TGraphForm::PlaceNote(double x, double y, std::string_view text) {
   notePos_ = {x, y};
   SetLabelText(*keterangan_, ToQString(text));
-  keterangan_->move(
-      LabelCoordinate(static_cast<std::int64_t>(ScreenX(x)) - keterangan_->width() / 2),
-      LabelCoordinate(ScreenY(y)));
+  MoveLabel(*keterangan_, static_cast<std::int64_t>(ScreenX(x)) - LogicalWidth(*keterangan_) / 2,
+            ScreenY(y));
   if (keterangan_->isVisible()) keterangan_->repaint();
 }
 

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "forms/runwindowframe.h"
+#include "forms/zoom.h"
 
 namespace veldar {
 namespace {
@@ -30,6 +31,16 @@ QFont CanvasFont(int points, bool bold, bool italic) {
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
+
+// The caption labels and the note: Arial of 15 pixels, slot 5 bold.
+QFont LabelFont(bool bold) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(15);
+  font.setBold(bold);
+  return font;
+}
+
+QFont CommentFont() { return LabelFont(true); }
 
 }  // namespace
 
@@ -70,10 +81,7 @@ TGraphForm::TGraphForm(Engine& engine, QWidget* parent)
   aqua.setColor(QPalette::Window, ToQColor(clAqua));
   aqua.setColor(QPalette::WindowText, Qt::black);
   comment_->setPalette(aqua);
-  QFont commentFont(QStringLiteral("Arial"));
-  commentFont.setPixelSize(15);
-  commentFont.setBold(true);
-  comment_->setFont(commentFont);
+  comment_->setFont(CommentFont());
   comment_->raise();  // the panel lies above the caption labels
 
   FormCreate();
@@ -83,10 +91,7 @@ TGraphForm::~TGraphForm() = default;
 
 QLabel* TGraphForm::MakeLabel(bool bold) {
   auto* label = new QLabel(this);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(15);
-  font.setBold(bold);
-  label->setFont(font);
+  label->setFont(LabelFont(bold));
   label->setAutoFillBackground(true);
   QPalette pal = label->palette();
   pal.setColor(QPalette::Window, Qt::black);
@@ -108,10 +113,48 @@ void TGraphForm::TakeOuterSize(QSize size) {
 
 void TGraphForm::SetOuterSize(QSize size) {
   TakeOuterSize(size);
-  OuterOf(*this).resize(size);
+  OuterOf(*this).resize(size * zoom_);
 }
 
-// --- Life cycle ---------------------------------------------------------------------------
+QSize TGraphForm::LogicalOuterSize() const {
+  const QSize outer = OuterSizeOf(*this);
+  return {outer.width() / zoom_, outer.height() / zoom_};
+}
+
+QRegion TGraphForm::ToWidget(const QRegion& logical) const {
+  if (zoom_ == 1) return logical;
+  QRegion out;
+  for (const QRect& r : logical) out += QRect(r.topLeft() * zoom_, r.size() * zoom_);
+  return out;
+}
+
+int TGraphForm::LogicalWidth(const QWidget& label) const {
+  return (label.width() + zoom_ - 1) / zoom_;
+}
+
+// --- Projector view -----------------------------------------------------------------------
+
+void TGraphForm::SetZoom(int zoom) {
+  zoom = std::clamp(zoom, 1, ProjectorZoom);
+  if (zoom == zoom_) return;
+  const QSize normal = NormalOuterSizeOf(*this);
+  const QSize logical(normal.width() / zoom_, normal.height() / zoom_);
+  zoom_ = zoom;
+  for (std::uint8_t slot : {1, 2, 3, 5}) {
+    captions_[slot]->setFont(Zoomed(LabelFont(slot == 5), zoom_));
+    captions_[slot]->adjustSize();
+  }
+  keterangan_->setFont(Zoomed(LabelFont(false), zoom_));
+  keterangan_->adjustSize();
+  comment_->setFont(Zoomed(CommentFont(), zoom_));
+  LayoutComment();
+  // A maximised frame keeps its size, so the logical size follows the zoom; a minimised one
+  // keeps its logical size. Either takes twice its logical size once normal again.
+  TakeOuterSize(OuterOf(*this).isMaximized() ? LogicalOuterSize() : logical);
+  ResizeOuter(*this, logical * zoom_);
+  EnsureBuffer();
+  RebuildPicture();
+}
 
 void TGraphForm::FormCreate() {
   ResetGraphContent();
@@ -133,14 +176,14 @@ void TGraphForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TGraphForm::LayoutComment() {
-  comment_->setGeometry(0, height() - CommentHeight, width(), CommentHeight);
+  comment_->setGeometry(0, height() - CommentHeight * zoom_, width(), CommentHeight * zoom_);
 }
 
 void TGraphForm::FormResize() {
   const auto* frame = dynamic_cast<const RunWindowFrame*>(FrameOf(*this));
   // A new child window keeps the size it had on its own while its frame settles.
   const bool settling = frame && frame->Settling();
-  const QSize outer = OuterSizeOf(*this);
+  const QSize outer = LogicalOuterSize();
   if (!settling) TakeOuterSize(outer);
   const QWidget& shown = OuterOf(*this);
   const bool normal = !shown.isMinimized() && !shown.isMaximized();
@@ -152,7 +195,7 @@ void TGraphForm::FormResize() {
         this,
         [this] {
           sizeFixPending_ = false;
-          SetOuterSize(OuterSizeOf(*this).expandedTo(kSmallestSize));
+          SetOuterSize(LogicalOuterSize().expandedTo(kSmallestSize));
         },
         Qt::QueuedConnection);
   }
@@ -284,9 +327,10 @@ QLabel* TGraphForm::CaptionLabel(std::uint8_t slot) const {
 
 // --- Buffer and screen --------------------------------------------------------------------
 
+// The buffer covers the client area in logical pixels, each zoom_ times the screen's ratio.
 void TGraphForm::EnsureBuffer() {
-  const QSize client = size();
-  const qreal dpr = devicePixelRatioF();
+  const QSize client((width() + zoom_ - 1) / zoom_, (height() + zoom_ - 1) / zoom_);
+  const qreal dpr = devicePixelRatioF() * zoom_;
   if (canvas_.Size() != client || canvas_.DevicePixelRatio() != dpr) canvas_.Resize(client, dpr);
 }
 
@@ -296,29 +340,31 @@ void TGraphForm::Flush() {
   ++flushes_;
   const QRegion dirty = canvas_.TakeDirty();
   canvas_.Finish();
-  if (!dirty.isEmpty()) update(dirty);
+  if (!dirty.isEmpty()) update(ToWidget(dirty));
 }
 
 void TGraphForm::FlushNow() {
   const QRegion dirty = canvas_.TakeDirty();
   canvas_.Finish();
-  if (!dirty.isEmpty()) repaint(dirty);
+  if (!dirty.isEmpty()) repaint(ToWidget(dirty));
 }
 
 void TGraphForm::paintEvent(QPaintEvent* event) {
   const QImage& image = canvas_.Image();
   const qreal dpr = image.devicePixelRatio();
-  const QRect bounds(QPoint(0, 0), canvas_.Size());
+  // Buffer pixels per pixel of the window: the screen's ratio, whatever the zoom.
+  const qreal scale = dpr / zoom_;
+  const QRect bounds(QPoint(0, 0), canvas_.Size() * zoom_);
   QPainter p(this);
   for (const QRect& r : event->region()) {
     const QRect inside = r & bounds;
     if (inside.isEmpty()) continue;
-    p.drawImage(inside.topLeft(), image,
-                QRectF(inside.x() * dpr, inside.y() * dpr, inside.width() * dpr,
-                       inside.height() * dpr));
+    p.drawImage(QRectF(inside), image,
+                QRectF(inside.x() * scale, inside.y() * scale, inside.width() * scale,
+                       inside.height() * scale));
   }
   for (const QRect& r : event->region() - QRegion(bounds)) p.fillRect(r, Qt::black);
-  if (dpr != devicePixelRatioF()) {
+  if (dpr != devicePixelRatioF() * zoom_) {
     // Moved to a screen of another pixel ratio: rebuild the buffer for it.
     QMetaObject::invokeMethod(this, [this] { FormResize(); }, Qt::QueuedConnection);
   }

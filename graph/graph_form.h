@@ -131,6 +131,14 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   // Where the two looks read their icon files (the data folder's icons/); none until set.
   void SetIconFolder(QString folder) { iconFolder_ = std::move(folder); }
 
+  // --- Projector view ---
+  // Shows the window at `zoom` (1 or ProjectorZoom) device pixels per logical pixel: its frame,
+  // its buffer, and its labels, note and comment panel with their fonts. Width, Height and
+  // every figure of the picture stay logical. Inside an animation the picture is rebuilt as on
+  // a resize, so that its XOR figures are still erased exactly.
+  void SetZoom(int zoom);
+  int Zoom() const { return zoom_; }
+
   // --- Life cycle ---
   void FormCreate();
   void FormResize();
@@ -205,8 +213,15 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
     TColor Color = clBlack;
   };
 
+  // Sizes are logical; the outer size of the window on screen is zoom_ times larger.
   void TakeOuterSize(QSize size);
   void SetOuterSize(QSize size);
+  QSize LogicalOuterSize() const;
+  // The window's own pixels of a logical area; the logical width of a label.
+  QRegion ToWidget(const QRegion& logical) const;
+  int LogicalWidth(const QWidget& label) const;
+  // Puts a label's top-left corner at a logical place.
+  void MoveLabel(QLabel& label, std::int64_t x, std::int64_t y);
   QString IconPath(const QString& file) const;
   void LayoutComment();
   void EnsureBuffer();
@@ -237,6 +252,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   Engine& engine_;
   Viewport view_;
   TCanvas canvas_;
+  int zoom_ = 1;  // device pixels per logical pixel, besides the screen's own ratio
 
   std::array<TGraphLine, LineSlots + 1> lines_{};  // slot 0 is unused
   TGraphLine spareLine_;

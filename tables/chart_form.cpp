@@ -34,6 +34,10 @@ QFont ArialFont(int pixels, bool bold) {
   return font;
 }
 
+QFont TitleFont() { return ArialFont(16, true); }
+QFont AxisTitleFont() { return ArialFont(13, true); }
+QFont AxisLabelsFont() { return ArialFont(12, false); }
+
 // A coloured legend panel with its caption centred.
 QLabel* ColourPanel(const QString& text, QColor colour, QColor textColour, QRect place,
                     QWidget* parent) {
@@ -67,9 +71,29 @@ TChartForm::TChartForm(Engine& engine, QWidget* parent)
   Panel1->setGeometry(15, 15, 536, 356);
   BuildChart();
   BuildLegend();
+  for (QWidget* control : {static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(Panel1),
+                           static_cast<QWidget*>(ChartFX), static_cast<QWidget*>(GroupBox1)}) {
+    layout_.Add(control);
+  }
+  for (QWidget* control : GroupBox1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    layout_.Add(control);
 
   // A fixed border: the frame around it keeps this size.
   setFixedSize(ClientSize);
+}
+
+void TChartForm::SetZoom(int zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  setFont(Zoomed(SystemFont(16), zoom_));
+  layout_.Apply(zoom_);
+  chart_->setTitleFont(Zoomed(TitleFont(), zoom_));
+  for (QAbstractAxis* axis : chart_->axes()) {
+    axis->setTitleFont(Zoomed(AxisTitleFont(), zoom_));
+    axis->setLabelsFont(Zoomed(AxisLabelsFont(), zoom_));
+  }
+  setFixedSize(ClientSize * zoom_);
+  ResizeOuter(*this, OuterSizeHolding(*this));
 }
 
 void TChartForm::BuildChart() {
@@ -82,7 +106,7 @@ void TChartForm::BuildChart() {
   // The white background fills the whole chart.
   chart_->layout()->setContentsMargins(0, 0, 0, 0);
   chart_->setTitle(QStringLiteral("Diagram Galat"));
-  chart_->setTitleFont(ArialFont(16, true));
+  chart_->setTitleFont(TitleFont());
   chart_->setTitleBrush(Qt::black);
 
   absolute_ = new QBarSet(QStringLiteral("Gmutlak"));
@@ -107,8 +131,8 @@ void TChartForm::BuildChart() {
   errors->setLabelFormat(QStringLiteral("%d"));
   errors->setTitleText(QStringLiteral("Besar Galat"));
   for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{methods, errors}) {
-    axis->setTitleFont(ArialFont(13, true));
-    axis->setLabelsFont(ArialFont(12, false));
+    axis->setTitleFont(AxisTitleFont());
+    axis->setLabelsFont(AxisLabelsFont());
     axis->setLinePenColor(Qt::black);
     axis->setLabelsColor(Qt::black);
     axis->setTitleBrush(Qt::black);

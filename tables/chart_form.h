@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/ports.h"
+#include "forms/zoom.h"
 #include "tables/resultwindow.h"
 #include "tables/savefile.h"
 
@@ -44,6 +45,9 @@ class TChartForm final : public ResultWindow, public ChartPort {
   // On activation in its frame a minimised chart comes back in the normal state.
   void FormActivate();
 
+  // The projector view: the window, its chart and legend at `zoom` times their size.
+  void SetZoom(int zoom);
+
   // The bars as shown: series 0 the absolute errors, series 1 the relative errors.
   QBarSet* Series(int series) const { return series == 0 ? absolute_ : relative_; }
   QChart* Chart() const { return chart_; }
@@ -73,6 +77,8 @@ class TChartForm final : public ResultWindow, public ChartPort {
   QBarSet* absolute_ = nullptr;
   QBarSet* relative_ = nullptr;
   SaveDialog saveDialog_;
+  ZoomedLayout layout_;
+  int zoom_ = 1;
 };
 
 }  // namespace veldar

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "forms/qtext.h"
+#include "forms/zoom.h"
 #include "tables/gridtext.h"
 
 namespace veldar {
@@ -89,9 +90,17 @@ void GridView::SetColumnWidths(std::function<int()> width, int firstWidth) {
   ApplyColumnWidths();
 }
 
+void GridView::SetZoom(int zoom) {
+  zoom_ = zoom;
+  setFont(Zoomed(TableFont(), zoom_));
+  horizontalHeader()->setFixedHeight(RowHeight * zoom_);
+  verticalHeader()->setDefaultSectionSize(RowHeight * zoom_);
+  ApplyColumnWidths();
+}
+
 void GridView::ApplyColumnWidths() {
-  const int width = width_();
-  const int first = firstWidth_ > 0 ? firstWidth_ : width;
+  const int width = width_() * zoom_;
+  const int first = (firstWidth_ > 0 ? firstWidth_ : width_()) * zoom_;
   horizontalHeader()->setDefaultSectionSize(width);
   if (model_.FixedColumn())
     verticalHeader()->setFixedWidth(first);

@@ -37,6 +37,9 @@ class GridView final : public QTableView {
   // The width of column 0, fixed or not.
   int FirstColumnWidth() const;
 
+  // Font, row height and column widths at `zoom` times their size (the projector view).
+  void SetZoom(int zoom);
+
   // The context menu's commands.
   void CopyCells();   // "Salin": the selected cells with their headings and row labels
   void CopyTable();   // "Salin Tabel": the grid as the batch line prints it
@@ -57,6 +60,7 @@ class GridView final : public QTableView {
   GridModel model_;
   std::function<int()> width_;
   int firstWidth_ = 0;
+  int zoom_ = 1;
   QAbstractButton* corner_ = nullptr;
   QAction* copyCells_ = nullptr;
   QAction* copyTable_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "forms/fonts.h"
 #include "forms/qtext.h"
+#include "forms/runwindowframe.h"
 
 namespace veldar {
 namespace {
@@ -39,6 +40,8 @@ TTable6Form::TTable6Form(Engine& engine, QWidget* parent)
     grid->setGeometry(place.grid);
     captions_[m] = caption;
     grids_[m] = grid;
+    layout_.Add(caption);
+    layout_.Add(grid);
   }
   LB2 = captions_[mtBagidua];
   LRF = captions_[mtRegulaFalsi];
@@ -54,6 +57,17 @@ TTable6Form::TTable6Form(Engine& engine, QWidget* parent)
   SGSEC = grids_[mtSecant];
   // A fixed border: the frame around it keeps this size.
   setFixedSize(ClientSize);
+}
+
+void TTable6Form::SetZoom(int zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  setFont(Zoomed(SystemFont(16), zoom_));
+  layout_.Apply(zoom_);
+  for (QLabel* caption : captions_) caption->adjustSize();
+  for (GridView* grid : grids_) grid->SetZoom(zoom_);
+  setFixedSize(ClientSize * zoom_);
+  ResizeOuter(*this, OuterSizeHolding(*this));
 }
 
 }  // namespace veldar

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "engine/engine.h"
+#include "forms/zoom.h"
 #include "tables/gridview.h"
 #include "tables/resultwindow.h"
 
@@ -25,6 +26,9 @@ class TTable6Form final : public TableWindow {
   GridView* Grid(TMetode m) const { return grids_[m]; }
   QLabel* Caption(TMetode m) const { return captions_[m]; }
 
+  // The projector view: the window, its captions and grids at `zoom` times their size.
+  void SetZoom(int zoom);
+
   QLabel* LB2 = nullptr;
   QLabel* LRF = nullptr;
   QLabel* LMRF = nullptr;
@@ -41,6 +45,8 @@ class TTable6Form final : public TableWindow {
  private:
   std::array<QLabel*, 6> captions_{};
   std::array<GridView*, 6> grids_{};
+  ZoomedLayout layout_;
+  int zoom_ = 1;
 };
 
 }  // namespace veldar

@@ -8,6 +8,7 @@
 #include "forms/fonts.h"
 #include "forms/panel.h"
 #include "forms/runwindowframe.h"
+#include "forms/zoom.h"
 
 namespace veldar {
 namespace {
@@ -19,9 +20,17 @@ constexpr QSize kButtonSize(145, 37);
 constexpr int kButtonTop = 12;
 constexpr int kButtonGap = 24;
 
+QFont FormFont() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(16);
+  return font;
+}
+
+QFont ButtonFont() { return SansFont(15, true); }
+
 QPushButton* PanelButton(const QString& text, QWidget* panel) {
   auto* button = new QPushButton(text, panel);
-  button->setFont(SansFont(15, true));
+  button->setFont(ButtonFont());
   button->resize(kButtonSize);
   return button;
 }
@@ -32,9 +41,7 @@ TTableForm::TTableForm(Engine& engine, QWidget* parent)
     : TableWindow(QStringLiteral("Tabel Lelaran"), QStringLiteral("tabel.png"), parent),
       engine_(engine) {
   setObjectName(QStringLiteral("TableForm"));
-  QFont formFont(QStringLiteral("Arial"));
-  formFont.setPixelSize(16);
-  setFont(formFont);
+  setFont(FormFont());
 
   SG = new GridView(engine_, engine_.Table.SG, true, this);
   SG->SetColumnWidths([this] { return static_cast<int>(engine_.Table.DefaultColWidth); });
@@ -49,6 +56,21 @@ TTableForm::TTableForm(Engine& engine, QWidget* parent)
   resize(CreatedSize);
 }
 
+void TTableForm::SetZoom(int zoom) {
+  if (zoom == zoom_) return;
+  const QSize normal = NormalOuterSizeOf(*this);
+  const QSize logical(normal.width() / zoom_, normal.height() / zoom_);
+  zoom_ = zoom;
+  setFont(Zoomed(FormFont(), zoom_));
+  for (QPushButton* button : {FormatAngka, Minimasi}) {
+    button->setFont(Zoomed(ButtonFont(), zoom_));
+    button->resize(kButtonSize * zoom_);
+  }
+  SG->SetZoom(zoom_);
+  ResizeOuter(*this, logical * zoom_);
+  FormResize();
+}
+
 void TTableForm::FormatAngkaClick() {
   if (showOptions_) showOptions_();
 }
@@ -58,24 +80,27 @@ void TTableForm::resizeEvent(QResizeEvent* event) {
   FormResize();
 }
 
-// Width within 400 .. MaxTableWidth, height at least 200. Below 400 the lower limit wins, so
-// that a narrow number format cannot make the two limits chase each other; before the first
-// PrepareTable there is no upper limit.
+// Width within 400 .. MaxTableWidth, height at least 200, each times the zoom. Below 400 the
+// lower limit wins, so that a narrow number format cannot make the two limits chase each other;
+// before the first PrepareTable there is no upper limit.
 QSize TTableForm::HeldSize(QSize outer) const {
-  const int max = engine_.Table.MaxTableWidth;
-  const int widest = max > 0 ? std::max(max, SmallestWidth) : QWIDGETSIZE_MAX;
-  return {std::clamp(outer.width(), SmallestWidth, widest),
-          std::max(outer.height(), SmallestHeight)};
+  const int max = engine_.Table.MaxTableWidth * zoom_;
+  const int smallest = SmallestWidth * zoom_;
+  const int widest = max > 0 ? std::max(max, smallest) : QWIDGETSIZE_MAX;
+  return {std::clamp(outer.width(), smallest, widest),
+          std::max(outer.height(), SmallestHeight * zoom_)};
 }
 
 void TTableForm::FormResize() {
   const QSize outer = OuterSizeOf(*this);
   const QSize held = HeldSize(outer);
-  SG->setGeometry(kGridLeft, kGridTop, held.width() - 31, held.height() - kPanelHeight - 58);
-  Panel->setGeometry(kGridLeft, SG->y() + SG->height(), SG->width(), kPanelHeight);
-  const int left = Panel->width() / 2 - (2 * kButtonSize.width() + kButtonGap) / 2;
-  FormatAngka->move(left, kButtonTop);
-  Minimasi->move(left + kButtonSize.width() + kButtonGap, kButtonTop);
+  const int z = zoom_;
+  SG->setGeometry(kGridLeft * z, kGridTop * z, held.width() - 31 * z,
+                  held.height() - (kPanelHeight + 58) * z);
+  Panel->setGeometry(kGridLeft * z, SG->y() + SG->height(), SG->width(), kPanelHeight * z);
+  const int left = Panel->width() / 2 - (2 * kButtonSize.width() + kButtonGap) * z / 2;
+  FormatAngka->move(left, kButtonTop * z);
+  Minimasi->move(left + (kButtonSize.width() + kButtonGap) * z, kButtonTop * z);
 
   const auto* frame = dynamic_cast<const RunWindowFrame*>(FrameOf(*this));
   // A new child window keeps the size it had on its own while its frame settles.

@@ -33,6 +33,10 @@ class TTableForm final : public TableWindow {
   void FormatAngkaClick();
   void FormResize();
 
+  // The projector view: the window, its fonts, the grid's rows and columns and the size limits
+  // at `zoom` times their size.
+  void SetZoom(int zoom);
+
   GridView* SG = nullptr;
   BevelPanel* Panel = nullptr;
   QPushButton* FormatAngka = nullptr;
@@ -47,6 +51,7 @@ class TTableForm final : public TableWindow {
   Engine& engine_;
   std::function<void()> showOptions_;
   bool sizeFixPending_ = false;
+  int zoom_ = 1;
 };
 
 }  // namespace veldar

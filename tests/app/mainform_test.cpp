@@ -70,6 +70,7 @@ TEST_F(MainFormTest, MenuItemsHaveTheirCaptionsShortcutsAndStartStates) {
       {&TMainForm::Reset1, "&Reset", "Ctrl+R", false},
       {&TMainForm::Jendela1, "Tabel &Lelaran", "Ctrl+L", false},
       {&TMainForm::TutupJendela, "&Tutup Semua Jendela", "", false},
+      {&TMainForm::TampilanProyektor, "Tampilan Pro&yektor", "", true},
       {&TMainForm::Pilihan, "&Pilihan...", "Ctrl+O", false},
       {&TMainForm::Tentang1, "&Tentang", "", true},
       {&TMainForm::Keluar1, "Keluar", "Alt+F4", true},
@@ -96,7 +97,8 @@ TEST_F(MainFormTest, MenusHoldTheirItemsInOrder) {
   EXPECT_EQ(Entries(form.Tutorial1), QStringList({"&Presentasi", "&Daftar Acuan"}));
   EXPECT_EQ(Entries(form.EksekusiMetode1),
             QStringList({"&Parameter...", "-", "M&ulai", "He&ntikan", "Satu Lan&gkah", "&Reset", "-",
-                         "Tabel &Lelaran", "&Tutup Semua Jendela", "-", "&Pilihan..."}));
+                         "Tabel &Lelaran", "&Tutup Semua Jendela", "Tampilan Pro&yektor", "-",
+                         "&Pilihan..."}));
   EXPECT_EQ(Entries(form.Program1), QStringList({"&Tentang", "-", "Keluar"}));
 }
 

@@ -2,19 +2,25 @@
 // by their close boxes into minimised windows, and freed only by "Tutup Semua Jendela", also
 // when that or an exit is chosen inside an animation frame.
 #include <QApplication>
+#include <QChartView>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/mainform.h"
 #include "app/runwindows.h"
+#include "app/statuspanel.h"
 #include "app/stepdriver.h"
 #include "graph/graph_form.h"
 #include "setup/optionform.h"
@@ -380,6 +386,129 @@ TEST_F(RunWindowsTest, ASingleStepAskedForInsideAFrameFollowsTheStep) {
   EXPECT_EQ(form.Hentikan1->text(), "La&njutkan");
   ASSERT_EQ(boxes.boxes.size(), 1u) << "only the pause shows its box";
   EXPECT_EQ(boxes.boxes[0].text, "Proses lelaran dihentikan");
+}
+
+// --- Projector view ---
+
+// Logical pixels at which two buffers differ; all of them when their sizes differ.
+int DifferingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.devicePixelRatio() != b.devicePixelRatio())
+    return a.width() * a.height();
+  int differ = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
+  }
+  return differ;
+}
+
+// The projector view switched on, and off, inside an animation frame of a single step: after
+// the step the picture is the one the same step draws from a fresh start with the view already
+// switched, every XOR figure of the frame erased where it was drawn. A Newton-Raphson step
+// keeps all it draws, so its picture also equals a rebuild of the window; a bisection step's
+// tick at c is drawn but never redrawn, so only the fresh run can be its measure. The frame is
+// twice the logical size, which stays 600 x 400.
+TEST_F(RunWindowsTest, TheProjectorViewSwitchedInsideAFrameLeavesAFreshPicture) {
+  Engine& engine = form.engine();
+  // A fresh start of the run in the view given, then one single step; true: the view switches
+  // inside the step's first animation frame.
+  auto step = [&](bool projector, bool switchInFrame) {
+    if (form.TampilanProyektor->isChecked() != projector) form.TampilanProyektor->trigger();
+    engine.PrepareRun();
+    QApplication::processEvents();
+    bool switched = false;
+    graph()->SetFrameHook([&] {
+      if (!switchInFrame || switched) return;
+      switched = true;
+      form.TampilanProyektor->trigger();
+    });
+    form.Langkah1->trigger();
+    RunEventsUntil([&] {
+      return !engine.Pnl.Running && !form.InStep() && !form.Driver().StepDue();
+    });
+    EXPECT_EQ(switched, switchInFrame);
+    graph()->SetFrameHook({});
+    QApplication::processEvents();
+    return graph()->Buffer().copy();
+  };
+  for (const TMetode method : {mtBagidua, mtNewtonRaphson}) {
+    engine.Pnl.Method = method;
+    form.CreateRunWindows();
+    for (const bool on : {true, false}) {
+      SCOPED_TRACE(std::to_string(method) + (on ? " on" : " off"));
+      const QImage fresh = step(on, false);
+      const QImage after = step(!on, true);
+      ASSERT_EQ(form.TampilanProyektor->isChecked(), on);
+      EXPECT_EQ(engine.RunningCounter(), 1);
+      EXPECT_EQ(after.devicePixelRatio(), on ? 2 : 1);
+      EXPECT_EQ(DifferingPixels(after, fresh), 0) << "against the fresh run";
+      if (method == mtNewtonRaphson) {
+        graph()->RepaintWindow();
+        EXPECT_EQ(DifferingPixels(after, graph()->Buffer()), 0) << "against a rebuild";
+      }
+      EXPECT_EQ(form.Runs().Frame(rwGraph)->size(), on ? QSize(1200, 800) : QSize(600, 400));
+      EXPECT_EQ(graph()->Width(), 600);
+      EXPECT_EQ(graph()->Height(), 400);
+    }
+  }
+}
+
+// The tables, the chart and the status bar at twice their size in the projector view, and as
+// before once it is off again. The tool bar grows to hold the method name.
+TEST_F(RunWindowsTest, TheProjectorViewDoublesTheTablesAndTheStatusBar) {
+  form.SetMethodCaption("Bagidua");
+  form.SetStatus(1, "a0 =    0.50000");
+  TTableForm& table = *form.Runs().Table();
+  TTable6Form& table6 = *form.Runs().Table6();
+  StatusPanel& status = *form.Panel1;
+  const std::pair<const char*, std::function<int()>> sizes[] = {
+      {"table font", [&] { return table.SG->font().pixelSize(); }},
+      {"table row height", [&] { return table.SG->verticalHeader()->defaultSectionSize(); }},
+      {"table heading height", [&] { return table.SG->horizontalHeader()->height(); }},
+      {"table column width", [&] { return table.SG->horizontalHeader()->defaultSectionSize(); }},
+      {"table first column", [&] { return table.SG->FirstColumnWidth(); }},
+      {"table button", [&] { return table.FormatAngka->width(); }},
+      {"table6 width", [&] { return table6.width(); }},
+      {"table6 grid top", [&] { return table6.SGRF->y(); }},
+      {"table6 grid width", [&] { return table6.SGNR->width(); }},
+      {"table6 first column", [&] { return table6.SGB2->FirstColumnWidth(); }},
+      {"table6 caption font", [&] { return table6.LB2->font().pixelSize(); }},
+      {"chart width", [&] { return form.Runs().Chart()->width(); }},
+      {"chart view height", [&] { return form.Runs().Chart()->ChartFX->height(); }},
+      {"status height", [&] { return status.height(); }},
+      {"L1 font", [&] { return status.L[0]->font().pixelSize(); }},
+      {"L1 height", [&] { return status.L[0]->height(); }},
+      {"L4 left", [&] { return status.L[3]->x(); }},
+      {"L6 left", [&] { return status.L[5]->x(); }},
+      {"LKState left", [&] { return status.LKState->x(); }},
+      {"Bevel3 left", [&] { return status.Bevel3->x(); }},
+      {"LMetode font", [&] { return form.LMetode->font().pixelSize(); }},
+      {"LMetode height", [&] { return form.LMetode->height(); }},
+      {"graph comment height", [&] { return graph()->CommentPanel()->height(); }},
+  };
+  std::vector<int> normal;
+  for (const auto& [what, size] : sizes) normal.push_back(size());
+  form.TampilanProyektor->trigger();
+  QApplication::processEvents();
+  for (std::size_t i = 0; i < normal.size(); ++i) {
+    EXPECT_EQ(sizes[i].second(), 2 * normal[i]) << sizes[i].first;
+  }
+  EXPECT_EQ(form.Panel2->height(), 60);
+  EXPECT_EQ(form.LMetode->geometry().right() + 1, form.Panel2->width() - 10);
+  EXPECT_GT(status.L[0]->width(), 0);
+  // The table's size limits double: at least 800 x 400.
+  RunWindowFrame* tableFrame = form.Runs().Frame(rwTable);
+  tableFrame->showNormal();
+  QApplication::processEvents();
+  tableFrame->resize(500, 300);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(tableFrame->size(), QSize(800, 400));
+
+  form.TampilanProyektor->trigger();
+  QApplication::processEvents();
+  for (std::size_t i = 0; i < normal.size(); ++i) {
+    EXPECT_EQ(sizes[i].second(), normal[i]) << sizes[i].first << " back";
+  }
+  EXPECT_EQ(form.Panel2->height(), 37);
 }
 
 TEST_F(RunWindowsTest, ClosingTheMainWindowInsideAFrameWaitsForTheStep) {
