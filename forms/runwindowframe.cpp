@@ -80,13 +80,17 @@ QSize RunWindowFrame::NormalSize() const {
   return normalSize_.isValid() ? normalSize_ : size();
 }
 
-void RunWindowFrame::ApplySize() {
-  const QSize outer = std::exchange(size_, QSize());
+// A frame of fixed size keeps the new size fixed.
+void RunWindowFrame::SizeTo(QSize outer) {
   if (minimumSize() == maximumSize()) {
     setFixedSize(outer);
   } else {
     resize(outer);
   }
+}
+
+void RunWindowFrame::ApplySize() {
+  SizeTo(std::exchange(size_, QSize()));
   if (const QWidget* area = parentWidget()) {
     const QPoint inside(std::min(x(), area->width() - width()),
                         std::min(y(), area->height() - height()));
@@ -99,9 +103,7 @@ void RunWindowFrame::Settle() {
   if (isMinimized() || isMaximized()) return;  // when normal again
   if (size_.isValid()) ApplySize();
   if (!settle_.isValid()) return;
-  const QSize outer = settle_;
-  settle_ = QSize();
-  resize(outer);
+  SizeTo(std::exchange(settle_, QSize()));
   if (const QWidget* area = parentWidget()) {
     const QSize room = area->size() - size();
     move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));

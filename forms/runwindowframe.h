@@ -48,6 +48,7 @@ class RunWindowFrame final : public QMdiSubWindow {
 
  private:
   void Settle();
+  void SizeTo(QSize outer);
   void ApplySize();
 
   QSize settle_;

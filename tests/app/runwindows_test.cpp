@@ -502,6 +502,16 @@ TEST_F(RunWindowsTest, TheProjectorViewDoublesTheTablesAndTheStatusBar) {
   tableFrame->resize(500, 300);
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_EQ(tableFrame->size(), QSize(800, 400));
+  // The windows of fixed size, minimised since they were made, hold their new size in frames
+  // that hold them once normal.
+  for (RunWindow kind : {rwTable6, rwChart}) {
+    SCOPED_TRACE(KindName(kind));
+    QMdiSubWindow* frame = form.Runs().Frame(kind);
+    ASSERT_TRUE(frame->isMinimized());
+    frame->showNormal();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_EQ(frame->size(), frame->widget()->size().grownBy(frame->contentsMargins()));
+  }
 
   form.TampilanProyektor->trigger();
   QApplication::processEvents();
