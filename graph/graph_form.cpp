@@ -128,6 +128,7 @@ QRegion TGraphForm::ToWidget(const QRegion& logical) const {
   return out;
 }
 
+// Rounded up: the logical box covers the label.
 int TGraphForm::LogicalWidth(const QWidget& label) const {
   return (label.width() + zoom_ - 1) / zoom_;
 }
@@ -149,7 +150,7 @@ void TGraphForm::SetZoom(int zoom) {
   comment_->setFont(Zoomed(CommentFont(), zoom_));
   LayoutComment();
   // A maximised frame keeps its size, so the logical size follows the zoom; a minimised one
-  // keeps its logical size. Either takes twice its logical size once normal again.
+  // keeps its logical size. Once normal again either is its logical size times the zoom.
   TakeOuterSize(OuterOf(*this).isMaximized() ? LogicalOuterSize() : logical);
   ResizeOuter(*this, logical * zoom_);
   EnsureBuffer();

@@ -521,6 +521,22 @@ TEST_F(RunWindowsTest, TheProjectorViewDoublesTheTablesAndTheStatusBar) {
   EXPECT_EQ(form.Panel2->height(), 37);
 }
 
+// Windows made while the projector view is on start at twice their size.
+TEST_F(RunWindowsTest, WindowsMadeInTheProjectorViewStartAtTwiceTheirSize) {
+  form.TampilanProyektor->trigger();
+  form.Runs().CloseAll();
+  form.CreateRunWindows();
+  form.engine().PrepareRun();
+  QApplication::processEvents();
+  EXPECT_EQ(form.Runs().Frame(rwGraph)->size(), QSize(1200, 800));
+  EXPECT_EQ(graph()->Width(), 600);
+  EXPECT_EQ(graph()->Height(), 400);
+  EXPECT_EQ(graph()->Buffer().devicePixelRatio(), 2);
+  EXPECT_EQ(form.Runs().Table()->SG->horizontalHeader()->defaultSectionSize(), 200);
+  EXPECT_EQ(form.Runs().Table6()->size(), TTable6Form::ClientSize * 2);
+  EXPECT_EQ(form.Runs().Chart()->size(), TChartForm::ClientSize * 2);
+}
+
 TEST_F(RunWindowsTest, ClosingTheMainWindowInsideAFrameWaitsForTheStep) {
   bool visibleAfterClose = false;
   StartWithinFrame([&] {
