@@ -2,17 +2,14 @@
 // a run that was paused in the middle of a step waits to be resumed, each over 5 s, as a share
 // of one core. Runs the main window on the platform QT_QPA_PLATFORM names (offscreen when it is
 // not set); under Xvfb with QT_QPA_PLATFORM=xcb it measures the program as a desktop runs it.
-#include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <iostream>
 
+#include "bench/support/cpu.h"
 #include "app/mainform.h"
 #include "app/program.h"
 #include "app/runwindows.h"
@@ -21,21 +18,9 @@
 #include "graph/graph_form.h"
 #include "setup/batch.h"
 
+
 namespace veldar {
 namespace {
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-void Settle(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
 
 // Boxes that close at once.
 class NoBoxes final : public MessageBoxes {
@@ -46,6 +31,7 @@ class NoBoxes final : public MessageBoxes {
 // The main window with a bisection run of the defaults confirmed, as the dialog confirms it.
 struct Program {
   Program() : form(&boxes, DataFolder(FindDataFolder(QCoreApplication::applicationDirPath() + "/.."))) {
+    InitApplication();
     ShowMainWindow(form);
     PrepareTabelRun(form.engine(), {}, std::cerr, [this] { form.CreateRunWindows(); });
     Settle(500);
@@ -92,13 +78,3 @@ BENCHMARK(IdlePausedRun)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillise
 
 }  // namespace
 }  // namespace veldar
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  veldar::InitApplication();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -7,31 +7,18 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "bench/support/cpu.h"
 #include "engine/engine.h"
 #include "graph/graph_form.h"
 
 namespace veldar {
 namespace {
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-void Settle(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
 
 // A shown graph window of the size with the picture of a bisection run after its first step
 // (x^2 - 2x - 3 on [0.5, 4]): both ordinates, the tick of c0, the end and point labels.
@@ -186,12 +173,3 @@ BENCHMARK(IdleWindow)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecon
 
 }  // namespace
 }  // namespace veldar
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

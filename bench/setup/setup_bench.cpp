@@ -45,12 +45,3 @@ BENCHMARK(SamplingList)->Arg(19999)->UseManualTime()->Unit(benchmark::kMilliseco
 
 }  // namespace
 }  // namespace veldar
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -84,13 +84,3 @@ BENCHMARK(TableRow)->Arg(5)->Arg(9)->Arg(13)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace veldar
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
