@@ -11,6 +11,7 @@ SilentMain silentMain;
 SilentGraph silentGraph;
 SilentTable silentTable;
 SilentChart silentChart;
+SilentIterates silentIterates;
 
 }  // namespace
 
@@ -27,7 +28,8 @@ Engine::Engine()
       graph_(&silentGraph),
       table_(&silentTable),
       table6_(&silentTable),
-      chart_(&silentChart) {
+      chart_(&silentChart),
+      iterates_(&silentIterates) {
   SetDefaults();
 }
 
@@ -38,6 +40,10 @@ void Engine::SetPorts(MainPort* main, GraphPort* graph, TableWindowPort* table,
   table_ = table ? table : &silentTable;
   table6_ = table6 ? table6 : &silentTable;
   chart_ = chart ? chart : &silentChart;
+}
+
+void Engine::SetIterateObserver(IterateObserver* observer) {
+  iterates_ = observer ? observer : &silentIterates;
 }
 
 void Engine::SetDefaults() {

@@ -28,6 +28,8 @@ class Engine final : private FaultSink {
   // Ports left null are served by silent stand-ins.
   void SetPorts(MainPort* main, GraphPort* graph, TableWindowPort* table,
                 TableWindowPort* table6, ChartPort* chart);
+  // Told of every table row; null: nobody.
+  void SetIterateObserver(IterateObserver* observer);
   MainPort& Main() const { return *main_; }
   GraphPort& Graph() const { return *graph_; }
 
@@ -176,6 +178,7 @@ class Engine final : private FaultSink {
   // Where a row goes and how it looks: the iteration table in the options' number format, or a
   // grid of the sequential mode in its fixed one. The row writers below serve both.
   struct RowFormat {
+    TMetode method;  // whose iterates the rows hold
     TextGrid& grid;
     const std::uint8_t& width;
     const std::uint8_t& decimals;
@@ -189,6 +192,7 @@ class Engine final : private FaultSink {
   RowFormat GridRows(TMetode m);
   RowFormat RunRows(TMetode m);  // the iteration table, or in mtBerurutan the method's grid
   static void PutCell(const RowFormat& f, std::uint8_t col, std::uint8_t row, double value);
+  void TellRow(const RowFormat& f, std::uint8_t row, std::int8_t r, double x, double xPrev);
   void PutBracketCells(const RowFormat& f, std::int8_t r, double a, double b, double cPrev,
                        double c, const StoredEnds* stored);
   void PutPointCells(const RowFormat& f, std::uint8_t row, std::int8_t r, double x, double xPrev);
@@ -205,6 +209,7 @@ class Engine final : private FaultSink {
   TableWindowPort* table_;
   TableWindowPort* table6_;
   ChartPort* chart_;
+  IterateObserver* iterates_;
   bool inStep_ = false;
 };
 

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
+
+#include "engine/run.h"
 
 namespace veldar {
 
@@ -123,6 +126,30 @@ class ChartPort {
 
  protected:
   ~ChartPort() = default;
+};
+
+// One iterate as a table row's writer received it: for a bracketing method the new point c[r]
+// and the point before it, for a point method x[r] and x[r-1]. r is the row's counter as the
+// table shows it (a secant run starts at -1).
+struct Iterate {
+  TMetode method;
+  int r;
+  double x;
+  double xPrev;
+};
+
+// Sees every table row that the engine writes, as the doubles its writer got, so that a view
+// can follow how the iterates settle without reading the cell texts.
+class IterateObserver {
+ public:
+  // A run was prepared (a confirmation or a reset): the iterates told so far are gone.
+  virtual void ClearIterates(TMetode runMethod) = 0;
+  // One row: the iterate of the running method, or in Semua the six methods' iterates of one
+  // common step.
+  virtual void IteratesWritten(std::span<const Iterate> row) = 0;
+
+ protected:
+  ~IterateObserver() = default;
 };
 
 }  // namespace veldar

@@ -157,6 +157,7 @@ void Engine::StartComparison() {
 }
 
 void Engine::PrepareRun() {
+  iterates_->ClearIterates(Pnl.Method);
   if (Pnl.Method == mtSemua)
     StartComparison();
   else if (Pnl.Method == mtBerurutan)

@@ -1,5 +1,6 @@
 // The table writers: the iteration table (one method, or the six side by side), the six grids
 // of the sequential mode, and the bars of the error chart.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -21,24 +22,31 @@ void WriteRow(TextGrid& grid, int row, std::initializer_list<std::string_view> t
   for (std::string_view t : texts) grid.SetCell(col++, row, t);
 }
 
-// The relative error shown in the tables divides by the new value; a faulting division shows
-// the fault value and the run goes on.
-double ShownRelativeError(double prev, double now) {
-  return std::fabs(GuardedOp(goDiv, prev - now, now, false, nullptr));
-}
-
 // The sequential grids keep width 10 and 5 decimals, whatever the options say.
 constexpr std::uint8_t kGridWidth = 10;
 constexpr std::uint8_t kGridDecimals = 5;
 
 }  // namespace
 
+// A faulting division shows the fault value and the run goes on.
+double ShownRelativeError(double prev, double now) {
+  return std::fabs(GuardedOp(goDiv, prev - now, now, false, nullptr));
+}
+
 Engine::RowFormat Engine::TableRows() {
-  return {Table.SG, Table.NumberWidth, Table.NumberDecimals, "      ", true};
+  return {CurrentMethod(), Table.SG, Table.NumberWidth, Table.NumberDecimals, "      ", true};
 }
 
 Engine::RowFormat Engine::GridRows(TMetode m) {
-  return {Table6.Grids[m], kGridWidth, kGridDecimals, " ", false};
+  return {m, Table6.Grids[m], kGridWidth, kGridDecimals, " ", false};
+}
+
+// A row the grid holds is told to the iterate observer; one it drops is not.
+void Engine::TellRow(const RowFormat& f, std::uint8_t row, std::int8_t r, double x,
+                     double xPrev) {
+  if (row >= f.grid.RowCount()) return;
+  const Iterate iterate{f.method, r, x, xPrev};
+  iterates_->IteratesWritten({&iterate, 1});
 }
 
 Engine::RowFormat Engine::RunRows(TMetode m) {
@@ -68,6 +76,7 @@ void Engine::PutBracketCells(const RowFormat& f, std::int8_t r, double a, double
   PutCell(f, 6, row, stored ? stored->fb : EvalF(b, false));
   PutCell(f, 7, row, std::fabs(a - b));
   PutCell(f, 8, row, ShownRelativeError(cPrev, c));
+  TellRow(f, row, r, c, cPrev);
 }
 
 // The point x_r at grid row `row` with f(x) and its change from xPrev; row 1 has no change.
@@ -81,10 +90,11 @@ void Engine::PutPointCells(const RowFormat& f, std::uint8_t row, std::int8_t r, 
       f.grid.SetCell(3, row, kPlaceholder);
       f.grid.SetCell(4, row, kPlaceholder);
     }
-    return;
+  } else {
+    PutCell(f, 3, row, std::fabs(xPrev - x));
+    PutCell(f, 4, row, ShownRelativeError(xPrev, x));
   }
-  PutCell(f, 3, row, std::fabs(xPrev - x));
-  PutCell(f, 4, row, ShownRelativeError(xPrev, x));
+  TellRow(f, row, r, x, xPrev);
 }
 
 void Engine::PutBracketStateRow(const RowFormat& f, const BracketState& s) {
@@ -181,13 +191,23 @@ void Engine::PutComparisonRow() {
     PutNumber(static_cast<std::uint8_t>(1 + i), row, std::fabs(Bracket[i].A - Bracket[i].B));
   for (int i = 0; i < 3; ++i)
     PutNumber(static_cast<std::uint8_t>(4 + i), row, std::fabs(points[i]->XPrev - points[i]->X));
-  if (row <= 1) return;
+  if (row > 1) {
+    for (int i = 0; i < 3; ++i)
+      PutNumber(static_cast<std::uint8_t>(7 + i), row,
+                ShownRelativeError(Bracket[i].CPrev, Bracket[i].C));
+    for (int i = 0; i < 3; ++i)
+      PutNumber(static_cast<std::uint8_t>(10 + i), row,
+                ShownRelativeError(points[i]->XPrev, points[i]->X));
+  }
+  if (row >= Table.SG.RowCount()) return;
+  // A bracketing state has counted the step that made its c, a point state the step that made
+  // its x: c belongs to iteration R - 1, x to iteration R.
+  std::array<Iterate, 6> iterates;
   for (int i = 0; i < 3; ++i)
-    PutNumber(static_cast<std::uint8_t>(7 + i), row,
-              ShownRelativeError(Bracket[i].CPrev, Bracket[i].C));
+    iterates[i] = {static_cast<TMetode>(i), Bracket[i].R - 1, Bracket[i].C, Bracket[i].CPrev};
   for (int i = 0; i < 3; ++i)
-    PutNumber(static_cast<std::uint8_t>(10 + i), row,
-              ShownRelativeError(points[i]->XPrev, points[i]->X));
+    iterates[3 + i] = {static_cast<TMetode>(3 + i), points[i]->R, points[i]->X, points[i]->XPrev};
+  iterates_->IteratesWritten(iterates);
 }
 
 // The row of a point method goes to the iteration table, or in the sequential mode to the

@@ -70,4 +70,10 @@ class SilentChart : public ChartPort {
   void Pause(std::int32_t) override {}
 };
 
+class SilentIterates : public IterateObserver {
+ public:
+  void ClearIterates(TMetode) override {}
+  void IteratesWritten(std::span<const Iterate>) override {}
+};
+
 }  // namespace veldar

@@ -64,6 +64,9 @@ std::string GridLines(const TextGrid& grid, const std::vector<int>& rows,
 // down to the last row that holds any text.
 std::string GridLines(const TextGrid& grid);
 
+// The relative error the tables show: |(prev - now) / now|, divided by the new value.
+double ShownRelativeError(double prev, double now);
+
 // The iteration table window's grid and number format.
 struct IterationTable {
   TextGrid SG{9, 50};

@@ -1,0 +1,91 @@
+#include "engine/convergence.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "catalogue/guarded.h"
+#include "engine/tables.h"
+
+namespace veldar {
+namespace {
+
+constexpr std::string_view kNone = "  -";
+
+// The first row of a method holds its first iterate: r = 0, or -1 for the secant's x_-1.
+int FirstRow(TMetode m) { return m == mtSecant ? -1 : 0; }
+
+std::string Chars(double value, std::chars_format format, int precision) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+int ConvergenceTrack::Iterations() const {
+  return std::max(0, IsBracketing(method) ? lastR + 1 : lastR);
+}
+
+void ConvergenceLog::ClearIterates(TMetode runMethod) {
+  tracks_.clear();
+  if (IsCombined(runMethod)) {
+    for (int m = mtBagidua; m <= mtSecant; ++m) tracks_.emplace_back(static_cast<TMetode>(m));
+  } else {
+    tracks_.emplace_back(runMethod);
+  }
+}
+
+void ConvergenceLog::IteratesWritten(std::span<const Iterate> row) {
+  for (const Iterate& it : row) {
+    auto track = std::find_if(tracks_.begin(), tracks_.end(),
+                              [&](const ConvergenceTrack& t) { return t.method == it.method; });
+    if (track == tracks_.end()) continue;
+    if (it.r <= track->lastR)
+      std::erase_if(track->changes, [&](const IterateChange& c) { return c.r >= it.r; });
+    track->lastR = it.r;
+    if (it.r <= FirstRow(it.method)) continue;
+    track->changes.push_back(
+        {it.r, it.x, std::fabs(it.x - it.xPrev), ShownRelativeError(it.xPrev, it.x)});
+  }
+}
+
+const ConvergenceTrack* ConvergenceLog::TrackOf(TMetode m) const {
+  for (const ConvergenceTrack& t : tracks_)
+    if (t.method == m) return &t;
+  return nullptr;
+}
+
+int FunctionPoints(TMetode m, int iterations) {
+  if (iterations <= 0) return 0;
+  if (IsBracketing(m)) return iterations + 2;
+  if (m == mtSecant) return iterations + 1;
+  return iterations;
+}
+
+bool Plottable(double change) { return change > 0 && change < FaultValue; }
+
+bool AboveRoundOff(const IterateChange& c) {
+  return Plottable(c.absolute) && c.absolute > 1e-14 * std::max(1.0, std::fabs(c.x));
+}
+
+std::optional<double> ObservedOrder(std::span<const IterateChange> changes) {
+  double e[3];
+  int found = 0;
+  for (auto it = changes.rbegin(); it != changes.rend() && found < 3; ++it)
+    if (AboveRoundOff(*it)) e[2 - found++] = it->absolute;
+  if (found < 3) return std::nullopt;
+  const double p = std::log(e[2] / e[1]) / std::log(e[1] / e[0]);
+  if (!std::isfinite(p)) return std::nullopt;
+  return p;
+}
+
+std::string ChangeText(std::optional<double> change) {
+  return change ? Chars(*change, std::chars_format::scientific, 4) : std::string(kNone);
+}
+
+std::string OrderText(std::optional<double> order) {
+  return order ? Chars(*order, std::chars_format::fixed, 3) : std::string(kNone);
+}
+
+}  // namespace veldar

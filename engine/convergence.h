@@ -1,0 +1,77 @@
+// What the convergence view shows of a run, kept from the iterates the table rows were written
+// from: per method its iterations, the change of the iterate from row to row, the points at
+// which its arithmetic needed its function, and the order of convergence the changes show.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/ports.h"
+#include "engine/run.h"
+
+namespace veldar {
+
+// The change of the iterate from iteration r - 1 to r.
+struct IterateChange {
+  int r;
+  double x;         // x[r] (c[r] for a bracketing method)
+  double absolute;  // |x[r] - x[r-1]|
+  double relative;  // the tables' relative error of x[r]: the fault value where x[r] is 0
+};
+
+struct ConvergenceTrack {
+  explicit ConvergenceTrack(TMetode m) : method(m) {}
+
+  TMetode method;
+  int lastR = -2;  // the counter of the last row told; below every row's counter at first
+  std::vector<IterateChange> changes;
+
+  // Completed iterations: a bracketing row r holds the point of iteration r + 1 (c0 is the
+  // first new point), a point-method row r the iterate after r iterations.
+  int Iterations() const;
+};
+
+class ConvergenceLog final : public IterateObserver {
+ public:
+  // One track per method of the run: one for a single method, six for Berurutan and Semua.
+  void ClearIterates(TMetode runMethod) override;
+  // A row rewritten at or above a method's last row drops the changes from that row on. The
+  // first iterate of a method (c0, x0, the secant's x_-1) has no change.
+  void IteratesWritten(std::span<const Iterate> row) override;
+
+  const std::vector<ConvergenceTrack>& Tracks() const { return tracks_; }
+  const ConvergenceTrack* TrackOf(TMetode m) const;
+
+ private:
+  std::vector<ConvergenceTrack> tracks_;
+};
+
+// The number of distinct points at which the method's arithmetic needs its function in
+// `iterations` iterations (none before the first):
+//   bisection, regula falsi, modified regula falsi: f at a0 and b0, then at each new point c
+//     (the ends of a later interval are earlier points; the halved end values of the modified
+//     method are stored, not evaluated): iterations + 2;
+//   direct iteration: g, the function it iterates, at x0 .. x[n-1]; f is not needed: n;
+//   Newton-Raphson: f and f' at x0 .. x[n-1], both at the same points: n;
+//   secant: f at x_-1, x0 .. x[n-1]: n + 1.
+int FunctionPoints(TMetode m, int iterations);
+
+// A change that a logarithmic axis can show: above zero, and below the fault value that stands
+// for an undefined or overflowing result.
+bool Plottable(double change);
+
+// Above round-off: a plottable change larger than 1e-14 * max(1, |x[r]|).
+bool AboveRoundOff(const IterateChange& c);
+
+// p = ln(e[r+1] / e[r]) / ln(e[r] / e[r-1]) from the last three absolute changes above
+// round-off; none where there are not three or p is no number.
+std::optional<double> ObservedOrder(std::span<const IterateChange> changes);
+
+// The summary table's texts: a change in exponent form, the order with three decimals, "  -"
+// for none.
+std::string ChangeText(std::optional<double> change);
+std::string OrderText(std::optional<double> order);
+
+}  // namespace veldar
