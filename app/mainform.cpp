@@ -155,6 +155,8 @@ void TMainForm::CreateActions() {
   EksekusiMetode1->addSeparator();  // N4
   Pilihan = add(EksekusiMetode1, QStringLiteral("&Pilihan..."), Qt::CTRL | Qt::Key_O,
                 &TMainForm::PilihanClick);
+  GrafikKonvergensi = add(EksekusiMetode1, QStringLiteral("Grafik &Konvergensi"),
+                          Qt::CTRL | Qt::Key_K, &TMainForm::GrafikKonvergensiClick);
 
   Program1 = bar->addMenu(QStringLiteral(" &Program"));
   Tentang1 = add(Program1, QStringLiteral("&Tentang"), {}, &TMainForm::Tentang1Click);
@@ -251,6 +253,7 @@ void TMainForm::ShowCommandStates() {
   SBTabel->setEnabled(states_[cmSBTabel]);
   CBxScale->setEnabled(states_[cmScaleCombos]);
   CByScale->setEnabled(states_[cmScaleCombos]);
+  GrafikKonvergensi->setEnabled(OpenWindows() != 0);
 }
 
 void TMainForm::ResetScaleTexts() { ShowScales(50, 50); }
@@ -417,6 +420,8 @@ void TMainForm::TampilanProyektorClick() {
   runWindows_->SetZoom(zoom);
 }
 
+void TMainForm::GrafikKonvergensiClick() { runWindows_->ShowConvergence(); }
+
 void TMainForm::SBTabelClick() {
   if (engine_.Pnl.Method == mtBerurutan) {
     if (TTable6Form* table6 = runWindows_->Table6()) table6->ToggleTable();
@@ -482,7 +487,10 @@ void TMainForm::ShowScales(std::int16_t scaleX, std::int16_t scaleY) {
 
 std::uint8_t TMainForm::OpenWindows() const { return runWindows_->OpenWindows(); }
 
-void TMainForm::CreateRunWindows() { runWindows_->Create(); }
+void TMainForm::CreateRunWindows() {
+  runWindows_->Create();
+  ShowCommandStates();
+}
 
 // --- The windows of the whole program run ---
 

@@ -82,6 +82,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void Reset1Click();
   void TutupJendelaClick();
   void TampilanProyektorClick();
+  void GrafikKonvergensiClick();
   void Tentang1Click();
   void Keluar1Click();
   void sbMulaiClick();
@@ -128,6 +129,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QAction* TutupJendela = nullptr;    // close all run windows
   QAction* TampilanProyektor = nullptr;  // the projector view, checked while on
   QAction* Pilihan = nullptr;         // the options dialog
+  QAction* GrafikKonvergensi = nullptr;  // the convergence view
   QAction* Tentang1 = nullptr;        // the About box
   QAction* Keluar1 = nullptr;         // exit
 

@@ -4,6 +4,7 @@
 
 #include "graph/graph_form.h"
 #include "tables/chart_form.h"
+#include "tables/convergence_form.h"
 #include "tables/table6_form.h"
 #include "tables/table_form.h"
 
@@ -32,6 +33,9 @@ TGraphForm* RunWindows::Graph() const { return WindowIn<TGraphForm>(frames_[rwGr
 TTableForm* RunWindows::Table() const { return WindowIn<TTableForm>(frames_[rwTable]); }
 TTable6Form* RunWindows::Table6() const { return WindowIn<TTable6Form>(frames_[rwTable6]); }
 TChartForm* RunWindows::Chart() const { return WindowIn<TChartForm>(frames_[rwChart]); }
+TConvergenceForm* RunWindows::Convergence() const {
+  return WindowIn<TConvergenceForm>(convergence_);
+}
 
 void RunWindows::Create() {
   if (!(open_ & (1u << rwTable))) {
@@ -54,7 +58,11 @@ void RunWindows::Create() {
     table6->SetIconFolder(icons);
     table6->SetZoom(zoom_);
     Add(rwTable6, table6, RunWindowFrame::Buttons::MinimiseOnly);
+    auto* convergence = new TConvergenceForm(engine_);
+    convergence_ = AddRunWindow(area_, convergence, RunWindowFrame::Buttons::MinimiseMaximise,
+                                RunWindowFrame::Closing::Hides);
     engine_.SetPorts(&main_, graph, table, table6, chart);
+    engine_.SetIterateObserver(convergence);
     engine_.RunWindowsCreated();
   }
   open_ = 15;
@@ -82,7 +90,13 @@ void RunWindows::SetZoom(int zoom) {
   if (TTable6Form* table6 = Table6()) table6->SetZoom(zoom);
 }
 
+void RunWindows::ShowConvergence() {
+  if (TConvergenceForm* convergence = Convergence()) BringToFront(*convergence);
+}
+
 void RunWindows::CloseAll() {
+  engine_.SetIterateObserver(nullptr);
+  delete convergence_;
   engine_.SetPorts(&main_, nullptr, nullptr, nullptr, nullptr);
   for (RunWindow kind : {rwTable, rwTable6, rwChart, rwGraph}) {
     if (RunWindowFrame* frame = frames_[kind]) {

@@ -1,6 +1,7 @@
-// The run windows (iteration table, graph window, error chart, comparison tables): one owner
-// creates them when a run is first confirmed, attaches them to the engine, gives each the look
-// of the run's mode, and detaches and frees them when the user closes all windows.
+// The run windows (iteration table, graph window, error chart, comparison tables, and the
+// convergence view that the user opens from the menu): one owner creates them when a run is
+// first confirmed, attaches them to the engine, gives each the look of the run's mode, and
+// detaches and frees them when the user closes all windows.
 #pragma once
 
 #include <QPointer>
@@ -19,6 +20,7 @@ class QMdiArea;
 namespace veldar {
 
 class TChartForm;
+class TConvergenceForm;
 class TGraphForm;
 class TTable6Form;
 class TTableForm;
@@ -40,9 +42,11 @@ class RunWindows {
   std::uint8_t OpenWindows() const { return open_; }
   // Creates the windows if they do not exist, then gives each the look of the run's mode.
   void Create();
-  // Detaches the windows from the engine, then frees them: iteration table, comparison tables,
-  // error chart, graph window.
+  // Detaches the windows from the engine, then frees them: convergence view, iteration table,
+  // comparison tables, error chart, graph window.
   void CloseAll();
+  // Shows the convergence view in front; nothing while the windows do not exist.
+  void ShowConvergence();
 
   // The projector view: every window at `zoom` times its size, now and when created.
   void SetZoom(int zoom);
@@ -53,8 +57,10 @@ class RunWindows {
   TTableForm* Table() const;
   TTable6Form* Table6() const;
   TChartForm* Chart() const;
+  TConvergenceForm* Convergence() const;
   // The child window of the kind; null while it does not exist.
   RunWindowFrame* Frame(RunWindow kind) const { return frames_[kind]; }
+  RunWindowFrame* ConvergenceFrame() const { return convergence_; }
 
  private:
   // Puts the window into the client area in a frame of its own, as the run window of the kind.
@@ -67,6 +73,8 @@ class RunWindows {
   DataFolder data_;
   Hooks hooks_;
   std::array<QPointer<RunWindowFrame>, kRunWindowCount> frames_{};
+  // Not one of OpenWindows' bits: it exists exactly while they are all set.
+  QPointer<RunWindowFrame> convergence_;
   std::uint8_t open_ = 0;
   int zoom_ = 1;
 };

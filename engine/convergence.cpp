@@ -45,8 +45,9 @@ void ConvergenceLog::IteratesWritten(std::span<const Iterate> row) {
       std::erase_if(track->changes, [&](const IterateChange& c) { return c.r >= it.r; });
     track->lastR = it.r;
     if (it.r <= FirstRow(it.method)) continue;
-    track->changes.push_back(
-        {it.r, it.x, std::fabs(it.x - it.xPrev), ShownRelativeError(it.xPrev, it.x)});
+    const bool fault = std::fabs(it.x) >= FaultValue || std::fabs(it.xPrev) >= FaultValue;
+    track->changes.push_back({it.r, it.x, fault ? FaultValue : std::fabs(it.x - it.xPrev),
+                              fault ? FaultValue : ShownRelativeError(it.xPrev, it.x)});
   }
 }
 

@@ -13,7 +13,8 @@
 
 namespace veldar {
 
-// The change of the iterate from iteration r - 1 to r.
+// The change of the iterate from iteration r - 1 to r. Both are the fault value where either
+// iterate is the fault value (the result of a faulting operation).
 struct IterateChange {
   int r;
   double x;         // x[r] (c[r] for a bracketing method)

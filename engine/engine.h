@@ -30,6 +30,7 @@ class Engine final : private FaultSink {
                 TableWindowPort* table6, ChartPort* chart);
   // Told of every table row; null: nobody.
   void SetIterateObserver(IterateObserver* observer);
+  IterateObserver& Iterates() const { return *iterates_; }
   MainPort& Main() const { return *main_; }
   GraphPort& Graph() const { return *graph_; }
 

@@ -10,8 +10,9 @@
 
 namespace veldar {
 
-RunWindowFrame::RunWindowFrame(QWidget* window, Buttons buttons, QWidget* parent)
-    : QMdiSubWindow(parent) {
+RunWindowFrame::RunWindowFrame(QWidget* window, Buttons buttons, Closing closing,
+                               QWidget* parent)
+    : QMdiSubWindow(parent), closing_(closing) {
   Qt::WindowFlags flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
   if (buttons == Buttons::MinimiseMaximise) flags |= Qt::WindowMaximizeButtonHint;
@@ -36,7 +37,10 @@ void RunWindowFrame::changeEvent(QEvent* event) {
 
 void RunWindowFrame::closeEvent(QCloseEvent* event) {
   event->ignore();
-  showMinimized();
+  if (closing_ == Closing::Hides)
+    hide();
+  else
+    showMinimized();
 }
 
 void RunWindowFrame::SettleAt(QSize outer) {
@@ -110,8 +114,9 @@ void RunWindowFrame::Settle() {
   }
 }
 
-RunWindowFrame* AddRunWindow(QMdiArea& area, QWidget* window, RunWindowFrame::Buttons buttons) {
-  auto* frame = new RunWindowFrame(window, buttons);
+RunWindowFrame* AddRunWindow(QMdiArea& area, QWidget* window, RunWindowFrame::Buttons buttons,
+                             RunWindowFrame::Closing closing) {
+  auto* frame = new RunWindowFrame(window, buttons, closing);
   area.addSubWindow(frame);
   QSize outer = window->size();
   if (window->minimumSize() == window->maximumSize()) {
@@ -119,7 +124,7 @@ RunWindowFrame* AddRunWindow(QMdiArea& area, QWidget* window, RunWindowFrame::Bu
     frame->setFixedSize(outer);
   }
   frame->SettleAt(outer);
-  frame->show();
+  if (closing == RunWindowFrame::Closing::Minimises) frame->show();
   return frame;
 }
 
@@ -172,17 +177,20 @@ void ApplyLook(QWidget& window, const RunWindowLook& look) {
   }
 }
 
-void ToggleMinimised(QWidget& window) {
+void BringToFront(QWidget& window) {
   QWidget& outer = OuterOf(window);
-  if (outer.isMinimized()) {
-    outer.showNormal();
-    outer.raise();
-    if (QMdiSubWindow* frame = FrameOf(window)) {
-      if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
-    }
-  } else {
-    outer.showMinimized();
+  outer.showNormal();
+  outer.raise();
+  if (QMdiSubWindow* frame = FrameOf(window)) {
+    if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
   }
+}
+
+void ToggleMinimised(QWidget& window) {
+  if (OuterOf(window).isMinimized())
+    BringToFront(window);
+  else
+    OuterOf(window).showMinimized();
 }
 
 }  // namespace veldar

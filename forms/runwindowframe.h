@@ -1,8 +1,9 @@
-// The child windows of the run (graph window, iteration table, comparison tables, error chart)
-// in the main window's client area share one frame behaviour: closing minimises and frees
-// nothing, since the engine keeps talking to the window; a new frame settles at its window's
-// size in the middle of the client area; and the idle and live looks reach the frame the user
-// sees as well as the window inside it.
+// The child windows of the run (graph window, iteration table, comparison tables, error chart,
+// convergence view) in the main window's client area share one frame behaviour: closing frees
+// nothing, since the engine keeps talking to the window, but minimises it (or hides a window
+// that the user opens from the menu); a new frame settles at its window's size in the middle
+// of the client area; and the idle and live looks reach the frame the user sees as well as the
+// window inside it.
 #pragma once
 
 #include <QMdiSubWindow>
@@ -19,9 +20,11 @@ namespace veldar {
 class RunWindowFrame final : public QMdiSubWindow {
  public:
   enum class Buttons { MinimiseMaximise, MinimiseOnly };
+  enum class Closing { Minimises, Hides };
 
   // The frame takes `window` as its widget; both go into a client area with addSubWindow.
-  RunWindowFrame(QWidget* window, Buttons buttons, QWidget* parent = nullptr);
+  RunWindowFrame(QWidget* window, Buttons buttons, Closing closing = Closing::Minimises,
+                 QWidget* parent = nullptr);
 
   // The outer size the frame takes, centred in the client area, once it has been shown and
   // placed there in the normal state.
@@ -51,6 +54,7 @@ class RunWindowFrame final : public QMdiSubWindow {
   void SizeTo(QSize outer);
   void ApplySize();
 
+  Closing closing_;
   QSize settle_;
   QSize size_;  // taken once normal
   QSize normalSize_;
@@ -59,10 +63,15 @@ class RunWindowFrame final : public QMdiSubWindow {
   std::function<void()> activated_;
 };
 
-// Puts the window into the client area in a new frame and shows it. The frame settles at the
-// window's present size; around a window of fixed size (equal minimum and maximum sizes) it
-// settles at the size that holds the window and keeps that size.
-RunWindowFrame* AddRunWindow(QMdiArea& area, QWidget* window, RunWindowFrame::Buttons buttons);
+// Puts the window into the client area in a new frame, shown, or hidden until it is asked for
+// when closing hides it. The frame settles at the window's present size when it is first shown;
+// around a window of fixed size (equal minimum and maximum sizes) it settles at the size that
+// holds the window and keeps that size.
+RunWindowFrame* AddRunWindow(QMdiArea& area, QWidget* window, RunWindowFrame::Buttons buttons,
+                             RunWindowFrame::Closing closing = RunWindowFrame::Closing::Minimises);
+
+// Shows the window's frame in the normal state, in front and active.
+void BringToFront(QWidget& window);
 
 // The frame around a run window; null for a window that stands alone (tests, tools).
 QMdiSubWindow* FrameOf(const QWidget& window);

@@ -5,7 +5,6 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -18,6 +17,7 @@
 #include "catalogue/guarded.h"
 #include "forms/fonts.h"
 #include "forms/panel.h"
+#include "forms/picture.h"
 #include "forms/qtext.h"
 #include "forms/runwindowframe.h"
 
@@ -223,21 +223,6 @@ QImage TChartForm::ChartImage() const { return ChartFX->grab().toImage(); }
 
 void TChartForm::CopyImage() { QApplication::clipboard()->setImage(ChartImage()); }
 
-void TChartForm::SaveImage() {
-  const std::optional<SaveChoice> choice =
-      saveDialog_(window(), QStringLiteral("Simpan Gambar"), {QStringLiteral("Gambar PNG (*.png)")},
-                  QStringLiteral("png"));
-  if (!choice) return;
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  ChartImage().save(&buffer, "PNG");
-  if (const std::optional<QString> reason = SaveAtomically(choice->path, png)) {
-    const QByteArray text = (QStringLiteral("Gambar tidak dapat disimpan ke ") + choice->path +
-                             QStringLiteral(" : ") + *reason)
-                                .toUtf8();
-    engine_.Main().ShowBox(BoxKind::Error, std::string_view(text.constData(), text.size()));
-  }
-}
+void TChartForm::SaveImage() { SavePicture(window(), saveDialog_, ChartImage(), engine_.Main()); }
 
 }  // namespace veldar

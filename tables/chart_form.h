@@ -10,7 +10,7 @@
 #include "engine/ports.h"
 #include "forms/zoom.h"
 #include "tables/resultwindow.h"
-#include "tables/savefile.h"
+#include "forms/savefile.h"
 
 class QBarSet;
 class QChart;

@@ -12,7 +12,7 @@
 
 #include "engine/engine.h"
 #include "tables/gridmodel.h"
-#include "tables/savefile.h"
+#include "forms/savefile.h"
 
 class QAbstractButton;
 

@@ -72,6 +72,7 @@ TEST_F(MainFormTest, MenuItemsHaveTheirCaptionsShortcutsAndStartStates) {
       {&TMainForm::TutupJendela, "&Tutup Semua Jendela", "", false},
       {&TMainForm::TampilanProyektor, "Tampilan Pro&yektor", "", true},
       {&TMainForm::Pilihan, "&Pilihan...", "Ctrl+O", false},
+      {&TMainForm::GrafikKonvergensi, "Grafik &Konvergensi", "Ctrl+K", false},
       {&TMainForm::Tentang1, "&Tentang", "", true},
       {&TMainForm::Keluar1, "Keluar", "Alt+F4", true},
   };
@@ -98,7 +99,7 @@ TEST_F(MainFormTest, MenusHoldTheirItemsInOrder) {
   EXPECT_EQ(Entries(form.EksekusiMetode1),
             QStringList({"&Parameter...", "-", "M&ulai", "He&ntikan", "Satu Lan&gkah", "&Reset", "-",
                          "Tabel &Lelaran", "&Tutup Semua Jendela", "Tampilan Pro&yektor", "-",
-                         "&Pilihan..."}));
+                         "&Pilihan...", "Grafik &Konvergensi"}));
   EXPECT_EQ(Entries(form.Program1), QStringList({"&Tentang", "-", "Keluar"}));
 }
 
@@ -396,13 +397,15 @@ TEST_F(MainFormTest, TheOptionsDialogOpensOnceARunIsPrepared) {
 TEST_F(MainFormTest, ClosingAllWindowsWhilePausedFreesThemInOrderAndEmptiesTheLabels) {
   form.CreateRunWindows();
   EXPECT_EQ(form.OpenWindows(), 15);
+  EXPECT_TRUE(form.GrafikKonvergensi->isEnabled());
   std::vector<std::string> freed;
-  const std::pair<RunWindow, const char*> windows[] = {
-      {rwTable, "table"}, {rwTable6, "table6"}, {rwChart, "chart"}, {rwGraph, "graph"}};
-  for (const auto& [kind, name] : windows) {
-    ASSERT_NE(form.Runs().Frame(kind), nullptr) << name;
-    QObject::connect(form.Runs().Frame(kind), &QObject::destroyed,
-                     [&freed, name = name] { freed.push_back(name); });
+  const std::pair<RunWindowFrame*, const char*> windows[] = {
+      {form.Runs().ConvergenceFrame(), "convergence"}, {form.Runs().Frame(rwTable), "table"},
+      {form.Runs().Frame(rwTable6), "table6"},         {form.Runs().Frame(rwChart), "chart"},
+      {form.Runs().Frame(rwGraph), "graph"}};
+  for (const auto& [frame, name] : windows) {
+    ASSERT_NE(frame, nullptr) << name;
+    QObject::connect(frame, &QObject::destroyed, [&freed, name = name] { freed.push_back(name); });
   }
   // The graph window is no longer the engine's when it goes.
   bool graphAttachedWhenFreed = true;
@@ -417,9 +420,11 @@ TEST_F(MainFormTest, ClosingAllWindowsWhilePausedFreesThemInOrderAndEmptiesTheLa
   form.SetKState("Konvergen");
 
   form.TutupJendelaClick();
-  EXPECT_EQ(freed, (std::vector<std::string>{"table", "table6", "chart", "graph"}));
+  EXPECT_EQ(freed,
+            (std::vector<std::string>{"convergence", "table", "table6", "chart", "graph"}));
   EXPECT_FALSE(graphAttachedWhenFreed);
   EXPECT_EQ(form.OpenWindows(), 0);
+  EXPECT_FALSE(form.GrafikKonvergensi->isEnabled());
   EXPECT_TRUE(form.ClientArea()->subWindowList().isEmpty());
   for (const QLabel* label : {form.LMetode, form.Panel1->LKState, form.Panel1->L[0], form.Panel1->L[1], form.Panel1->L[2],
                               form.Panel1->L[3], form.Panel1->L[4], form.Panel1->L[5]}) {

@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QPointer>
@@ -25,6 +26,7 @@
 #include "graph/graph_form.h"
 #include "setup/optionform.h"
 #include "tables/chart_form.h"
+#include "tables/convergence_form.h"
 #include "tables/table6_form.h"
 #include "tables/table_form.h"
 #include "tests/app/support.h"
@@ -70,13 +72,18 @@ TEST_F(RunWindowsTest, TheRegistryCreatesTheWindowsOnceAndAttachesThem) {
     frame->resize(900, 700);
     EXPECT_EQ(frame->size(), frame->widget()->size().grownBy(frame->contentsMargins()));
   }
-  // In the order the windows were created: table, graph, chart, comparison tables.
+  // In the order the windows were created: table, graph, chart, comparison tables, and the
+  // convergence view, hidden until it is asked for.
   QList<QMdiSubWindow*> created;
   for (RunWindow kind : {rwTable, rwGraph, rwChart, rwTable6}) created << form.Runs().Frame(kind);
+  created << form.Runs().ConvergenceFrame();
   EXPECT_EQ(form.ClientArea()->subWindowList(QMdiArea::CreationOrder), created);
+  EXPECT_FALSE(form.Runs().ConvergenceFrame()->isVisible());
+  EXPECT_EQ(&form.engine().Iterates(),
+            static_cast<IterateObserver*>(form.Runs().Convergence()));
   form.CreateRunWindows();
   EXPECT_EQ(graph(), first) << "a later confirmation reuses the windows";
-  EXPECT_EQ(form.ClientArea()->subWindowList().size(), 4);
+  EXPECT_EQ(form.ClientArea()->subWindowList().size(), 5);
 }
 
 struct ModeLooks {
@@ -129,8 +136,36 @@ TEST_F(RunWindowsTest, TheCloseBoxMinimisesAtRest) {
     QApplication::processEvents();
     EXPECT_TRUE(frame->isMinimized());
     EXPECT_EQ(form.OpenWindows(), 15);
-    EXPECT_EQ(form.ClientArea()->subWindowList().size(), 4);
+    EXPECT_EQ(form.ClientArea()->subWindowList().size(), 5);
   }
+}
+
+// "Grafik Konvergensi" brings the view to the front; its close box hides it, and the run it
+// follows goes on into it.
+TEST_F(RunWindowsTest, TheConvergenceViewOpensFromTheMenuAndClosingHidesIt) {
+  QMdiSubWindow* frame = form.Runs().ConvergenceFrame();
+  form.activateWindow();
+  QTest::keyClick(&form, Qt::Key_K, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_FALSE(frame->isMinimized());
+  EXPECT_EQ(form.ClientArea()->activeSubWindow(), frame);
+
+  frame->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_FALSE(frame->isMinimized());
+  EXPECT_EQ(form.ClientArea()->subWindowList().size(), 5);
+  form.Mulai1Click();
+  RunEventsUntil([&] { return !form.engine().Pnl.Running && !form.InStep(); });
+  const TConvergenceForm& view = *form.Runs().Convergence();
+  EXPECT_EQ(view.Log().Tracks().at(0).Iterations(), 6);
+  EXPECT_EQ(view.Series(TConvergenceForm::tabAbsolute, mtBagidua)->count(), 5);
+
+  form.GrafikKonvergensiClick();
+  QApplication::processEvents();
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(form.ClientArea()->activeSubWindow(), frame);
 }
 
 // During a running Berurutan run the close box is clicked inside an animation frame of a step,

@@ -1,4 +1,4 @@
-#include "tables/savefile.h"
+#include "forms/savefile.h"
 
 #include <QFileDialog>
 #include <QSaveFile>

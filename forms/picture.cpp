@@ -1,0 +1,53 @@
+#include "forms/picture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QWidget>
+
+#include "engine/engine.h"
+
+namespace veldar {
+
+void SavePicture(QWidget* parent, const SaveDialog& dialog, const QImage& image, MainPort& main) {
+  const std::optional<SaveChoice> choice = dialog(parent, QStringLiteral("Simpan Gambar"),
+                                                  {QStringLiteral("Gambar PNG (*.png)")},
+                                                  QStringLiteral("png"));
+  if (!choice) return;
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  if (const std::optional<QString> reason = SaveAtomically(choice->path, png)) {
+    const QByteArray text = (QStringLiteral("Gambar tidak dapat disimpan ke ") + choice->path +
+                             QStringLiteral(" : ") + *reason)
+                                .toUtf8();
+    main.ShowBox(BoxKind::Error, std::string_view(text.constData(), text.size()));
+  }
+}
+
+PictureCommands::PictureCommands(QWidget& target, Engine& engine,
+                                 std::function<QImage(int scale)> render)
+    : QObject(&target),
+      target_(target),
+      engine_(engine),
+      render_(std::move(render)),
+      saveDialog_(FileSaveDialog()) {
+  save_ = new QAction(QStringLiteral("Simpan Gambar..."), &target);
+  connect(save_, &QAction::triggered, this, [this] { Save(1); });
+  save2x_ = new QAction(QStringLiteral("Simpan Gambar 2×..."), &target);
+  connect(save2x_, &QAction::triggered, this, [this] { Save(2); });
+  copy_ = new QAction(QStringLiteral("Salin Gambar"), &target);
+  connect(copy_, &QAction::triggered, this, &PictureCommands::Copy);
+  target.addActions({save_, save2x_, copy_});
+  target.setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void PictureCommands::Save(int scale) {
+  SavePicture(target_.window(), saveDialog_, render_(scale), engine_.Main());
+}
+
+void PictureCommands::Copy() { QApplication::clipboard()->setImage(render_(1)); }
+
+}  // namespace veldar

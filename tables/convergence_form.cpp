@@ -1,0 +1,300 @@
+#include "tables/convergence_form.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolTip>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "forms/fonts.h"
+#include "forms/picture.h"
+#include "forms/qtext.h"
+#include "tables/gridview.h"
+
+namespace veldar {
+namespace {
+
+// By method, mtBagidua .. mtSecant.
+const QColor kColours[] = {QColor(0, 0, 200),   QColor(0, 140, 0),   QColor(0, 150, 160),
+                           QColor(230, 120, 0), QColor(210, 0, 0),   QColor(140, 0, 170)};
+
+QFont ChartFont(int pixels, bool bold) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+// The smallest of 1, 2, 5, 10, 20, ... that cuts 0 .. last into at most ten steps.
+int TickInterval(int last) {
+  for (int step = 1;; step *= 10)
+    for (int k : {1, 2, 5})
+      if (last <= 10 * k * step) return k * step;
+}
+
+}  // namespace
+
+const QString TConvergenceForm::AxisHint = QStringLiteral(
+    "Untuk metode tertutup (Bagidua, Regula Falsi, Modifikasi Regula Falsi) GMutlak di tabel "
+    "adalah lebar selang |a[r] - b[r]|, yang tidak digambar di sini: grafik ini menggambar "
+    "perubahan titik |c[r] - c[r-1]|.");
+
+TConvergenceForm::TConvergenceForm(Engine& engine, QWidget* parent)
+    : QWidget(parent), engine_(engine) {
+  setObjectName(QStringLiteral("ConvergenceForm"));
+  setWindowTitle(QStringLiteral("Grafik Konvergensi"));
+  setFont(SystemFont(16));
+
+  Tabs = new QTabWidget(this);
+  charts_[tabAbsolute] = MakeChart(QStringLiteral("|x[r] - x[r-1]|"));
+  charts_[tabRelative] = MakeChart(QStringLiteral("|x[r] - x[r-1]| / |x[r]|"));
+  Tabs->addTab(charts_[tabAbsolute].view, QStringLiteral("Galat Mutlak"));
+  Tabs->addTab(charts_[tabRelative].view, QStringLiteral("Galat Relatif"));
+
+  Summary = new QTableWidget(0, 5, this);
+  Summary->setHorizontalHeaderLabels({QStringLiteral("Metode"), QStringLiteral("Lelaran"),
+                                      QStringLiteral("Titik f"), QStringLiteral("Galat terakhir"),
+                                      QStringLiteral("Orde p")});
+  Summary->verticalHeader()->hide();
+  Summary->verticalHeader()->setDefaultSectionSize(GridView::RowHeight);
+  Summary->horizontalHeader()->setFixedHeight(GridView::RowHeight + 4);
+  Summary->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  Summary->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  Summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Summary->setSelectionMode(QAbstractItemView::NoSelection);
+  Summary->setFocusPolicy(Qt::NoFocus);
+  Summary->setFont(TableFont());
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->addWidget(Tabs, 1);
+  layout->addWidget(Summary);
+
+  pictures_ = new PictureCommands(*this, engine_, [this](int scale) { return Picture(scale); });
+  // Created at the size that holds six methods' rows.
+  ClearIterates(mtSemua);
+  resize(sizeHint());
+  ClearIterates(engine_.Pnl.Method);
+}
+
+TConvergenceForm::~TConvergenceForm() = default;
+
+TConvergenceForm::Chart TConvergenceForm::MakeChart(const QString& axisTitle) {
+  Chart c;
+  c.chart = new QChart;
+  c.chart->setAnimationOptions(QChart::NoAnimation);
+  c.chart->setBackgroundBrush(Qt::white);
+  c.chart->setBackgroundRoundness(0);
+  c.chart->setDropShadowEnabled(false);
+  c.chart->layout()->setContentsMargins(0, 0, 0, 0);
+  c.chart->legend()->setAlignment(Qt::AlignBottom);
+  c.chart->legend()->setFont(ChartFont(12, false));
+  c.chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+
+  c.axisX = new QValueAxis;
+  c.axisX->setTitleText(QStringLiteral("Lelaran r"));
+  c.axisX->setLabelFormat(QStringLiteral("%d"));
+  c.axisX->setTickType(QValueAxis::TicksDynamic);
+  c.axisX->setTickAnchor(0);
+  c.axisY = new QLogValueAxis;
+  c.axisY->setTitleText(axisTitle);
+  c.axisY->setLabelFormat(QStringLiteral("%.0e"));
+  for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{c.axisX, c.axisY}) {
+    axis->setTitleFont(ChartFont(13, true));
+    axis->setLabelsFont(ChartFont(11, false));
+    axis->setLinePenColor(Qt::black);
+    axis->setLabelsColor(Qt::black);
+    axis->setTitleBrush(Qt::black);
+  }
+  c.chart->addAxis(c.axisX, Qt::AlignBottom);
+  c.chart->addAxis(c.axisY, Qt::AlignLeft);
+
+  c.view = new QChartView(c.chart);
+  c.view->setRenderHint(QPainter::Antialiasing);
+  c.view->setFrameShape(QFrame::NoFrame);
+  c.view->setMinimumSize(ChartSize);
+  c.view->viewport()->installEventFilter(this);
+  return c;
+}
+
+QLineSeries* TConvergenceForm::Series(Tab tab, TMetode m) const {
+  return m <= mtSecant ? charts_[tab].series[m] : nullptr;
+}
+
+void TConvergenceForm::ClearIterates(TMetode runMethod) {
+  log_.ClearIterates(runMethod);
+  for (Chart& c : charts_) {
+    for (QLineSeries*& s : c.series) {
+      if (!s) continue;
+      c.chart->removeSeries(s);
+      delete s;
+      s = nullptr;
+    }
+    c.smallest = c.largest = 0;
+  }
+  shown_.fill(0);
+  lastR_ = 0;
+  const std::vector<ConvergenceTrack>& tracks = log_.Tracks();
+  for (const ConvergenceTrack& t : tracks) {
+    for (Chart& c : charts_) {
+      auto* s = new QLineSeries;
+      s->setName(QString::fromLatin1(MethodText(t.method)));
+      s->setPointsVisible(true);
+      s->setMarkerSize(7);
+      QPen pen(kColours[t.method], 2);
+      s->setPen(pen);
+      s->setColor(kColours[t.method]);
+      c.chart->addSeries(s);
+      s->attachAxis(c.axisX);
+      s->attachAxis(c.axisY);
+      c.series[t.method] = s;
+    }
+  }
+  // As high as its rows: the chart takes the rest.
+  Summary->setRowCount(static_cast<int>(tracks.size()));
+  Summary->setFixedHeight(Summary->horizontalHeader()->height() +
+                          Summary->rowCount() * GridView::RowHeight + 2 * Summary->frameWidth());
+  for (int row = 0; row < static_cast<int>(tracks.size()); ++row)
+    ShowSummaryRow(row, tracks[row]);
+  FollowAxes();
+}
+
+void TConvergenceForm::IteratesWritten(std::span<const Iterate> row) {
+  log_.IteratesWritten(row);
+  const std::vector<ConvergenceTrack>& tracks = log_.Tracks();
+  for (const Iterate& it : row) {
+    for (int i = 0; i < static_cast<int>(tracks.size()); ++i)
+      if (tracks[i].method == it.method) ShowTrack(i, tracks[i]);
+  }
+  FollowAxes();
+  if (!isVisible()) return;
+  // Painted before the engine goes on: the run may pause or animate next without processing
+  // events.
+  const Chart& shown = charts_[Tabs->currentIndex()];
+  shown.chart->layout()->activate();
+  shown.view->viewport()->repaint();
+  Summary->viewport()->repaint();
+}
+
+// The changes not yet in the method's lines go in; a log that holds fewer than the lines (a
+// row written again) draws them anew.
+void TConvergenceForm::ShowTrack(int row, const ConvergenceTrack& track) {
+  const TMetode m = track.method;
+  if (track.changes.size() < shown_[m]) {
+    for (Chart& c : charts_) c.series[m]->clear();
+    shown_[m] = 0;
+  }
+  QList<QPointF> absolute;
+  QList<QPointF> relative;
+  auto widen = [](Chart& c, double v) {
+    c.smallest = c.smallest == 0 ? v : std::min(c.smallest, v);
+    c.largest = std::max(c.largest, v);
+  };
+  for (std::size_t i = shown_[m]; i < track.changes.size(); ++i) {
+    const IterateChange& change = track.changes[i];
+    lastR_ = std::max(lastR_, change.r);
+    if (Plottable(change.absolute)) {
+      absolute.append(QPointF(change.r, change.absolute));
+      widen(charts_[tabAbsolute], change.absolute);
+    }
+    if (Plottable(change.relative)) {
+      relative.append(QPointF(change.r, change.relative));
+      widen(charts_[tabRelative], change.relative);
+    }
+  }
+  shown_[m] = track.changes.size();
+  if (!absolute.isEmpty()) charts_[tabAbsolute].series[m]->append(absolute);
+  if (!relative.isEmpty()) charts_[tabRelative].series[m]->append(relative);
+  ShowSummaryRow(row, track);
+}
+
+void TConvergenceForm::ShowSummaryRow(int row, const ConvergenceTrack& track) {
+  const int iterations = track.Iterations();
+  const std::optional<double> last =
+      track.changes.empty() ? std::nullopt : std::optional<double>(track.changes.back().absolute);
+  const QString texts[] = {
+      QString::fromLatin1(MethodText(track.method)),
+      QString::number(iterations),
+      QString::number(FunctionPoints(track.method, iterations)),
+      ToQString(ChangeText(last)),
+      ToQString(OrderText(ObservedOrder(track.changes))),
+  };
+  for (int col = 0; col < 5; ++col) {
+    QTableWidgetItem* item = Summary->item(row, col);
+    if (!item) {
+      item = new QTableWidgetItem;
+      item->setTextAlignment(col == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                      : Qt::AlignRight | Qt::AlignVCenter);
+      Summary->setItem(row, col, item);
+    }
+    if (item->text() != texts[col]) item->setText(texts[col]);
+  }
+}
+
+// The r axis reaches the last iteration; the logarithmic axis spans whole decades around the
+// plotted changes (powers of 100 when they span more than twelve decades).
+void TConvergenceForm::FollowAxes() {
+  const int last = std::max(lastR_, 1);
+  for (Chart& c : charts_) {
+    if (c.axisX->max() != last) {
+      c.axisX->setRange(0, last);
+      c.axisX->setTickInterval(TickInterval(last));
+    }
+    int low = -4;
+    int high = 0;
+    if (c.largest > 0) {
+      low = static_cast<int>(std::floor(std::log10(c.smallest)));
+      high = static_cast<int>(std::ceil(std::log10(c.largest)));
+      if (high == low) ++high;
+    }
+    const int base = high - low > 12 ? 100 : 10;
+    if (base == 100) {
+      low -= (low % 2 + 2) % 2;
+      high += (high % 2 + 2) % 2;
+    }
+    const double min = std::pow(10.0, low);
+    const double max = std::pow(10.0, high);
+    if (c.axisY->base() != base) c.axisY->setBase(base);
+    if (c.axisY->min() != min || c.axisY->max() != max) c.axisY->setRange(min, max);
+  }
+}
+
+QImage TConvergenceForm::Picture(int scale) {
+  const qreal ratio = devicePixelRatioF() * scale;
+  QImage image(size() * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(palette().color(QPalette::Window));
+  render(&image);
+  return image;
+}
+
+bool TConvergenceForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    for (const Chart& c : charts_) {
+      if (watched != c.view->viewport()) continue;
+      const auto* help = static_cast<QHelpEvent*>(event);
+      const QPointF at = c.chart->mapFromScene(c.view->mapToScene(help->pos()));
+      // The logarithmic axis with its labels and title lies left of the plot area.
+      if (at.x() < c.chart->plotArea().left())
+        QToolTip::showText(help->globalPos(), AxisHint, c.view->viewport());
+      else
+        QToolTip::hideText();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace veldar

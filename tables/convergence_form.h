@@ -1,0 +1,86 @@
+// The convergence view "Grafik Konvergensi": how the change of the iterate falls from iteration
+// to iteration, one line per method of the run on a logarithmic axis, absolute and relative,
+// with a small table of each method's iterations, function points, last change and observed
+// order below. It is the engine's iterate observer: it follows the run row by row and paints
+// each row before the engine goes on.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <span>
+
+#include "engine/convergence.h"
+#include "engine/engine.h"
+#include "engine/ports.h"
+
+class QChart;
+class QChartView;
+class QLineSeries;
+class QLogValueAxis;
+class QTabWidget;
+class QTableWidget;
+class QValueAxis;
+
+namespace veldar {
+
+class PictureCommands;
+
+class TConvergenceForm final : public QWidget, public IterateObserver {
+ public:
+  static constexpr QSize ChartSize{600, 400};
+  enum Tab { tabAbsolute = 0, tabRelative = 1 };
+  // The axis' tool tip: what this view plots for a bracketing method.
+  static const QString AxisHint;
+
+  explicit TConvergenceForm(Engine& engine, QWidget* parent = nullptr);
+  ~TConvergenceForm() override;
+
+  // --- IterateObserver ---
+  void ClearIterates(TMetode runMethod) override;
+  void IteratesWritten(std::span<const Iterate> row) override;
+
+  const ConvergenceLog& Log() const { return log_; }
+
+  QTabWidget* Tabs = nullptr;
+  QTableWidget* Summary = nullptr;
+  QChartView* View(Tab tab) const { return charts_[tab].view; }
+  QValueAxis* AxisX(Tab tab) const { return charts_[tab].axisX; }
+  QLogValueAxis* AxisY(Tab tab) const { return charts_[tab].axisY; }
+  // The line of the method; null for a method that is not in the run.
+  QLineSeries* Series(Tab tab, TMetode m) const;
+
+  // The window as it is shown, drawn again at `scale` times its size.
+  QImage Picture(int scale);
+  PictureCommands& Pictures() { return *pictures_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Chart {
+    QChartView* view = nullptr;
+    QChart* chart = nullptr;
+    QValueAxis* axisX = nullptr;
+    QLogValueAxis* axisY = nullptr;
+    std::array<QLineSeries*, 6> series{};  // by method, mtBagidua .. mtSecant
+    double smallest = 0;  // the plotted values' range; 0 while nothing is plotted
+    double largest = 0;
+  };
+
+  Chart MakeChart(const QString& axisTitle);
+  void ShowTrack(int row, const ConvergenceTrack& track);
+  void ShowSummaryRow(int row, const ConvergenceTrack& track);
+  void FollowAxes();
+
+  Engine& engine_;
+  ConvergenceLog log_;
+  std::array<Chart, 2> charts_;
+  std::array<std::size_t, 6> shown_{};  // by method: the changes already in its lines
+  int lastR_ = 0;
+  PictureCommands* pictures_ = nullptr;
+};
+
+}  // namespace veldar
