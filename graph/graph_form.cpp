@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/picture.h"
 #include "forms/runwindowframe.h"
 #include "forms/zoom.h"
 
@@ -84,6 +85,7 @@ TGraphForm::TGraphForm(Engine& engine, QWidget* parent)
   comment_->setFont(CommentFont());
   comment_->raise();  // the panel lies above the caption labels
 
+  pictures_ = new PictureCommands(*this, engine_, [this](int scale) { return Picture(scale); });
   FormCreate();
 }
 
@@ -328,10 +330,11 @@ QLabel* TGraphForm::CaptionLabel(std::uint8_t slot) const {
 
 // --- Buffer and screen --------------------------------------------------------------------
 
-// The buffer covers the client area in logical pixels, each zoom_ times the screen's ratio.
+// The buffer covers the client area in logical pixels, each zoom_ times the screen's ratio (and
+// pictureScale_ times that while a picture is drawn at a larger size).
 void TGraphForm::EnsureBuffer() {
   const QSize client((width() + zoom_ - 1) / zoom_, (height() + zoom_ - 1) / zoom_);
-  const qreal dpr = devicePixelRatioF() * zoom_;
+  const qreal dpr = devicePixelRatioF() * zoom_ * pictureScale_;
   if (canvas_.Size() != client || canvas_.DevicePixelRatio() != dpr) canvas_.Resize(client, dpr);
 }
 
@@ -365,7 +368,7 @@ void TGraphForm::paintEvent(QPaintEvent* event) {
                        inside.height() * scale));
   }
   for (const QRect& r : event->region() - QRegion(bounds)) p.fillRect(r, Qt::black);
-  if (dpr != devicePixelRatioF() * zoom_) {
+  if (dpr != devicePixelRatioF() * zoom_ * pictureScale_) {
     // Moved to a screen of another pixel ratio: rebuild the buffer for it.
     QMetaObject::invokeMethod(this, [this] { FormResize(); }, Qt::QueuedConnection);
   }

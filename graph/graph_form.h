@@ -27,6 +27,8 @@ class QLabel;
 
 namespace veldar {
 
+class PictureCommands;
+
 // One stored line of the picture, in world coordinates.
 struct TGraphLine {
   double X1 = 0;
@@ -184,6 +186,14 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   // The back buffer as it stands.
   const QImage& Buffer() { return canvas_.Image(); }
 
+  // --- Pictures (picture.cpp) ---
+  // The window as it shows it, the buffer with its labels and comment panel, at `scale` times
+  // the buffer's pixels; above 1 the picture is rebuilt into a buffer of that pixel ratio for
+  // it, then rebuilt as it was.
+  QImage Picture(int scale);
+  // The context menu's "Simpan Gambar...", "Simpan Gambar 2×..." and "Salin Gambar".
+  PictureCommands& Pictures() { return *pictures_; }
+
   // Animations without their pauses (tests); the frame hook runs once per frame while the
   // frame's figure is on screen, where pending events are processed.
   void SetZeroDelay(bool zeroDelay) { zeroDelay_ = zeroDelay; }
@@ -280,6 +290,8 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   bool sizeFixPending_ = false;
   QString iconFolder_;
   std::function<void()> frameHook_;
+  PictureCommands* pictures_ = nullptr;
+  int pictureScale_ = 1;  // above 1 while a picture is drawn at that many times the size
   std::function<void(std::int16_t, std::int16_t)> showScales_;
 };
 
