@@ -3,9 +3,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QPaintEvent>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 
@@ -44,7 +47,11 @@ GridView::GridView(Engine& engine, TextGrid& grid, bool fixedColumn, QWidget* pa
       engine_(engine),
       model_(grid, fixedColumn),
       width_([] { return kDefaultColumnWidth; }),
-      saveDialog_(FileSaveDialog()) {
+      saveDialog_(FileSaveDialog()),
+      printDialog_(SystemPrintDialog()),
+      printed_([this] {
+        return PrintedTable{PrintTitle(engine_.Pnl), {{QString(), &model_.Grid()}}};
+      }) {
   setFont(TableFont());
   setModel(&model_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -80,7 +87,11 @@ GridView::GridView(Engine& engine, TextGrid& grid, bool fixedColumn, QWidget* pa
   connect(copyTable_, &QAction::triggered, this, &GridView::CopyTable);
   saveAsCsv_ = new QAction(QStringLiteral("Simpan sebagai CSV..."), this);
   connect(saveAsCsv_, &QAction::triggered, this, &GridView::SaveAsCsv);
-  addActions({copyCells_, copyTable_, saveAsCsv_});
+  print_ = new QAction(QStringLiteral("Cetak..."), this);
+  connect(print_, &QAction::triggered, this, &GridView::Print);
+  saveAsPdf_ = new QAction(QStringLiteral("Simpan sebagai PDF..."), this);
+  connect(saveAsPdf_, &QAction::triggered, this, &GridView::SaveAsPdf);
+  addActions({copyCells_, copyTable_, saveAsCsv_, print_, saveAsPdf_});
   setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -161,11 +172,43 @@ void GridView::SaveAsCsv() {
   if (!choice) return;
   const CsvFormat format = choice->filter == 1 ? CsvFormat::Indonesian : CsvFormat::Comma;
   const std::string csv = GridCsv(model_.Grid(), format);
-  if (const std::optional<QString> reason =
-          SaveAtomically(choice->path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())))) {
+  Save(choice->path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+}
+
+void GridView::Print() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  const PrintedTable table = printed_();
+  printer.setDocName(table.title);
+  if (!printDialog_(printer, window())) return;
+  PaintTable(printer, table);
+}
+
+void GridView::SaveAsPdf() {
+  const std::optional<SaveChoice> choice =
+      saveDialog_(window(), QStringLiteral("Simpan PDF"), {QStringLiteral("Dokumen PDF (*.pdf)")},
+                  QStringLiteral("pdf"));
+  if (!choice) return;
+  const PrintedTable table = printed_();
+  QByteArray pdf;
+  {
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    writer.setTitle(table.title);
+    writer.setCreator(QStringLiteral("VELDAR"));
+    PaintTable(writer, table);
+  }
+  Save(choice->path, pdf);
+}
+
+// A failed save shows the file and the system's reason.
+void GridView::Save(const QString& path, const QByteArray& data) {
+  if (const std::optional<QString> reason = SaveAtomically(path, data)) {
     const QByteArray text =
-        (QStringLiteral("Tabel tidak dapat disimpan ke ") + choice->path + QStringLiteral(" : ") +
-         *reason)
+        (QStringLiteral("Tabel tidak dapat disimpan ke ") + path + QStringLiteral(" : ") + *reason)
             .toUtf8();
     engine_.Main().ShowBox(BoxKind::Error, std::string_view(text.constData(), text.size()));
   }

@@ -2,8 +2,8 @@
 // row-label column, stay in place while the other cells scroll. Every text is shown exactly as
 // the engine wrote it, leading blanks kept, in a monospaced face so that the blanks line up the
 // decimal points; a text longer than its column is cut at the column's edge. The context menu
-// takes the table away: the selected cells or the whole grid to the clipboard, or the grid as
-// a CSV file.
+// takes the table away: the selected cells or the whole grid to the clipboard, the grid as a
+// CSV file, or the window's table printed or as a PDF file.
 #pragma once
 
 #include <QTableView>
@@ -11,8 +11,9 @@
 #include <functional>
 
 #include "engine/engine.h"
-#include "tables/gridmodel.h"
 #include "forms/savefile.h"
+#include "tables/gridmodel.h"
+#include "tables/tableprint.h"
 
 class QAbstractButton;
 
@@ -44,10 +45,19 @@ class GridView final : public QTableView {
   void CopyCells();   // "Salin": the selected cells with their headings and row labels
   void CopyTable();   // "Salin Tabel": the grid as the batch line prints it
   void SaveAsCsv();   // "Simpan sebagai CSV..."
+  void Print();       // "Cetak...": the window's table, in landscape unless the user says not
+  void SaveAsPdf();   // "Simpan sebagai PDF...": the same on A4 in landscape
   QAction* CopyCellsAction() const { return copyCells_; }
   QAction* CopyTableAction() const { return copyTable_; }
   QAction* SaveAsCsvAction() const { return saveAsCsv_; }
+  QAction* PrintAction() const { return print_; }
+  QAction* SaveAsPdfAction() const { return saveAsPdf_; }
   void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
+  void SetPrintDialog(PrintDialog dialog) { printDialog_ = std::move(dialog); }
+  // What the print commands print: by default this grid under the run's title; a window of
+  // several grids gives all of them.
+  void SetPrintedTable(std::function<PrintedTable()> table) { printed_ = std::move(table); }
+  PrintedTable Printed() const { return printed_(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +65,7 @@ class GridView final : public QTableView {
  private:
   void ApplyColumnWidths();
   void PaintCorner();
+  void Save(const QString& path, const QByteArray& data);
 
   Engine& engine_;
   GridModel model_;
@@ -65,7 +76,11 @@ class GridView final : public QTableView {
   QAction* copyCells_ = nullptr;
   QAction* copyTable_ = nullptr;
   QAction* saveAsCsv_ = nullptr;
+  QAction* print_ = nullptr;
+  QAction* saveAsPdf_ = nullptr;
   SaveDialog saveDialog_;
+  PrintDialog printDialog_;
+  std::function<PrintedTable()> printed_;
 };
 
 }  // namespace veldar

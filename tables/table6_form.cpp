@@ -43,6 +43,16 @@ TTable6Form::TTable6Form(Engine& engine, QWidget* parent)
     layout_.Add(caption);
     layout_.Add(grid);
   }
+  // Each grid's print commands print all six under their captions.
+  Engine* run = &engine;
+  for (GridView* grid : grids_) {
+    grid->SetPrintedTable([this, run] {
+      PrintedTable table{PrintTitle(run->Pnl), {}};
+      for (int m = mtBagidua; m <= mtSecant; ++m)
+        table.grids.push_back({captions_[m]->text(), &run->Table6.Grids[m]});
+      return table;
+    });
+  }
   LB2 = captions_[mtBagidua];
   LRF = captions_[mtRegulaFalsi];
   LMRF = captions_[mtModRegulaFalsi];

@@ -51,7 +51,7 @@ class ExportTest : public ResultWindowsTest {
 
 TEST_F(ExportTest, TheGridsContextMenu) {
   const QList<QAction*> actions = table->SG->actions();
-  ASSERT_EQ(actions.size(), 3);
+  ASSERT_EQ(actions.size(), 5) << "and the print commands";
   EXPECT_EQ(actions[0]->text(), "Salin");
   EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
   EXPECT_EQ(actions[1]->text(), "Salin Tabel");
