@@ -60,8 +60,11 @@ TConvergenceForm::TConvergenceForm(Engine& engine, QWidget* parent)
   Tabs = new QTabWidget(this);
   charts_[tabAbsolute] = MakeChart(QStringLiteral("|x[r] - x[r-1]|"));
   charts_[tabRelative] = MakeChart(QStringLiteral("|x[r] - x[r-1]| / |x[r]|"));
+  charts_[tabAbsolute].value = &IterateChange::absolute;
+  charts_[tabRelative].value = &IterateChange::relative;
   Tabs->addTab(charts_[tabAbsolute].view, QStringLiteral("Galat Mutlak"));
   Tabs->addTab(charts_[tabRelative].view, QStringLiteral("Galat Relatif"));
+  connect(Tabs, &QTabWidget::currentChanged, this, [this](int tab) { Catch(charts_[tab]); });
 
   Summary = new QTableWidget(0, 5, this);
   Summary->setHorizontalHeaderLabels({QStringLiteral("Metode"), QStringLiteral("Lelaran"),
@@ -83,9 +86,9 @@ TConvergenceForm::TConvergenceForm(Engine& engine, QWidget* parent)
   layout->addWidget(Summary);
 
   pictures_ = new PictureCommands(*this, engine_, [this](int scale) { return Picture(scale); });
-  // Created at the size that holds six methods' rows.
+  // Created at its smallest size with six methods' rows: the chart at ChartSize.
   ClearIterates(mtSemua);
-  resize(sizeHint());
+  resize(minimumSizeHint());
   ClearIterates(engine_.Pnl.Method);
 }
 
@@ -135,6 +138,7 @@ QLineSeries* TConvergenceForm::Series(Tab tab, TMetode m) const {
 
 void TConvergenceForm::ClearIterates(TMetode runMethod) {
   log_.ClearIterates(runMethod);
+  const std::vector<ConvergenceTrack>& tracks = log_.Tracks();
   for (Chart& c : charts_) {
     for (QLineSeries*& s : c.series) {
       if (!s) continue;
@@ -142,25 +146,22 @@ void TConvergenceForm::ClearIterates(TMetode runMethod) {
       delete s;
       s = nullptr;
     }
+    c.shown.fill(0);
+    c.lastR = 0;
     c.smallest = c.largest = 0;
-  }
-  shown_.fill(0);
-  lastR_ = 0;
-  const std::vector<ConvergenceTrack>& tracks = log_.Tracks();
-  for (const ConvergenceTrack& t : tracks) {
-    for (Chart& c : charts_) {
+    for (const ConvergenceTrack& t : tracks) {
       auto* s = new QLineSeries;
       s->setName(QString::fromLatin1(MethodText(t.method)));
       s->setPointsVisible(true);
       s->setMarkerSize(7);
-      QPen pen(kColours[t.method], 2);
-      s->setPen(pen);
+      s->setPen(QPen(kColours[t.method], 2));
       s->setColor(kColours[t.method]);
       c.chart->addSeries(s);
       s->attachAxis(c.axisX);
       s->attachAxis(c.axisY);
       c.series[t.method] = s;
     }
+    FollowAxes(c);
   }
   // As high as its rows: the chart takes the rest.
   Summary->setRowCount(static_cast<int>(tracks.size()));
@@ -168,7 +169,6 @@ void TConvergenceForm::ClearIterates(TMetode runMethod) {
                           Summary->rowCount() * GridView::RowHeight + 2 * Summary->frameWidth());
   for (int row = 0; row < static_cast<int>(tracks.size()); ++row)
     ShowSummaryRow(row, tracks[row]);
-  FollowAxes();
 }
 
 void TConvergenceForm::IteratesWritten(std::span<const Iterate> row) {
@@ -176,48 +176,41 @@ void TConvergenceForm::IteratesWritten(std::span<const Iterate> row) {
   const std::vector<ConvergenceTrack>& tracks = log_.Tracks();
   for (const Iterate& it : row) {
     for (int i = 0; i < static_cast<int>(tracks.size()); ++i)
-      if (tracks[i].method == it.method) ShowTrack(i, tracks[i]);
+      if (tracks[i].method == it.method) ShowSummaryRow(i, tracks[i]);
   }
-  FollowAxes();
+  Chart& shown = charts_[Tabs->currentIndex()];
+  const bool axesChanged = Catch(shown);
   if (!isVisible()) return;
   // Painted before the engine goes on: the run may pause or animate next without processing
   // events.
-  const Chart& shown = charts_[Tabs->currentIndex()];
-  shown.chart->layout()->activate();
+  if (axesChanged) shown.chart->layout()->activate();
   shown.view->viewport()->repaint();
   Summary->viewport()->repaint();
 }
 
-// The changes not yet in the method's lines go in; a log that holds fewer than the lines (a
-// row written again) draws them anew.
-void TConvergenceForm::ShowTrack(int row, const ConvergenceTrack& track) {
-  const TMetode m = track.method;
-  if (track.changes.size() < shown_[m]) {
-    for (Chart& c : charts_) c.series[m]->clear();
-    shown_[m] = 0;
-  }
-  QList<QPointF> absolute;
-  QList<QPointF> relative;
-  auto widen = [](Chart& c, double v) {
-    c.smallest = c.smallest == 0 ? v : std::min(c.smallest, v);
-    c.largest = std::max(c.largest, v);
-  };
-  for (std::size_t i = shown_[m]; i < track.changes.size(); ++i) {
-    const IterateChange& change = track.changes[i];
-    lastR_ = std::max(lastR_, change.r);
-    if (Plottable(change.absolute)) {
-      absolute.append(QPointF(change.r, change.absolute));
-      widen(charts_[tabAbsolute], change.absolute);
+// The changes not yet in the chart's lines go in; a log that holds fewer than a line (a row
+// written again) draws that line anew. The hidden tab catches up when it is shown.
+bool TConvergenceForm::Catch(Chart& c) {
+  for (const ConvergenceTrack& track : log_.Tracks()) {
+    const TMetode m = track.method;
+    std::size_t& shown = c.shown[m];
+    if (track.changes.size() < shown) {
+      c.series[m]->clear();
+      shown = 0;
     }
-    if (Plottable(change.relative)) {
-      relative.append(QPointF(change.r, change.relative));
-      widen(charts_[tabRelative], change.relative);
+    QList<QPointF> points;
+    for (; shown < track.changes.size(); ++shown) {
+      const IterateChange& change = track.changes[shown];
+      c.lastR = std::max(c.lastR, change.r);
+      const double v = change.*c.value;
+      if (!Plottable(v)) continue;
+      points.append(QPointF(change.r, v));
+      c.smallest = c.smallest == 0 ? v : std::min(c.smallest, v);
+      c.largest = std::max(c.largest, v);
     }
+    if (!points.isEmpty()) c.series[m]->append(points);
   }
-  shown_[m] = track.changes.size();
-  if (!absolute.isEmpty()) charts_[tabAbsolute].series[m]->append(absolute);
-  if (!relative.isEmpty()) charts_[tabRelative].series[m]->append(relative);
-  ShowSummaryRow(row, track);
+  return FollowAxes(c);
 }
 
 void TConvergenceForm::ShowSummaryRow(int row, const ConvergenceTrack& track) {
@@ -243,32 +236,42 @@ void TConvergenceForm::ShowSummaryRow(int row, const ConvergenceTrack& track) {
   }
 }
 
-// The r axis reaches the last iteration; the logarithmic axis spans whole decades around the
-// plotted changes (powers of 100 when they span more than twelve decades).
-void TConvergenceForm::FollowAxes() {
-  const int last = std::max(lastR_, 1);
-  for (Chart& c : charts_) {
-    if (c.axisX->max() != last) {
-      c.axisX->setRange(0, last);
-      c.axisX->setTickInterval(TickInterval(last));
-    }
-    int low = -4;
-    int high = 0;
-    if (c.largest > 0) {
-      low = static_cast<int>(std::floor(std::log10(c.smallest)));
-      high = static_cast<int>(std::ceil(std::log10(c.largest)));
-      if (high == low) ++high;
-    }
-    const int base = high - low > 12 ? 100 : 10;
-    if (base == 100) {
-      low -= (low % 2 + 2) % 2;
-      high += (high % 2 + 2) % 2;
-    }
-    const double min = std::pow(10.0, low);
-    const double max = std::pow(10.0, high);
-    if (c.axisY->base() != base) c.axisY->setBase(base);
-    if (c.axisY->min() != min || c.axisY->max() != max) c.axisY->setRange(min, max);
+// The r axis reaches the next tick at or after the last iteration; the logarithmic axis spans
+// whole decades around the plotted changes (powers of 100 when they span more than twelve
+// decades). Each changes only now and then, so that a row seldom lays the chart out anew; true
+// when one changed.
+bool TConvergenceForm::FollowAxes(Chart& c) {
+  bool changed = false;
+  const int step = TickInterval(std::max(c.lastR, 1));
+  const int last = std::max(step, (c.lastR + step - 1) / step * step);
+  if (c.axisX->max() != last) {
+    c.axisX->setRange(0, last);
+    c.axisX->setTickInterval(step);
+    changed = true;
   }
+  int low = -4;
+  int high = 0;
+  if (c.largest > 0) {
+    low = static_cast<int>(std::floor(std::log10(c.smallest)));
+    high = static_cast<int>(std::ceil(std::log10(c.largest)));
+    if (high == low) ++high;
+  }
+  const int base = high - low > 12 ? 100 : 10;
+  if (base == 100) {
+    low -= (low % 2 + 2) % 2;
+    high += (high % 2 + 2) % 2;
+  }
+  const double min = std::pow(10.0, low);
+  const double max = std::pow(10.0, high);
+  if (c.axisY->base() != base) {
+    c.axisY->setBase(base);
+    changed = true;
+  }
+  if (c.axisY->min() != min || c.axisY->max() != max) {
+    c.axisY->setRange(min, max);
+    changed = true;
+  }
+  return changed;
 }
 
 QImage TConvergenceForm::Picture(int scale) {

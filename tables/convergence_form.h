@@ -49,7 +49,8 @@ class TConvergenceForm final : public QWidget, public IterateObserver {
   QChartView* View(Tab tab) const { return charts_[tab].view; }
   QValueAxis* AxisX(Tab tab) const { return charts_[tab].axisX; }
   QLogValueAxis* AxisY(Tab tab) const { return charts_[tab].axisY; }
-  // The line of the method; null for a method that is not in the run.
+  // The line of the method; null for a method that is not in the run. A tab's lines catch up
+  // with the run when the tab is shown.
   QLineSeries* Series(Tab tab, TMetode m) const;
 
   // The window as it is shown, drawn again at `scale` times its size.
@@ -65,21 +66,22 @@ class TConvergenceForm final : public QWidget, public IterateObserver {
     QChart* chart = nullptr;
     QValueAxis* axisX = nullptr;
     QLogValueAxis* axisY = nullptr;
-    std::array<QLineSeries*, 6> series{};  // by method, mtBagidua .. mtSecant
+    double IterateChange::*value = nullptr;  // what the chart plots of a change
+    std::array<QLineSeries*, 6> series{};      // by method, mtBagidua .. mtSecant
+    std::array<std::size_t, 6> shown{};        // by method: the changes already in its line
+    int lastR = 0;
     double smallest = 0;  // the plotted values' range; 0 while nothing is plotted
     double largest = 0;
   };
 
   Chart MakeChart(const QString& axisTitle);
-  void ShowTrack(int row, const ConvergenceTrack& track);
+  bool Catch(Chart& c);
   void ShowSummaryRow(int row, const ConvergenceTrack& track);
-  void FollowAxes();
+  bool FollowAxes(Chart& c);
 
   Engine& engine_;
   ConvergenceLog log_;
   std::array<Chart, 2> charts_;
-  std::array<std::size_t, 6> shown_{};  // by method: the changes already in its lines
-  int lastR_ = 0;
   PictureCommands* pictures_ = nullptr;
 };
 

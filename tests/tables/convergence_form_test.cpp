@@ -147,6 +147,7 @@ TEST_F(ConvergenceFormTest, ZeroChangesAreNotPlotted) {
   RunToEnd();
   for (int tab : {0, 1}) {
     SCOPED_TRACE(tab);
+    view->Tabs->setCurrentIndex(tab);
     const std::vector<QPointF> points = Points(TConvergenceForm::Tab(tab), mtNewtonRaphson);
     ASSERT_EQ(points.size(), 6u);
     EXPECT_EQ(points.back().x(), 6);
@@ -169,7 +170,9 @@ TEST_F(ConvergenceFormTest, FaultValuesAreNotPlotted) {
   for (const Iterate& it : rows) view->IteratesWritten({&it, 1});
   EXPECT_EQ(Points(TConvergenceForm::tabAbsolute, mtNewtonRaphson),
             std::vector<QPointF>({QPointF(1, 1.0)}));
+  view->Tabs->setCurrentIndex(TConvergenceForm::tabRelative);
   EXPECT_TRUE(Points(TConvergenceForm::tabRelative, mtNewtonRaphson).empty());
+  EXPECT_EQ(view->Log().Tracks()[0].changes.size(), 2u) << "both are kept, as the table has them";
 }
 
 TEST_F(ConvergenceFormTest, TheSummaryOfAFiveIterationBisection) {
