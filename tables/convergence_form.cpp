@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -73,12 +74,22 @@ TConvergenceForm::TConvergenceForm(Engine& engine, QWidget* parent)
   Summary->verticalHeader()->hide();
   Summary->verticalHeader()->setDefaultSectionSize(GridView::RowHeight);
   Summary->horizontalHeader()->setFixedHeight(GridView::RowHeight + 4);
-  Summary->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  Summary->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  // The method column holds the longest name, the two count columns their headings; the change
+  // and the order share the rest.
+  QHeaderView* headings = Summary->horizontalHeader();
+  headings->setSectionResizeMode(QHeaderView::Stretch);
+  for (int col : {0, 1, 2}) headings->setSectionResizeMode(col, QHeaderView::Fixed);
   Summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Summary->setSelectionMode(QAbstractItemView::NoSelection);
   Summary->setFocusPolicy(Qt::NoFocus);
   Summary->setFont(TableFont());
+  const QFontMetrics cells(Summary->font());
+  const QFontMetrics heads(headings->font());
+  Summary->setColumnWidth(
+      0, cells.horizontalAdvance(QString::fromLatin1(MethodText(mtModRegulaFalsi))) + 12);
+  for (int col : {1, 2})
+    Summary->setColumnWidth(col,
+                            heads.horizontalAdvance(Summary->horizontalHeaderItem(col)->text()) + 20);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
@@ -102,7 +113,9 @@ TConvergenceForm::Chart TConvergenceForm::MakeChart(const QString& axisTitle) {
   c.chart->setBackgroundRoundness(0);
   c.chart->setDropShadowEnabled(false);
   c.chart->layout()->setContentsMargins(0, 0, 0, 0);
-  c.chart->legend()->setAlignment(Qt::AlignBottom);
+  c.chart->setMargins(QMargins(10, 10, 10, 8));
+  // Beside the plot: six method names do not fit in one row below it.
+  c.chart->legend()->setAlignment(Qt::AlignRight);
   c.chart->legend()->setFont(ChartFont(12, false));
   c.chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 
