@@ -59,8 +59,11 @@ void RunWindows::Create() {
     table6->SetZoom(zoom_);
     Add(rwTable6, table6, RunWindowFrame::Buttons::MinimiseOnly);
     auto* convergence = new TConvergenceForm(engine_);
+    convergence->SetZoom(zoom_);
     convergence_ = AddRunWindow(area_, convergence, RunWindowFrame::Buttons::MinimiseMaximise,
                                 RunWindowFrame::Closing::Hides);
+    // Its frame holds it at its created size, the chart at its least.
+    convergence_->SettleAt(OuterSizeHolding(*convergence));
     engine_.SetPorts(&main_, graph, table, table6, chart);
     engine_.SetIterateObserver(convergence);
     engine_.RunWindowsCreated();
@@ -88,6 +91,7 @@ void RunWindows::SetZoom(int zoom) {
   if (TGraphForm* graph = Graph()) graph->SetZoom(zoom);
   if (TChartForm* chart = Chart()) chart->SetZoom(zoom);
   if (TTable6Form* table6 = Table6()) table6->SetZoom(zoom);
+  if (TConvergenceForm* convergence = Convergence()) convergence->SetZoom(zoom);
 }
 
 void RunWindows::ShowConvergence() {

@@ -22,6 +22,8 @@
 #include "forms/fonts.h"
 #include "forms/picture.h"
 #include "forms/qtext.h"
+#include "forms/runwindowframe.h"
+#include "forms/zoom.h"
 #include "tables/gridview.h"
 
 namespace veldar {
@@ -72,24 +74,14 @@ TConvergenceForm::TConvergenceForm(Engine& engine, QWidget* parent)
                                       QStringLiteral("Titik f"), QStringLiteral("Galat terakhir"),
                                       QStringLiteral("Orde p")});
   Summary->verticalHeader()->hide();
-  Summary->verticalHeader()->setDefaultSectionSize(GridView::RowHeight);
-  Summary->horizontalHeader()->setFixedHeight(GridView::RowHeight + 4);
-  // The method column holds the longest name, the two count columns their headings; the change
-  // and the order share the rest.
+  // Rows as high as set, whatever the face would ask for.
+  Summary->verticalHeader()->setMinimumSectionSize(1);
   QHeaderView* headings = Summary->horizontalHeader();
   headings->setSectionResizeMode(QHeaderView::Stretch);
   for (int col : {0, 1, 2}) headings->setSectionResizeMode(col, QHeaderView::Fixed);
   Summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Summary->setSelectionMode(QAbstractItemView::NoSelection);
   Summary->setFocusPolicy(Qt::NoFocus);
-  Summary->setFont(TableFont());
-  const QFontMetrics cells(Summary->font());
-  const QFontMetrics heads(headings->font());
-  Summary->setColumnWidth(
-      0, cells.horizontalAdvance(QString::fromLatin1(MethodText(mtModRegulaFalsi))) + 12);
-  for (int col : {1, 2})
-    Summary->setColumnWidth(col,
-                            heads.horizontalAdvance(Summary->horizontalHeaderItem(col)->text()) + 20);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
@@ -97,10 +89,64 @@ TConvergenceForm::TConvergenceForm(Engine& engine, QWidget* parent)
   layout->addWidget(Summary);
 
   pictures_ = new PictureCommands(*this, engine_, [this](int scale) { return Picture(scale); });
+  ApplyZoom();
   // Created at its smallest size with six methods' rows: the chart at ChartSize.
   ClearIterates(mtSemua);
   resize(minimumSizeHint());
   ClearIterates(engine_.Pnl.Method);
+}
+
+void TConvergenceForm::SetZoom(int zoom) {
+  if (zoom == zoom_) return;
+  const QSize normal = NormalOuterSizeOf(*this);
+  const QSize logical(normal.width() / zoom_, normal.height() / zoom_);
+  zoom_ = zoom;
+  ApplyZoom();
+  ResizeOuter(*this, logical * zoom_);
+}
+
+// Fonts, lines, markers and the sizes that follow them, at the zoom.
+void TConvergenceForm::ApplyZoom() {
+  setFont(Zoomed(SystemFont(16), zoom_));
+  for (Chart& c : charts_) {
+    c.chart->setMargins(QMargins(10, 10, 10, 8) * zoom_);
+    c.chart->legend()->setFont(Zoomed(ChartFont(12, false), zoom_));
+    for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{c.axisX, c.axisY}) {
+      axis->setTitleFont(Zoomed(ChartFont(13, true), zoom_));
+      axis->setLabelsFont(Zoomed(ChartFont(11, false), zoom_));
+    }
+    for (int m = mtBagidua; m <= mtSecant; ++m)
+      if (c.series[m]) StyleSeries(*c.series[m], static_cast<TMetode>(m));
+    c.view->setMinimumSize(ChartSize * zoom_);
+  }
+  // The method column holds the longest name, the two count columns their headings; the change
+  // and the order share the rest.
+  Summary->setFont(Zoomed(TableFont(), zoom_));
+  QHeaderView* headings = Summary->horizontalHeader();
+  headings->setFont(font());
+  headings->setFixedHeight((GridView::RowHeight + 4) * zoom_);
+  Summary->verticalHeader()->setDefaultSectionSize(GridView::RowHeight * zoom_);
+  const QFontMetrics cells(Summary->font());
+  const QFontMetrics heads(headings->font());
+  Summary->setColumnWidth(
+      0, cells.horizontalAdvance(QString::fromLatin1(MethodText(mtModRegulaFalsi))) + 12 * zoom_);
+  for (int col : {1, 2})
+    Summary->setColumnWidth(
+        col, heads.horizontalAdvance(Summary->horizontalHeaderItem(col)->text()) + 20 * zoom_);
+  FitSummary();
+}
+
+void TConvergenceForm::StyleSeries(QLineSeries& s, TMetode m) const {
+  s.setMarkerSize(7 * zoom_);
+  s.setPen(QPen(kColours[m], 2 * zoom_));
+  s.setColor(kColours[m]);
+}
+
+// As high as its rows: the chart takes the rest.
+void TConvergenceForm::FitSummary() {
+  Summary->setFixedHeight(Summary->horizontalHeader()->height() +
+                          Summary->rowCount() * Summary->verticalHeader()->defaultSectionSize() +
+                          2 * Summary->frameWidth());
 }
 
 TConvergenceForm::~TConvergenceForm() = default;
@@ -113,10 +159,8 @@ TConvergenceForm::Chart TConvergenceForm::MakeChart(const QString& axisTitle) {
   c.chart->setBackgroundRoundness(0);
   c.chart->setDropShadowEnabled(false);
   c.chart->layout()->setContentsMargins(0, 0, 0, 0);
-  c.chart->setMargins(QMargins(10, 10, 10, 8));
   // Beside the plot: six method names do not fit in one row below it.
   c.chart->legend()->setAlignment(Qt::AlignRight);
-  c.chart->legend()->setFont(ChartFont(12, false));
   c.chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 
   c.axisX = new QValueAxis;
@@ -128,8 +172,6 @@ TConvergenceForm::Chart TConvergenceForm::MakeChart(const QString& axisTitle) {
   c.axisY->setTitleText(axisTitle);
   c.axisY->setLabelFormat(QStringLiteral("%.0e"));
   for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{c.axisX, c.axisY}) {
-    axis->setTitleFont(ChartFont(13, true));
-    axis->setLabelsFont(ChartFont(11, false));
     axis->setLinePenColor(Qt::black);
     axis->setLabelsColor(Qt::black);
     axis->setTitleBrush(Qt::black);
@@ -140,7 +182,6 @@ TConvergenceForm::Chart TConvergenceForm::MakeChart(const QString& axisTitle) {
   c.view = new QChartView(c.chart);
   c.view->setRenderHint(QPainter::Antialiasing);
   c.view->setFrameShape(QFrame::NoFrame);
-  c.view->setMinimumSize(ChartSize);
   c.view->viewport()->installEventFilter(this);
   return c;
 }
@@ -166,9 +207,7 @@ void TConvergenceForm::ClearIterates(TMetode runMethod) {
       auto* s = new QLineSeries;
       s->setName(QString::fromLatin1(MethodText(t.method)));
       s->setPointsVisible(true);
-      s->setMarkerSize(7);
-      s->setPen(QPen(kColours[t.method], 2));
-      s->setColor(kColours[t.method]);
+      StyleSeries(*s, t.method);
       c.chart->addSeries(s);
       s->attachAxis(c.axisX);
       s->attachAxis(c.axisY);
@@ -176,10 +215,8 @@ void TConvergenceForm::ClearIterates(TMetode runMethod) {
     }
     FollowAxes(c);
   }
-  // As high as its rows: the chart takes the rest.
   Summary->setRowCount(static_cast<int>(tracks.size()));
-  Summary->setFixedHeight(Summary->horizontalHeader()->height() +
-                          Summary->rowCount() * GridView::RowHeight + 2 * Summary->frameWidth());
+  FitSummary();
   for (int row = 0; row < static_cast<int>(tracks.size()); ++row)
     ShowSummaryRow(row, tracks[row]);
 }

@@ -44,6 +44,10 @@ class TConvergenceForm final : public QWidget, public IterateObserver {
 
   const ConvergenceLog& Log() const { return log_; }
 
+  // Shows the window at `zoom` (1 or ProjectorZoom) times its fonts, lines and sizes.
+  void SetZoom(int zoom);
+  int Zoom() const { return zoom_; }
+
   QTabWidget* Tabs = nullptr;
   QTableWidget* Summary = nullptr;
   QChartView* View(Tab tab) const { return charts_[tab].view; }
@@ -75,6 +79,9 @@ class TConvergenceForm final : public QWidget, public IterateObserver {
   };
 
   Chart MakeChart(const QString& axisTitle);
+  void ApplyZoom();
+  void StyleSeries(QLineSeries& s, TMetode m) const;
+  void FitSummary();
   bool Catch(Chart& c);
   void ShowSummaryRow(int row, const ConvergenceTrack& track);
   bool FollowAxes(Chart& c);
@@ -83,6 +90,7 @@ class TConvergenceForm final : public QWidget, public IterateObserver {
   ConvergenceLog log_;
   std::array<Chart, 2> charts_;
   PictureCommands* pictures_ = nullptr;
+  int zoom_ = 1;
 };
 
 }  // namespace veldar

@@ -8,6 +8,7 @@
 #include <QLineSeries>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -487,7 +488,7 @@ TEST_F(RunWindowsTest, TheProjectorViewSwitchedInsideAFrameLeavesAFreshPicture) 
   }
 }
 
-// The tables, the chart and the status bar at twice their size in the projector view, and as
+// The tables, the charts and the status bar at twice their size in the projector view, and as
 // before once it is off again. The tool bar grows to hold the method name.
 TEST_F(RunWindowsTest, TheProjectorViewDoublesTheTablesAndTheStatusBar) {
   form.SetMethodCaption("Bagidua");
@@ -519,6 +520,11 @@ TEST_F(RunWindowsTest, TheProjectorViewDoublesTheTablesAndTheStatusBar) {
       {"LMetode font", [&] { return form.LMetode->font().pixelSize(); }},
       {"LMetode height", [&] { return form.LMetode->height(); }},
       {"graph comment height", [&] { return graph()->CommentPanel()->height(); }},
+      {"convergence summary font",
+       [&] { return form.Runs().Convergence()->Summary->font().pixelSize(); }},
+      {"convergence chart least width", [&] {
+         return form.Runs().Convergence()->View(TConvergenceForm::tabAbsolute)->minimumWidth();
+       }},
   };
   std::vector<int> normal;
   for (const auto& [what, size] : sizes) normal.push_back(size());
@@ -570,6 +576,7 @@ TEST_F(RunWindowsTest, WindowsMadeInTheProjectorViewStartAtTwiceTheirSize) {
   EXPECT_EQ(form.Runs().Table()->SG->horizontalHeader()->defaultSectionSize(), 200);
   EXPECT_EQ(form.Runs().Table6()->size(), TTable6Form::ClientSize * 2);
   EXPECT_EQ(form.Runs().Chart()->size(), TChartForm::ClientSize * 2);
+  EXPECT_EQ(form.Runs().Convergence()->Zoom(), 2);
 }
 
 TEST_F(RunWindowsTest, ClosingTheMainWindowInsideAFrameWaitsForTheStep) {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "forms/picture.h"
+#include "forms/zoom.h"
 #include "tests/graph/graph_fixture.h"
 #include "tests/support/run_setup.h"
 
@@ -61,8 +62,13 @@ TEST_F(PictureTest, TheContextMenuHoldsTheThreeCommands) {
 }
 
 // Outside the labels and the comment panel the PNG is the buffer, pixel for pixel; over them
-// it shows each as it paints itself.
+// it shows each as it paints itself. In the projector view the window and its buffer hold
+// twice the pixels.
 TEST_F(PictureTest, TheSavedPictureIsTheBufferWithItsLabels) {
+ for (int zoom : {1, ProjectorZoom}) {
+  SCOPED_TRACE(zoom);
+  form.SetZoom(zoom);
+  QCoreApplication::processEvents();
   const QImage saved = Saved(form.Pictures().SaveAction());
   const QImage buffer = form.Buffer().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(saved.size(), buffer.size());
@@ -83,6 +89,7 @@ TEST_F(PictureTest, TheSavedPictureIsTheBufferWithItsLabels) {
   const QRect panel = form.CommentPanel()->geometry();
   EXPECT_EQ(saved.copy(panel), form.CommentPanel()->grab().toImage().convertToFormat(
                                    QImage::Format_RGB32));
+ }
 }
 
 // The doubled picture is drawn into a buffer of twice the pixel ratio: its text is not the

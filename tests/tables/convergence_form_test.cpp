@@ -21,6 +21,7 @@
 
 #include "catalogue/guarded.h"
 #include "forms/picture.h"
+#include "forms/zoom.h"
 #include "tables/convergence_form.h"
 #include "tests/tables/fixture.h"
 
@@ -207,6 +208,30 @@ TEST_F(ConvergenceFormTest, EachRowIsPaintedBeforeTheChartPause) {
   Start();
   RunToEnd();
   EXPECT_EQ(probe.atPause, (std::vector<int>{1, 2, 3}));
+}
+
+// The projector view doubles the chart's least size, the faces, the lines and the window; back
+// at zoom 1 the window has its size again.
+TEST_F(ConvergenceFormTest, TheProjectorViewDoublesTheView) {
+  PrepareFromFive(mtSemua, 1);
+  QCoreApplication::processEvents();
+  const QSize before = frame->size();
+  const int cellFace = view->Summary->font().pixelSize();
+  view->SetZoom(ProjectorZoom);
+  QCoreApplication::processEvents();
+  const QChartView* chart = view->View(TConvergenceForm::tabAbsolute);
+  EXPECT_EQ(chart->minimumSize(), TConvergenceForm::ChartSize * 2);
+  EXPECT_GE(chart->width(), 2 * TConvergenceForm::ChartSize.width());
+  EXPECT_GE(chart->height(), 2 * TConvergenceForm::ChartSize.height());
+  EXPECT_EQ(view->Summary->font().pixelSize(), 2 * cellFace);
+  EXPECT_EQ(view->Series(TConvergenceForm::tabRelative, mtSecant)->markerSize(), 14);
+  EXPECT_EQ(view->AxisY(TConvergenceForm::tabAbsolute)->labelsFont().pixelSize(), 22);
+  EXPECT_NEAR(frame->width(), 2 * before.width(), 20);
+  EXPECT_NEAR(frame->height(), 2 * before.height(), 40);
+  view->SetZoom(1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(frame->size(), before);
+  EXPECT_EQ(view->View(TConvergenceForm::tabAbsolute)->size(), TConvergenceForm::ChartSize);
 }
 
 TEST_F(ConvergenceFormTest, TheAxisToolTipSaysWhatBracketingMethodsPlot) {
