@@ -193,7 +193,7 @@ class Engine final : private FaultSink {
   RowFormat GridRows(TMetode m);
   RowFormat RunRows(TMetode m);  // the iteration table, or in mtBerurutan the method's grid
   static void PutCell(const RowFormat& f, std::uint8_t col, std::uint8_t row, double value);
-  void TellRow(const RowFormat& f, std::uint8_t row, std::int8_t r, double x, double xPrev);
+  void TellRow(const RowFormat& f, std::int8_t r, double x, double xPrev);
   void PutBracketCells(const RowFormat& f, std::int8_t r, double a, double b, double cPrev,
                        double c, const StoredEnds* stored);
   void PutPointCells(const RowFormat& f, std::uint8_t row, std::int8_t r, double x, double xPrev);

@@ -41,10 +41,9 @@ Engine::RowFormat Engine::GridRows(TMetode m) {
   return {m, Table6.Grids[m], kGridWidth, kGridDecimals, " ", false};
 }
 
-// A row the grid holds is told to the iterate observer; one it drops is not.
-void Engine::TellRow(const RowFormat& f, std::uint8_t row, std::int8_t r, double x,
-                     double xPrev) {
-  if (row >= f.grid.RowCount()) return;
+// Every row the engine writes is told to the iterate observer, also one the grid is too short
+// to show: the view counts the iterations the method made.
+void Engine::TellRow(const RowFormat& f, std::int8_t r, double x, double xPrev) {
   const Iterate iterate{f.method, r, x, xPrev};
   iterates_->IteratesWritten({&iterate, 1});
 }
@@ -76,7 +75,7 @@ void Engine::PutBracketCells(const RowFormat& f, std::int8_t r, double a, double
   PutCell(f, 6, row, stored ? stored->fb : EvalF(b, false));
   PutCell(f, 7, row, std::fabs(a - b));
   PutCell(f, 8, row, ShownRelativeError(cPrev, c));
-  TellRow(f, row, r, c, cPrev);
+  TellRow(f, r, c, cPrev);
 }
 
 // The point x_r at grid row `row` with f(x) and its change from xPrev; row 1 has no change.
@@ -94,7 +93,7 @@ void Engine::PutPointCells(const RowFormat& f, std::uint8_t row, std::int8_t r, 
     PutCell(f, 3, row, std::fabs(xPrev - x));
     PutCell(f, 4, row, ShownRelativeError(xPrev, x));
   }
-  TellRow(f, row, r, x, xPrev);
+  TellRow(f, r, x, xPrev);
 }
 
 void Engine::PutBracketStateRow(const RowFormat& f, const BracketState& s) {

@@ -137,13 +137,13 @@ TEST_F(ConvergenceTest, ConfirmationAndResetClearAHandOverDoesNot) {
   EXPECT_TRUE(log.Tracks()[0].changes.empty());
 }
 
-TEST_F(ConvergenceTest, OnlyRowsTheTableHoldsAreTold) {
-  // 50 iterations, and the table's 50 rows hold r = 0 .. 48 below the heading.
+TEST_F(ConvergenceTest, RowsBeyondTheTablesRowsAreToldAsWell) {
+  // 50 iterations, though the table's 50 rows hold only r = 0 .. 48 below the heading.
   Prepare({.method = mtBagidua, .stop = kbMutlak, .e1 = 1e-300});
   Run();
   EXPECT_EQ(engine.Bracket[mtBagidua].R, 50);
-  EXPECT_EQ(Track(mtBagidua).Iterations(), 49);
-  EXPECT_EQ(Track(mtBagidua).changes.back().r, 48);
+  EXPECT_EQ(Track(mtBagidua).Iterations(), 50);
+  EXPECT_EQ(Track(mtBagidua).changes.back().r, 49);
 }
 
 IterateChange At(int r, double x, double e) { return {r, x, e, e / x}; }
