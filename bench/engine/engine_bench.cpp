@@ -16,10 +16,10 @@ namespace {
 // method converges to two equal points, a 0/0 fault, unless f is exactly 0 there: it runs on
 // x^2 - 2x - 3 from its defaults. No comparison run lasts 25 steps (some method always ends it
 // first); this one ends after 12, by the secant's equal points.
-constexpr RunSpec kNearRoot{.fn = 14, .a0 = 3, .b0 = 4, .x0 = 3.5, .x_1 = 3, .n = 25, .gx = 3};
-constexpr RunSpec kDefaults{.n = 25};
+constexpr RunSetup kNearRoot{.fn = 14, .a0 = 3, .b0 = 4, .x0 = 3.5, .x_1 = 3, .n = 25, .gx = 3};
+constexpr RunSetup kDefaults{.n = 25};
 
-void WholeRun(benchmark::State& state, TMetode method, RunSpec s) {
+void WholeRun(benchmark::State& state, TMetode method, RunSetup s) {
   std::ostringstream err;
   HeadlessMain main(err);
   HeadlessGraph graph(err);

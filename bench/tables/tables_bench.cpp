@@ -62,9 +62,9 @@ void TableRow(benchmark::State& state) {
   Engine engine;
   TTableForm table(engine);
   engine.SetPorts(nullptr, nullptr, &table, nullptr, nullptr);
-  RunSpec spec;
-  spec.method = MethodOf(columns);
-  ConfirmRun(engine, spec);
+  RunSetup run;
+  run.method = MethodOf(columns);
+  ConfirmRun(engine, run);
   table.showNormal();
   QCoreApplication::processEvents();
   PaintCounter paints(table.SG->viewport());

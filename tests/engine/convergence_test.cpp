@@ -25,7 +25,7 @@ class ConvergenceTest : public EngineTest {
 
 // Every run ends at the root 3 or stops at exact round-off; N = 25 takes each into round-off.
 struct OrderCase {
-  RunSpec run;
+  RunSetup run;
   double p;
   // Newton: on this f the error obeys e' = e^2 / (4 + 2e) exactly, and a change lags its error
   // by one step; at the last three changes above round-off (0.049, 6.1e-4, 9.3e-8) both move p
@@ -99,14 +99,14 @@ TEST_F(ConvergenceTest, ChangesAreThoseOfTheIterates) {
 // Semua tells each method's iterates under the method's own counter, so that they equal those
 // of the method run alone (the secant's change at r = 0 is a row only a secant run has).
 TEST_F(ConvergenceTest, SemuaTellsTheIteratesOfTheSingleRuns) {
-  const RunSpec semua{.method = mtSemua, .x0 = 5, .n = 6, .gx = 1};
+  const RunSetup semua{.method = mtSemua, .x0 = 5, .n = 6, .gx = 1};
   Prepare(semua);
   Run();
   ASSERT_EQ(log.Tracks().size(), 6u);
   std::vector<ConvergenceTrack> together = log.Tracks();
   for (const ConvergenceTrack& t : together) {
     SCOPED_TRACE(MethodText(t.method));
-    RunSpec alone = semua;
+    RunSetup alone = semua;
     alone.method = t.method;
     Prepare(alone);
     Run();

@@ -171,7 +171,7 @@ class EngineTest : public ::testing::Test {
 
   EngineTest() { engine.SetPorts(&main, &graph, &table, &table6, &chart); }
 
-  void Prepare(const RunSpec& s) { ConfirmRun(engine, s); }
+  void Prepare(const RunSetup& s) { ConfirmRun(engine, s); }
 
   // The start command, then idle steps until the run is off; the number of steps taken.
   int Run(int maxSteps = 400) {

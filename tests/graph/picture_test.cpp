@@ -17,7 +17,7 @@ class PictureTest : public GraphTest {
  protected:
   PictureTest() {
     engine.SetPorts(nullptr, &form, nullptr, nullptr, nullptr);
-    RunSpec run;
+    RunSetup run;
     run.n = 2;
     FillRunObject(engine.Pnl, run);
     engine.PrepareRun();

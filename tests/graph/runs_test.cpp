@@ -23,7 +23,7 @@ class RunTest : public GraphTest, public ::testing::WithParamInterface<RunCase> 
 TEST_P(RunTest, RunsToItsFinalResult) {
   const RunCase& c = GetParam();
   engine.SetPorts(nullptr, &form, nullptr, nullptr, nullptr);
-  RunSpec run;
+  RunSetup run;
   run.method = c.method;
   run.a0 = c.a0;
   run.b0 = c.b0;

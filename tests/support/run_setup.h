@@ -10,7 +10,7 @@ namespace veldar {
 
 // The run object's fields a confirmation writes; the defaults are those of a fresh run object,
 // with the first g(x) variant chosen.
-struct RunSpec {
+struct RunSetup {
   TMetode method = mtBagidua;
   std::uint8_t fn = 1;
   double a0 = 0.5, b0 = 4.0, x0 = 3.0, x_1 = 2.5;
@@ -20,7 +20,7 @@ struct RunSpec {
   std::uint8_t gx = 1;
 };
 
-inline void FillRunObject(TPNL& p, const RunSpec& s) {
+inline void FillRunObject(TPNL& p, const RunSetup& s) {
   p.Method = s.method;
   p.FunctionNo = s.fn;
   p.A0 = s.a0;
@@ -36,7 +36,7 @@ inline void FillRunObject(TPNL& p, const RunSpec& s) {
 
 // Fills the run object, creates the run windows' data and prepares the run, as a confirmation
 // of the parameter dialog does.
-inline void ConfirmRun(Engine& engine, const RunSpec& s) {
+inline void ConfirmRun(Engine& engine, const RunSetup& s) {
   FillRunObject(engine.Pnl, s);
   engine.RunWindowsCreated();
   engine.PrepareRun();

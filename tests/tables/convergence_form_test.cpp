@@ -41,11 +41,11 @@ class ConvergenceFormTest : public ResultWindowsTest {
 
   // Prepares a run from x0 = 5 (x_-1 = 2.5), as a confirmation prepares it.
   void PrepareFromFive(TMetode method, std::int16_t n) {
-    RunSpec spec;
-    spec.method = method;
-    spec.n = n;
-    spec.x0 = 5;
-    FillRunObject(engine.Pnl, spec);
+    RunSetup run;
+    run.method = method;
+    run.n = n;
+    run.x0 = 5;
+    FillRunObject(engine.Pnl, run);
     engine.PrepareRun();
   }
 

@@ -73,10 +73,10 @@ class ResultWindowsTest : public ::testing::Test {
   // Prepares a run of the method with the run object's defaults and `n` iterations, as a
   // confirmed parameter dialog prepares it.
   void Prepare(TMetode method, std::int16_t n = 6) {
-    RunSpec spec;
-    spec.method = method;
-    spec.n = n;
-    FillRunObject(engine.Pnl, spec);
+    RunSetup run;
+    run.method = method;
+    run.n = n;
+    FillRunObject(engine.Pnl, run);
     engine.PrepareRun();
   }
 

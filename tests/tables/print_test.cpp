@@ -117,10 +117,10 @@ TEST_F(PrintTest, TheComparisonTablesPrintAllSixGridsWithTheirCaptions) {
 
 // A table longer than a page goes on on the next, under its heading row again.
 TEST_F(PrintTest, ALongTableGoesOnUnderItsHeadingRow) {
-  RunSpec spec;
-  spec.stop = kbMutlak;
-  spec.e1 = 1e-300;
-  FillRunObject(engine.Pnl, spec);
+  RunSetup run;
+  run.stop = kbMutlak;
+  run.e1 = 1e-300;
+  FillRunObject(engine.Pnl, run);
   engine.PrepareRun();
   Start();
   RunToEnd();
