@@ -17,22 +17,13 @@
 #include "tables/chart_form.h"
 #include "tables/convergence_form.h"
 #include "tables/table_form.h"
+#include "tests/support/paint_counter.h"
 #include "tests/support/run_setup.h"
 
 namespace veldar {
 namespace {
 
-class PaintCounter final : public QObject {
- public:
-  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++count;
-    return false;
-  }
-};
+using PaintCounter = testing::PaintCounter;
 
 void ChartUpdate(benchmark::State& state) {
   Engine engine;

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/headless.h"
+#include "tests/support/paint_counter.h"
 #include "tests/support/run_setup.h"
 #include "engine/engine.h"
 #include "forms/runwindowframe.h"
@@ -26,6 +27,8 @@
 #include "tables/table_form.h"
 
 namespace veldar {
+
+using testing::PaintCounter;
 
 class RecordingMain final : public SilentMain {
  public:
@@ -37,19 +40,6 @@ class RecordingMain final : public SilentMain {
     std::string text;
   };
   std::vector<Box> boxes;
-};
-
-// Counts the paint events a widget receives.
-class PaintCounter final : public QObject {
- public:
-  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++count;
-    return false;
-  }
 };
 
 class ResultWindowsTest : public ::testing::Test {
