@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 
+#include "forms/glyphs.h"
 #include "graph/graph_form.h"
 #include "tables/chart_form.h"
 #include "tables/convergence_form.h"
@@ -60,10 +61,12 @@ void RunWindows::Create() {
     Add(rwTable6, table6, RunWindowFrame::Buttons::MinimiseOnly);
     auto* convergence = new TConvergenceForm(engine_);
     convergence->SetZoom(zoom_);
+    convergence->setWindowIcon(ProgramIcon());
     convergence_ = AddRunWindow(area_, convergence, RunWindowFrame::Buttons::MinimiseMaximise,
                                 RunWindowFrame::Closing::Hides);
     // Its frame holds it at its created size, the chart at its least.
     convergence_->SettleAt(OuterSizeHolding(*convergence));
+    convergence_->setWindowIcon(ProgramIcon());
     engine_.SetPorts(&main_, graph, table, table6, chart);
     engine_.SetIterateObserver(convergence);
     engine_.RunWindowsCreated();
