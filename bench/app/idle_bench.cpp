@@ -9,24 +9,19 @@
 #include <chrono>
 #include <iostream>
 
-#include "bench/support/cpu.h"
 #include "app/mainform.h"
 #include "app/program.h"
 #include "app/runwindows.h"
+#include "bench/support/cpu.h"
 #include "forms/datafolder.h"
-#include "forms/messageboxes.h"
 #include "graph/graph_form.h"
 #include "setup/batch.h"
+#include "tests/support/recording_boxes.h"
 
 
 namespace veldar {
 namespace {
 
-// Boxes that close at once.
-class NoBoxes final : public MessageBoxes {
- public:
-  void Show(QWidget*, BoxKind, const QString&) override {}
-};
 
 // The main window with a bisection run of the defaults confirmed, as the dialog confirms it.
 struct Program {
@@ -36,7 +31,7 @@ struct Program {
     PrepareTabelRun(form.engine(), {}, std::cerr, [this] { form.CreateRunWindows(); });
     Settle(500);
   }
-  NoBoxes boxes;
+  testing::RecordingBoxes boxes;  // boxes close at once
   TMainForm form;
 };
 

@@ -22,6 +22,7 @@
 #include "forms/panel.h"
 #include "presentation/apreform.h"
 #include "tests/app/support.h"
+#include "tests/support/events.h"
 #include "tests/support/fixture_data.h"
 
 namespace veldar {
@@ -30,9 +31,7 @@ namespace {
 using testing::FixtureData;
 using testing::RecordingBoxes;
 
-void RunEventsUntil(const std::function<bool()>& done) {
-  for (int i = 0; i < 2000 && !done(); ++i) QTest::qWait(1);
-}
+using testing::RunEventsUntil;
 
 class CourseTest : public ::testing::Test {
  protected:

@@ -9,16 +9,11 @@
 
 #include "app/mainform.h"
 #include "app/runwindows.h"
-#include "forms/messageboxes.h"
 #include "graph/graph_form.h"
+#include "tests/support/recording_boxes.h"
 
 namespace veldar {
 namespace {
-
-class NoBoxes final : public MessageBoxes {
- public:
-  void Show(QWidget*, BoxKind, const QString&) override {}
-};
 
 class GraphInMainWindowTest : public ::testing::Test {
  protected:
@@ -36,7 +31,7 @@ class GraphInMainWindowTest : public ::testing::Test {
     QCoreApplication::processEvents();
   }
 
-  NoBoxes boxes;
+  testing::RecordingBoxes boxes;
   TMainForm main;
   QMdiSubWindow* frame = nullptr;
   TGraphForm* graph = nullptr;

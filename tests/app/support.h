@@ -22,6 +22,7 @@
 #include "app/stepdriver.h"
 #include "graph/graph_form.h"
 #include "graph/graph_scales.h"
+#include "tests/support/events.h"
 #include "tests/support/recording_boxes.h"
 
 namespace veldar::testing {
@@ -59,11 +60,6 @@ class FakeStepper final : public Stepper {
   bool inStep_ = false;
 };
 
-// Lets the event loop run until `done` or a generous time has passed.
-template <typename Done>
-void RunEventsUntil(Done done) {
-  for (int i = 0; i < 3000 && !done(); ++i) QTest::qWait(1);
-}
 
 // One letter per command of the state table, in its column order: E enabled, D disabled.
 inline std::string Commands(const TMainForm& f) {

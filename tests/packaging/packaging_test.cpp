@@ -1,8 +1,6 @@
 // The program as it is installed: a prefix made by cmake --install, the validators of the
 // desktop entry and the AppStream file, and the Debian package unpacked and run from where it
 // was unpacked.
-#include <sys/wait.h>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -13,29 +11,15 @@
 #include <gtest/gtest.h>
 
 #include "forms/datafolder.h"
+#include "tests/support/shell_command.h"
 
 namespace veldar {
 namespace {
 
-struct Result {
-  int status;
-  std::string out;
-};
-
 std::string Quoted(const QString& text) { return "'" + text.toStdString() + "'"; }
 
-// Runs a shell command without a display; stderr joins stdout.
-Result Shell(const std::string& command) {
-  const std::string line = "env -u DISPLAY -u WAYLAND_DISPLAY " + command + " 2>&1";
-  FILE* pipe = popen(line.c_str(), "r");
-  Result r{-1, {}};
-  if (!pipe) return r;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) r.out += buffer;
-  const int status = pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+// Runs a command without a display; stderr joins stdout.
+testing::CommandResult Shell(const std::string& command) { return testing::RunCommand(command); }
 
 const char* const kInstalledFiles[] = {
     "share/applications/org.example.veldar.desktop",
@@ -59,11 +43,11 @@ void ExpectInstalledTree(const QString& prefix) {
   for (const char* file : kInstalledFiles) EXPECT_TRUE(QFileInfo::exists(root.filePath(file))) << file;
   EXPECT_EQ(FindDataFolder(bin), QDir::cleanPath(root.filePath(VELDAR_DATA_SUBDIR)));
   EXPECT_FALSE(QFileInfo::exists(root.filePath(VELDAR_DATA_SUBDIR "/.keep")));
-  const Result version = Shell(Quoted(root.filePath("bin/veldar")) + " --version");
+  const auto version = Shell(Quoted(root.filePath("bin/veldar")) + " --version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "veldar " VELDAR_VERSION "\n");
-  const Result table = Shell(Quoted(root.filePath("bin/veldar")) + " --tabel");
-  const Result built = Shell("'" VELDAR_EXE "' --tabel");
+  const auto table = Shell(Quoted(root.filePath("bin/veldar")) + " --tabel");
+  const auto built = Shell("'" VELDAR_EXE "' --tabel");
   EXPECT_EQ(table.status, 0);
   EXPECT_NE(table.out.find("Proses lelaran selesai !"), std::string::npos) << table.out;
   EXPECT_EQ(table.out, built.out) << "the installed program runs as the built one";
@@ -72,20 +56,20 @@ void ExpectInstalledTree(const QString& prefix) {
 TEST(Installation, CmakeInstallMakesATreeWhoseProgramFindsItsDataFolder) {
   QTemporaryDir prefix;
   ASSERT_TRUE(prefix.isValid());
-  const Result install = Shell("'" CMAKE_COMMAND_PATH "' --install '" VELDAR_BUILD_DIR "' --prefix " +
+  const auto install = Shell("'" CMAKE_COMMAND_PATH "' --install '" VELDAR_BUILD_DIR "' --prefix " +
                              Quoted(prefix.path()));
   ASSERT_EQ(install.status, 0) << install.out;
   ExpectInstalledTree(prefix.path());
 }
 
 TEST(Installation, TheDesktopEntryValidates) {
-  const Result r = Shell("desktop-file-validate '" VELDAR_PACKAGING_DIR "/org.example.veldar.desktop'");
+  const auto r = Shell("desktop-file-validate '" VELDAR_PACKAGING_DIR "/org.example.veldar.desktop'");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out, "") << "no hints or warnings either";
 }
 
 TEST(Installation, TheAppStreamFileValidates) {
-  const Result r =
+  const auto r =
       Shell("appstreamcli validate --no-net '" VELDAR_PACKAGING_DIR "/org.example.veldar.metainfo.xml'");
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out.find("W:"), std::string::npos) << r.out;
@@ -96,21 +80,21 @@ TEST(Installation, TheDebianPackageUnpackedRunsFromWhereItLies) {
   QTemporaryDir work;
   ASSERT_TRUE(work.isValid());
   const QDir dir(work.path());
-  const Result pack = Shell("'" CPACK_COMMAND_PATH "' -G DEB --config '" VELDAR_BUILD_DIR
+  const auto pack = Shell("'" CPACK_COMMAND_PATH "' -G DEB --config '" VELDAR_BUILD_DIR
                           "/CPackConfig.cmake' -B " + Quoted(dir.filePath("out")));
   ASSERT_EQ(pack.status, 0) << pack.out;
   const QStringList debs = QDir(dir.filePath("out")).entryList({"*.deb"});
   ASSERT_EQ(debs.size(), 1) << pack.out;
   const QString package = dir.filePath("out/" + debs.front());
 
-  const Result fields = Shell("dpkg-deb -f " + Quoted(package) + " Package Maintainer Depends");
+  const auto fields = Shell("dpkg-deb -f " + Quoted(package) + " Package Maintainer Depends");
   ASSERT_EQ(fields.status, 0) << fields.out;
   EXPECT_NE(fields.out.find("Package: veldar\n"), std::string::npos) << fields.out;
   EXPECT_NE(fields.out.find("Maintainer: VELDAR <veldar@example.org>\n"), std::string::npos) << fields.out;
   for (const char* dependency : {"fonts-liberation2", "fonts-dejavu-core", "libqt6widgets6", "libc6"})
     EXPECT_NE(fields.out.find(dependency), std::string::npos) << dependency << " in " << fields.out;
 
-  const Result unpack = Shell("dpkg-deb -x " + Quoted(package) + " " + Quoted(dir.filePath("root")));
+  const auto unpack = Shell("dpkg-deb -x " + Quoted(package) + " " + Quoted(dir.filePath("root")));
   ASSERT_EQ(unpack.status, 0) << unpack.out;
   ExpectInstalledTree(dir.filePath("root/usr"));
 }

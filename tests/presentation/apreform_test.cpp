@@ -15,6 +15,7 @@
 
 #include "forms/panel.h"
 #include "tests/support/fixture_data.h"
+#include "tests/support/events.h"
 #include "tests/support/recording_boxes.h"
 
 namespace veldar {
@@ -25,9 +26,7 @@ using testing::Parts;
 using testing::RecordingBoxes;
 using testing::SlideColor;
 
-void RunEventsUntil(const std::function<bool()>& done) {
-  for (int i = 0; i < 3000 && !done(); ++i) QTest::qWait(1);
-}
+using testing::RunEventsUntil;
 
 // Colours compared as 8-bit RGB values, as the files hold them.
 QRgb Shown(const TApreForm& form, QPoint at = {300, 200}) {

@@ -17,30 +17,20 @@
 
 #include <gtest/gtest.h>
 
-#include "setup/headless.h"
-#include "tests/support/paint_counter.h"
-#include "tests/support/run_setup.h"
 #include "engine/engine.h"
 #include "forms/runwindowframe.h"
+#include "setup/headless.h"
 #include "tables/chart_form.h"
 #include "tables/table6_form.h"
 #include "tables/table_form.h"
+#include "tests/engine/fakes.h"
+#include "tests/support/paint_counter.h"
+#include "tests/support/run_setup.h"
 
 namespace veldar {
 
 using testing::PaintCounter;
-
-class RecordingMain final : public SilentMain {
- public:
-  void ShowBox(BoxKind kind, std::string_view text) override {
-    boxes.push_back({kind, std::string(text)});
-  }
-  struct Box {
-    BoxKind kind;
-    std::string text;
-  };
-  std::vector<Box> boxes;
-};
+using testing::RecordingMain;
 
 class ResultWindowsTest : public ::testing::Test {
  public:
