@@ -186,6 +186,25 @@ void BringToFront(QWidget& window) {
   }
 }
 
+bool FrameSettling(const QWidget& window) {
+  const auto* frame = dynamic_cast<const RunWindowFrame*>(FrameOf(window));
+  return frame && frame->Settling();
+}
+
+void OuterSizeLimit::Check(QWidget& window, bool outside, std::function<void()> fix) {
+  const QWidget& shown = OuterOf(window);
+  if (!outside || pending_ || FrameSettling(window) || shown.isMinimized() || shown.isMaximized())
+    return;
+  pending_ = true;
+  QMetaObject::invokeMethod(
+      &window,
+      [this, fix = std::move(fix)] {
+        pending_ = false;
+        fix();
+      },
+      Qt::QueuedConnection);
+}
+
 void ToggleMinimised(QWidget& window) {
   if (OuterOf(window).isMinimized())
     BringToFront(window);

@@ -99,6 +99,22 @@ struct RunWindowLook {
 // Gives the window and its frame the look: enabled state, icon, caption, window state.
 void ApplyLook(QWidget& window, const RunWindowLook& look);
 
+// A run window's own limits on its outer size. A resize outside them is answered by a resize
+// back within them once the resize being handled has returned, so that resizes never nest; a
+// window whose frame still settles, or that is minimised or maximised, is left as it is.
+class OuterSizeLimit {
+ public:
+  // Call from the window's resize handling; `outside` says whether the size it now has breaks
+  // its limits, `fix` resizes it back within them.
+  void Check(QWidget& window, bool outside, std::function<void()> fix);
+
+ private:
+  bool pending_ = false;
+};
+
+// True while the window's frame has not yet settled at its first size.
+bool FrameSettling(const QWidget& window);
+
 // Minimises the window, or brings it to the front at its normal size when it is minimised.
 void ToggleMinimised(QWidget& window);
 

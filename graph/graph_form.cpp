@@ -183,25 +183,12 @@ void TGraphForm::LayoutComment() {
 }
 
 void TGraphForm::FormResize() {
-  const auto* frame = dynamic_cast<const RunWindowFrame*>(FrameOf(*this));
   // A new child window keeps the size it had on its own while its frame settles.
-  const bool settling = frame && frame->Settling();
   const QSize outer = LogicalOuterSize();
-  if (!settling) TakeOuterSize(outer);
-  const QWidget& shown = OuterOf(*this);
-  const bool normal = !shown.isMinimized() && !shown.isMaximized();
-  if (normal && !settling && !sizeFixPending_ &&
-      (outer.width() < kSmallestSize.width() || outer.height() < kSmallestSize.height())) {
-    // Resized once this resize has been handled, so that the resizes do not nest.
-    sizeFixPending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          sizeFixPending_ = false;
-          SetOuterSize(LogicalOuterSize().expandedTo(kSmallestSize));
-        },
-        Qt::QueuedConnection);
-  }
+  if (!FrameSettling(*this)) TakeOuterSize(outer);
+  sizeLimit_.Check(
+      *this, outer.width() < kSmallestSize.width() || outer.height() < kSmallestSize.height(),
+      [this] { SetOuterSize(LogicalOuterSize().expandedTo(kSmallestSize)); });
   EnsureBuffer();
   RebuildPicture();
 }

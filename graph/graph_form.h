@@ -18,6 +18,7 @@
 
 #include "engine/engine.h"
 #include "engine/ports.h"
+#include "forms/runwindowframe.h"
 #include "graph/canvas.h"
 #include "graph/geometry.h"
 #include "graph/graph_scales.h"
@@ -287,7 +288,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   std::uint64_t flushes_ = 0;
   bool zeroDelay_ = false;
   bool scaleDisplayPending_ = false;
-  bool sizeFixPending_ = false;
+  OuterSizeLimit sizeLimit_;
   QString iconFolder_;
   std::function<void()> frameHook_;
   PictureCommands* pictures_ = nullptr;

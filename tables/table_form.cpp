@@ -102,21 +102,8 @@ void TTableForm::FormResize() {
   FormatAngka->move(left, kButtonTop * z);
   Minimasi->move(left + (kButtonSize.width() + kButtonGap) * z, kButtonTop * z);
 
-  const auto* frame = dynamic_cast<const RunWindowFrame*>(FrameOf(*this));
-  // A new child window keeps the size it had on its own while its frame settles.
-  const bool settling = frame && frame->Settling();
-  const QWidget& shown = OuterOf(*this);
-  if (held == outer || settling || sizeFixPending_ || shown.isMinimized() || shown.isMaximized())
-    return;
-  // Resized once this resize has been handled, so that the resizes do not nest.
-  sizeFixPending_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        sizeFixPending_ = false;
-        OuterOf(*this).resize(HeldSize(OuterSizeOf(*this)));
-      },
-      Qt::QueuedConnection);
+  sizeLimit_.Check(*this, held != outer,
+                   [this] { OuterOf(*this).resize(HeldSize(OuterSizeOf(*this))); });
 }
 
 }  // namespace veldar

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/engine.h"
+#include "forms/runwindowframe.h"
 #include "tables/gridview.h"
 #include "tables/resultwindow.h"
 
@@ -50,7 +51,7 @@ class TTableForm final : public TableWindow {
 
   Engine& engine_;
   std::function<void()> showOptions_;
-  bool sizeFixPending_ = false;
+  OuterSizeLimit sizeLimit_;
   int zoom_ = 1;
 };
 
