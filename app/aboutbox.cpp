@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 
 #include "forms/dialogframe.h"
@@ -49,24 +48,8 @@ QPixmap TAboutBox::TitlePicture() {
   p.setPen(Qt::white);
   p.drawText(room, Qt::AlignCenter, title);
 
-  // y = f(x) on the right: the axes, the curve and its root on the x axis.
-  p.setPen(QPen(QColor(255, 255, 255), 1.5));
-  p.drawLine(QPointF(256, 52), QPointF(350, 52));
-  p.drawLine(QPointF(270, 8), QPointF(270, 74));
-  QPainterPath curve(QPointF(258, 72));
-  curve.cubicTo(QPointF(288, 70), QPointF(310, 50), QPointF(346, 10));
-  p.setPen(QPen(QColor(255, 255, 0), 2.5));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(curve);
-  // Where the curve meets the axis, found on the path itself.
-  qreal lo = 0, hi = 1;
-  for (int i = 0; i < 40; ++i) {
-    const qreal mid = (lo + hi) / 2;
-    (curve.pointAtPercent(mid).y() > 52 ? lo : hi) = mid;
-  }
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 255, 0));
-  p.drawEllipse(QPointF(curve.pointAtPercent(lo).x(), 52), 4, 4);
+  // y = f(x) on the right: the program's icon picture, drawn large.
+  DrawRootPicture(p, QRectF(256, 8, 94, 66), 52, 270, 1.5);
   p.end();
   return picture;
 }

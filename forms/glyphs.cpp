@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace veldar {
 namespace {
 
@@ -130,6 +132,30 @@ QIcon SpeedButtonGlyph(Glyph glyph) {
   return icon;
 }
 
+void DrawRootPicture(QPainter& p, const QRectF& box, qreal axisY, qreal axisX, qreal lineWidth) {
+  auto at = [&box](qreal fx, qreal fy) {
+    return QPointF(box.left() + fx * box.width(), box.top() + fy * box.height());
+  };
+  p.setPen(QPen(QColor(255, 255, 255), lineWidth));
+  p.drawLine(QPointF(box.left(), axisY), QPointF(box.right(), axisY));
+  p.drawLine(QPointF(axisX, box.top()), QPointF(axisX, box.bottom()));
+  QPainterPath curve(at(0.04, 1.0));
+  curve.cubicTo(at(0.35, 0.96), at(0.58, 0.66), at(0.96, 0.0));
+  p.setPen(QPen(QColor(255, 255, 0), lineWidth * 5 / 3));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(curve);
+  // Where the curve meets the axis, found on the path itself.
+  qreal lo = 0, hi = 1;
+  for (int i = 0; i < 40; ++i) {
+    const qreal mid = (lo + hi) / 2;
+    (curve.pointAtPercent(mid).y() > axisY ? lo : hi) = mid;
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 255, 0));
+  const qreal radius = std::max(lineWidth * 5 / 3, box.height() / 16);
+  p.drawEllipse(QPointF(curve.pointAtPercent(lo).x(), axisY), radius, radius);
+}
+
 QIcon ProgramIcon() {
   QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -138,16 +164,7 @@ QIcon ProgramIcon() {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0));
   p.drawRoundedRect(0, 0, 32, 32, 4, 4);
-  p.setPen(QPen(QColor(255, 255, 255), 1.5));
-  p.drawLine(QPointF(3, 20), QPointF(29, 20));
-  p.drawLine(QPointF(8, 4), QPointF(8, 29));
-  QPainterPath curve(QPointF(4, 29));
-  curve.cubicTo(QPointF(12, 28), QPointF(18, 22), QPointF(28, 4));
-  p.setPen(QPen(QColor(255, 255, 0), 2));
-  p.drawPath(curve);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 255, 0));
-  p.drawEllipse(QPointF(17.8, 20), 2.5, 2.5);  // where the curve crosses the axis
+  DrawRootPicture(p, QRectF(3, 4, 26, 25), 20, 8, 1.5);
   p.end();
   return QIcon(QPixmap::fromImage(image));
 }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QIcon>
+#include <QRectF>
+
+class QPainter;
 
 namespace veldar {
 
@@ -12,5 +15,9 @@ QIcon SpeedButtonGlyph(Glyph glyph);
 
 // The program's icon: a curve crossing the x axis at its root.
 QIcon ProgramIcon();
+
+// That picture in `box`: the x axis at row `axisY`, the y axis at column `axisX`, the curve
+// rising through the box and a dot at its root; the axes `lineWidth` wide.
+void DrawRootPicture(QPainter& p, const QRectF& box, qreal axisY, qreal axisX, qreal lineWidth);
 
 }  // namespace veldar

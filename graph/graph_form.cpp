@@ -362,9 +362,8 @@ void TGraphForm::paintEvent(QPaintEvent* event) {
   if (animating_ == 0) ScheduleScaleDisplay();
 }
 
-// The combos show the scales after every paint but an animation frame's, as they did when the
-// picture was drawn in the paint event; queued, so that no other widget changes while this one
-// paints.
+// The combos show the scales after every paint but an animation frame's; queued, so that no
+// other widget changes while this one paints.
 void TGraphForm::ScheduleScaleDisplay() {
   if (!showScales_ || scaleDisplayPending_) return;
   scaleDisplayPending_ = true;
