@@ -315,6 +315,7 @@ void TMainForm::WhenStepReturned(std::function<void()> command) {
 void TMainForm::Apresiasi1Click() {
   // The slideshow has the idle event to itself while it is open; then the steps go on.
   driver_->Suspend();
+  ApreForm().SetZoom(Zoom());
   ApreForm().exec();
   driver_->Resume();
 }

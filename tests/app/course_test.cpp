@@ -20,6 +20,7 @@
 #include "app/referensi.h"
 #include "app/stepdriver.h"
 #include "forms/panel.h"
+#include "forms/zoom.h"
 #include "presentation/apreform.h"
 #include "tests/app/support.h"
 #include "tests/support/events.h"
@@ -132,6 +133,20 @@ TEST_F(CourseTest, TheSlideshowHoldsTheRunsStepsWhileItIsOpen) {
   RunEventsUntil([&] { return steps > after; });
   EXPECT_GT(steps, after) << "the run goes on once the slideshow has closed";
   EXPECT_TRUE(boxes.boxes.empty()) << "the slides of the data folder were found";
+}
+
+TEST_F(CourseTest, TheSlideshowOpensInTheProjectorViewWhenItIsOn) {
+  form.show();
+  TApreForm& slides = form.ApreForm();
+  for (const bool projector : {true, false}) {
+    SCOPED_TRACE(projector);
+    if (form.TampilanProyektor->isChecked() != projector) form.TampilanProyektor->trigger();
+    int zoom = 0;
+    EXPECT_TRUE(ShownModally(slides, [this] { form.Apresiasi1Click(); },
+                             [&] { zoom = slides.Zoom(); }));
+    EXPECT_EQ(zoom, projector ? ProjectorZoom : 1);
+    EXPECT_EQ(slides.size().width() > 624, projector);
+  }
 }
 
 TEST_F(CourseTest, AboutAndReferencesWorkBeforeAnyRunAndAfterClosingAllWindows) {
