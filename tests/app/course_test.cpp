@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -219,7 +220,15 @@ TEST(Referensi, ListsTheFiveBooksEachWithALineBelowIt) {
     EXPECT_TRUE(title->font().families().contains("Liberation Serif"));
     EXPECT_EQ(title->font().pixelSize(), qRound(20 / 1.15));
     EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(Qt::black));
-    EXPECT_FALSE(line->text().isEmpty());
+    // A book, not a placeholder: its authors and its publisher; the first two with their
+    // edition and year.
+    EXPECT_TRUE(line->text().contains(" dan ") || line->text().contains("Nakamura"));
+    EXPECT_TRUE(line->text().contains(QRegularExpression("Addison-Wesley|Prentice|McGraw-Hill")));
+    EXPECT_FALSE(line->text().contains("acuan", Qt::CaseInsensitive));
+    if (i < 2) {
+      EXPECT_TRUE(line->text().contains("edisi"));
+      EXPECT_TRUE(line->text().contains(QRegularExpression("\\b19[0-9][0-9]\\b")));
+    }
     EXPECT_GT(line->x(), title->x()) << "indented";
     EXPECT_GE(line->y(), title->geometry().bottom());
     if (i > 0) {
