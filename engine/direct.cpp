@@ -30,6 +30,7 @@ void Engine::JudgeConvergence() {
   const bool divergent = !fixedPoint && std::fabs(h2 - h3) >= std::fabs(h1 - h2);
   const bool oscillating = !fixedPoint && (h2 - h1) * (h2 - h3) >= 0;
   const std::string kind = oscillating ? " berosilasi" : " monoton";
+  DirectDivergent = divergent;
   if (divergent) {
     Pnl.StopCondition = kbJumlahLelaran;
     Pnl.N = 4;

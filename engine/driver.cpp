@@ -84,18 +84,23 @@ void Engine::StopWithError(std::string_view msg) {
   main_->SetUiAborted();
 }
 
-// Records |f(c_i)| for the first five points; a growth from the fourth to the fifth stops the
-// run as divergent. No other growth is examined.
+// Records |f(c_i)| for the first five points. At the fifth the run stops as divergent when
+// |f(c)| grew over the five as a whole, above the fourth and above the first, as it does towards
+// a pole; a growth from one point to the next alone is common in a converging bracket.
 void Engine::CheckDivergence(double x, std::uint8_t i, DivergenceSamples& samples) {
   if (i > 4 || !Pnl.Running) return;
   samples[i] = std::fabs(EvalF(x, false));
-  if (i == 4 && samples[3] < samples[4])
+  if (i == 4 && samples[4] > samples[3] && samples[4] > samples[0])
     StopWithError("Nilai f(cr) divergen. Kemungkinan menuju titik singular");
 }
 
 void Engine::ShowFinalResult(std::string_view name, double x) {
   Pnl.Running = false;
-  graph_->ShowFinalResult(name, x);
+  // A direct iteration judged divergent has ended far from any root: its last iterate is no
+  // approximation.
+  const bool divergent = CurrentMethod() == mtLelaranLangsung && DirectDivergent;
+  graph_->ShowFinalResult(name, x,
+                          divergent ? DivergentResultText(name, x) : FinalResultText(name, x));
   main_->SetUiFinished();
 }
 

@@ -23,6 +23,15 @@ std::string FinalResultText(std::string_view name, double x) {
   return text;
 }
 
+std::string DivergentResultText(std::string_view name, double x) {
+  std::string text = "Hasil Akhir : proses divergen, ";
+  text += name;
+  text += " =";
+  text += RealToStr(x, 10, 4);
+  text += " bukan hampiran akar";
+  return text;
+}
+
 Engine::Engine()
     : main_(&silentMain),
       graph_(&silentGraph),

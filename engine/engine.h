@@ -18,6 +18,9 @@ namespace veldar {
 
 // "Hasil Akhir : hampiran akar " + name + " =" + the value in 10 characters with 4 decimals.
 std::string FinalResultText(std::string_view name, double x);
+// The end of a direct iteration judged divergent: "Hasil Akhir : proses divergen, " + name +
+// " =" + the value as above + " bukan hampiran akar".
+std::string DivergentResultText(std::string_view name, double x);
 
 class Engine final : private FaultSink {
  public:
@@ -44,6 +47,7 @@ class Engine final : private FaultSink {
   DivergenceSamples VisualSamples{};                // the three visualised bracketing steps
   std::array<DivergenceSamples, 3> SemuaSamples{};  // the side-by-side bracketing steps
   std::array<double, 4> ConvergenceHistory{};       // x0, x1, x2 of direct iteration at 1..3
+  bool DirectDivergent = false;  // this run's direct iteration was judged "Divergen"
   TMetode SeqMethod = mtBagidua;                    // the method running within mtBerurutan
   double SamplingStep = 0;                          // the root-interval search's step
   bool BracketMarksRemoved = false;
@@ -75,6 +79,8 @@ class Engine final : private FaultSink {
   bool ContinueIteration(double a, double b, double prev, double nw, std::uint8_t r);
   void StopWithMessage(std::string_view msg);
   void CheckDivergence(double x, std::uint8_t i, DivergenceSamples& samples);
+  // Ends the run with its final result in the graph window; the text says whether x
+  // approximates a root.
   void ShowFinalResult(std::string_view name, double x);
   // The start command: the commands go to the started state, then Running := true.
   void Mulai1Click();

@@ -97,8 +97,8 @@ class GraphPort {
   virtual void ShowNewtonStart() = 0;
   virtual void ShowSecantStart() = 0;
   // The graph window's part of the final result: label 5 at (x, 0) named `name`, L3 cleared,
-  // the comment panel showing FinalResultText(name, x).
-  virtual void ShowFinalResult(std::string_view name, double x) = 0;
+  // the comment panel showing `text` (the engine's verdict on x).
+  virtual void ShowFinalResult(std::string_view name, double x, std::string_view text) = 0;
 
  protected:
   ~GraphPort() = default;

@@ -158,6 +158,7 @@ void Engine::StartComparison() {
 
 void Engine::PrepareRun() {
   iterates_->ClearIterates(Pnl.Method);
+  DirectDivergent = false;
   if (Pnl.Method == mtSemua)
     StartComparison();
   else if (Pnl.Method == mtBerurutan)

@@ -53,7 +53,7 @@ class SilentGraph : public GraphPort {
   void ShowDirectStart() override {}
   void ShowNewtonStart() override {}
   void ShowSecantStart() override {}
-  void ShowFinalResult(std::string_view, double) override {}
+  void ShowFinalResult(std::string_view, double, std::string_view) override {}
 };
 
 class SilentTable : public TableWindowPort {

@@ -200,10 +200,10 @@ void TGraphForm::ShowSecantStart() {
   Flush();
 }
 
-void TGraphForm::ShowFinalResult(std::string_view name, double x) {
+void TGraphForm::ShowFinalResult(std::string_view name, double x, std::string_view text) {
   PlaceLabel(x, 0, 5, name);
   SetLabelCaption(3, {});
-  SetComment(FinalResultText(name, x), true);
+  SetComment(text, true);
 }
 
 }  // namespace veldar

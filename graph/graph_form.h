@@ -111,7 +111,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   void ShowDirectStart() override;
   void ShowNewtonStart() override;
   void ShowSecantStart() override;
-  void ShowFinalResult(std::string_view name, double x) override;
+  void ShowFinalResult(std::string_view name, double x, std::string_view text) override;
 
   // --- View settings (scale combos, options dialog); scales are held to 1..255 ---
   const Viewport& View() const { return view_; }

@@ -1,7 +1,5 @@
 #include "setup/headless.h"
 
-#include "engine/engine.h"
-
 namespace veldar {
 
 std::string_view BoxKindName(BoxKind kind) {
@@ -18,8 +16,8 @@ void HeadlessMain::ShowBox(BoxKind kind, std::string_view text) {
   err_ << BoxKindName(kind) << ": " << text << '\n';
 }
 
-void HeadlessGraph::ShowFinalResult(std::string_view name, double x) {
-  err_ << "result: " << FinalResultText(name, x) << '\n';
+void HeadlessGraph::ShowFinalResult(std::string_view, double, std::string_view text) {
+  err_ << "result: " << text << '\n';
 }
 
 }  // namespace veldar

@@ -33,7 +33,7 @@ class HeadlessMain final : public SilentMain {
 class HeadlessGraph final : public MappedGraph {
  public:
   explicit HeadlessGraph(std::ostream& err) : err_(err) {}
-  void ShowFinalResult(std::string_view name, double x) override;
+  void ShowFinalResult(std::string_view name, double x, std::string_view text) override;
 
  private:
   std::ostream& err_;

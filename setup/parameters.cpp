@@ -217,13 +217,13 @@ void ParameterLogic::CBE2Click(ParameterFields& f) {
 
 void ParameterLogic::BatalBtnClick() { engine_.Pnl.Method = SavedMethod; }
 
-void ParameterLogic::ReadGChoice(const ParameterFields& f) {
+void ParameterLogic::ReadGChoice(const ParameterFields& f, TPNL& p) {
   const auto it = std::find(f.gxItems.begin(), f.gxItems.end(), f.gx);
   if (it == f.gxItems.end()) {
     Fail("Fungsi G(x) tidak dikenal !");
     return;
   }
-  engine_.Pnl.GChoice = static_cast<std::uint8_t>(it - f.gxItems.begin() + 1);
+  p.GChoice = static_cast<std::uint8_t>(it - f.gxItems.begin() + 1);
 }
 
 namespace {
@@ -244,9 +244,8 @@ bool ReadStart(std::string_view text, std::string_view notANumber, double& v,
 
 }  // namespace
 
-void ParameterLogic::ReadFirstStart(const ParameterFields& f) {
+void ParameterLogic::ReadFirstStart(const ParameterFields& f, TPNL& p) {
   if (ErrorFlag) return;
-  TPNL& p = engine_.Pnl;
   const TMetode m = p.Method;
   std::string_view text = "Nilai tebakan belum valid !";
   if (IsBracketing(m))
@@ -271,9 +270,8 @@ void ParameterLogic::ReadFirstStart(const ParameterFields& f) {
   }
 }
 
-void ParameterLogic::ReadSecondStart(const ParameterFields& f) {
+void ParameterLogic::ReadSecondStart(const ParameterFields& f, TPNL& p) {
   if (ErrorFlag) return;
-  TPNL& p = engine_.Pnl;
   const TMetode m = p.Method;
   if (m == mtLelaranLangsung || m == mtNewtonRaphson) return;  // only x0, in the first field
   std::string_view text = "Nilai tebakan awal belum valid !";
@@ -295,13 +293,12 @@ void ParameterLogic::ReadSecondStart(const ParameterFields& f) {
   }
 }
 
-void ParameterLogic::ReadErrorBounds(const ParameterFields& f) {
+void ParameterLogic::ReadErrorBounds(const ParameterFields& f, TPNL& p) {
   struct Bound {
     bool checked;
     const std::string& text;
     double& target;
   };
-  TPNL& p = engine_.Pnl;
   const Bound bounds[] = {{f.cbE1, f.ee1, p.E1}, {f.cbE2, f.ee2, p.E2}};
   for (const Bound& b : bounds) {
     if (!b.checked) continue;
@@ -325,38 +322,47 @@ bool ParameterLogic::OKBtnClick(ParameterFields& f, const std::function<void()>&
   TPNL& p = engine_.Pnl;
   MainPort& main = engine_.Main();
   const TMetode m = p.Method;
+  // Everything is read into a copy, so that a refusal leaves the run as it was: a Reset then
+  // prepares the earlier run, and a paused run resumes unchanged.
+  TPNL next = p;
   bool prepared = false;
   if (!ErrorFlag) {
     const std::uint8_t fn = FunctionFromText(f.fungsi);
     if (fn == NoFunction) Fail("Fungsi f(x) tidak dikenal !");
-    if (!ErrorFlag && UsesGx(m)) ReadGChoice(f);
-    ReadFirstStart(f);
-    ReadSecondStart(f);
+    if (!ErrorFlag && UsesGx(m)) ReadGChoice(f, next);
+    ReadFirstStart(f, next);
+    ReadSecondStart(f, next);
     if (!ErrorFlag) {
-      p.FunctionNo = fn;
-      if ((IsBracketing(m) || IsCombined(m)) && p.A0 > p.B0) {
-        SwapReal(p.A0, p.B0);
+      next.FunctionNo = fn;
+      if ((IsBracketing(m) || IsCombined(m)) && next.A0 > next.B0) {
+        SwapReal(next.A0, next.B0);
         main.ShowBox(BoxKind::Warning, "Nilai a0 dan b0 ditukar !");
       }
       if (f.rbIterate) {
-        p.StopCondition = kbJumlahLelaran;
-        p.N = static_cast<std::int16_t>(std::clamp(f.nIterate, 1, 25));
+        next.StopCondition = kbJumlahLelaran;
+        next.N = static_cast<std::int16_t>(std::clamp(f.nIterate, 1, 25));
       } else {
-        ReadErrorBounds(f);
+        ReadErrorBounds(f, next);
         if (!ErrorFlag) {
-          p.StopCondition = f.cbE1 && f.cbE2 ? kbMutlakRelatif : f.cbE1 ? kbMutlak : kbRelatif;
+          next.StopCondition =
+              f.cbE1 && f.cbE2 ? kbMutlakRelatif : f.cbE1 ? kbMutlak : kbRelatif;
           if (WarningFlag) main.ShowBox(BoxKind::Warning, WarningText);
         }
       }
     }
     if (!ErrorFlag) {
+      p = next;
       createRunWindows();
       engine_.PrepareRun();
       p.ErrorStop = false;
       prepared = true;
     }
   }
-  if (ErrorFlag) main.ShowBox(BoxKind::Error, ErrorText);
+  if (ErrorFlag) {
+    // The method box set the run's method while it was being chosen.
+    p.Method = SavedMethod;
+    main.ShowBox(BoxKind::Error, ErrorText);
+  }
   return prepared;
 }
 
@@ -370,13 +376,16 @@ SamplingResult SamplingClick(ParameterLogic& dialog, const ParameterFields& f, T
   Engine& engine = dialog.RunEngine();
   TPNL& p = engine.Pnl;
   MainPort& main = engine.Main();
-  dialog.ReadFirstStart(f);
-  dialog.ReadSecondStart(f);
+  // The start values become the run's as by a confirmation, and only when both are valid.
+  TPNL read = p;
+  dialog.ReadFirstStart(f, read);
+  dialog.ReadSecondStart(f, read);
   if (dialog.ErrorFlag) {
     main.ShowBox(BoxKind::Error, "Nilai Tebakan belum valid !");
     dialog.ErrorFlag = false;
     return SamplingResult::BadStartValues;
   }
+  p = read;
   const std::uint8_t saved = p.FunctionNo;
   const std::uint8_t fn = FunctionFromText(f.fungsi);
   if (fn == NoFunction) {

@@ -76,16 +76,19 @@ class ParameterLogic {
   void CBE2Click(ParameterFields& f);
   void BatalBtnClick();
 
-  // The validation steps, shared with the root-interval search. Each does nothing when the
-  // error flag is already set (ReadGChoice excepted); the first failure sets flag and text.
-  void ReadGChoice(const ParameterFields& f);
-  void ReadFirstStart(const ParameterFields& f);
-  void ReadSecondStart(const ParameterFields& f);
-  void ReadErrorBounds(const ParameterFields& f);
+  // The validation steps, shared with the root-interval search. Each reads its fields into
+  // `into`, a copy of the run object that the caller commits once every step passed, and does
+  // nothing when the error flag is already set (ReadGChoice excepted); the first failure sets
+  // flag and text.
+  void ReadGChoice(const ParameterFields& f, TPNL& into);
+  void ReadFirstStart(const ParameterFields& f, TPNL& into);
+  void ReadSecondStart(const ParameterFields& f, TPNL& into);
+  void ReadErrorBounds(const ParameterFields& f, TPNL& into);
 
-  // The confirmation: validates, writes the run object, creates the run windows (the callback)
-  // and prepares the run; shows the error box of the first failure instead. True when the run
-  // was prepared (its initial interval may still have been rejected).
+  // The confirmation: validates, writes the run object in one assignment, creates the run
+  // windows (the callback) and prepares the run; shows the error box of the first failure
+  // instead and leaves the run object as it was when the dialog opened (its method included).
+  // True when the run was prepared (its initial interval may still have been rejected).
   bool OKBtnClick(ParameterFields& f, const std::function<void()>& createRunWindows);
 
   // The function list and the g(x) list for the given method and function.

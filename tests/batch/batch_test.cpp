@@ -94,7 +94,7 @@ TEST(Batch, ExitStatusTellsHowTheRunEnded) {
       {{"--tabel", "--metode", "newton-raphson", "--fungsi", "2", "--x0", "0"},
        1,
        "error:  Pembagian dengan bilangan nol. Proses dihentikan !"},
-      {{"--tabel", "--fungsi", "9"},
+      {{"--tabel", "--fungsi", "13", "--a0", "1.4", "--b0", "2"},
        1,
        "error: Nilai f(cr) divergen. Kemungkinan menuju titik singular"},
       {{"--tabel", "--a0", "3.5"},

@@ -36,7 +36,13 @@ const RecordCase kCases[] = {
      {"--tabel", "--fungsi", "e^x-3x^2", "--a0", "3", "--b0", "4", "--n", "25"}},
     {"Bagidua_SpecialCase", {"--tabel", "--a0", "2", "--b0", "4"}},
     {"Bagidua_SpecialCaseAfterZero", {"--tabel", "--fungsi", "4", "--a0", "-2", "--b0", "2"}},
-    {"Bagidua_Divergence", {"--tabel", "--fungsi", "9"}},
+    {"Bagidua_Function9Converges", {"--tabel", "--fungsi", "9"}},
+    // The divergence watch stops a growth of |f(c)| towards a pole, not these converging runs.
+    {"Bagidua_Parachute", {"--tabel", "--fungsi", "8", "--a0", "12", "--b0", "16"}},
+    {"Bagidua_Function10Converges", {"--tabel", "--fungsi", "10", "--a0", "2", "--b0", "4"}},
+    {"Bagidua_Function5Converges", {"--tabel", "--fungsi", "5", "--a0", "-1", "--b0", "1"}},
+    {"Bagidua_Function11Converges", {"--tabel", "--fungsi", "11", "--a0", "0", "--b0", "1"}},
+    {"Bagidua_Pole", {"--tabel", "--fungsi", "13", "--a0", "1.4", "--b0", "2"}},
     {"Bagidua_RejectedNoSignChange", {"--tabel", "--a0", "3.5"}},
     {"Bagidua_RejectedEndNearRoot", {"--tabel", "--a0", "3"}},
     // Regula falsi.
@@ -48,6 +54,8 @@ const RecordCase kCases[] = {
     {"RegulaFalsi_E1Cap50",
      {"--tabel", "--metode", "Regula Falsi", "--fungsi", "20", "--a0", "0.5", "--b0", "4",
       "--e1", "0.00000002"}},
+    {"RegulaFalsi_Pole",
+     {"--tabel", "--metode", "Regula Falsi", "--fungsi", "13", "--a0", "1.4", "--b0", "2"}},
     // Modified regula falsi.
     {"ModRegulaFalsi_N6", {"--tabel", "--metode", "Modifikasi Regula Falsi"}},
     {"ModRegulaFalsi_FirstReplacesB",
@@ -57,8 +65,14 @@ const RecordCase kCases[] = {
     {"ModRegulaFalsi_E2", {"--tabel", "--metode", "Modifikasi Regula Falsi", "--e2", "0.0000001"}},
     {"ModRegulaFalsi_SpecialCase",
      {"--tabel", "--metode", "Modifikasi Regula Falsi", "--a0", "2", "--b0", "4", "--n", "25"}},
-    {"ModRegulaFalsi_Divergence",
+    {"ModRegulaFalsi_Function9Converges",
      {"--tabel", "--metode", "Modifikasi Regula Falsi", "--fungsi", "9"}},
+    {"ModRegulaFalsi_Pole",
+     {"--tabel", "--metode", "Modifikasi Regula Falsi", "--fungsi", "13", "--a0", "1.4", "--b0",
+      "2"}},
+    {"ModRegulaFalsi_PoleStops",
+     {"--tabel", "--metode", "Modifikasi Regula Falsi", "--fungsi", "13", "--a0", "1.2", "--b0",
+      "1.8"}},
     // Direct iteration: the four verdicts and two faults.
     {"LelaranLangsung_ConvergentMonotone", {"--tabel", "--metode", "Lelaran Langsung", "--x0", "4"}},
     {"LelaranLangsung_ConvergentOscillating",
@@ -98,6 +112,8 @@ const RecordCase kCases[] = {
     // The six side by side.
     {"Semua_N6", {"--tabel", "--metode", "Semua"}},
     {"Semua_N4", {"--tabel", "--metode", "Semua", "--n", "4"}},
+    {"Semua_Function11Converges",
+     {"--tabel", "--metode", "Semua", "--fungsi", "11", "--a0", "0", "--b0", "1"}},
     {"Semua_DivergentVerdict",
      {"--tabel", "--metode", "Semua", "--x0", "4", "--gx", "3", "--n", "10"}},
     {"Semua_SpecialCase", {"--tabel", "--metode", "Semua", "--a0", "2", "--b0", "4"}},

@@ -158,7 +158,7 @@ TEST_F(DriverTest, AStoppedRunAlwaysGoesOn) {
   EXPECT_TRUE(engine.ContinueIteration(0, 0, 1, 1, 200));
 }
 
-TEST_F(DriverTest, DivergenceWatchComparesOnlyTheFourthAndFifthPoint) {
+TEST_F(DriverTest, DivergenceWatchLooksOnlyAtTheFifthPoint) {
   engine.Pnl.Running = true;
   DivergenceSamples samples{};
   // f(x) = x^2 - 2x - 3: |f| at 0..4 is 3, 4, 3, 0, 5.
@@ -177,6 +177,34 @@ TEST_F(DriverTest, DivergenceWatchComparesOnlyTheFourthAndFifthPoint) {
   samples[4] = -1;
   engine.CheckDivergence(7, 5, samples);
   EXPECT_EQ(samples[4], -1);
+}
+
+// The fifth |f(c)| must exceed both the fourth and the first; a rise from the fourth alone is
+// what a converging bracket shows.
+TEST_F(DriverTest, DivergenceIsAGrowthAboveTheFourthAndTheFirstPoint) {
+  struct Case {
+    double x[5];  // the points c0..c4 on x^2 - 2x - 3
+    bool stops;
+  };
+  const Case cases[] = {
+      {{0, 1, 2, 3, 4}, true},    // |f| 3, 4, 3, 0, 5
+      {{4, 1, 2, 3, 0}, false},   // 5, 4, 3, 0, 3: above the fourth only
+      {{0, 1, 2, 5, 4}, false},   // 3, 4, 3, 12, 5: above the first only
+      {{4, 1, 2, 3, -2}, false},  // 5, 4, 3, 0, 5: equal to the first
+      {{0, 1, 2, 4, 4}, false},   // 3, 4, 3, 5, 5: equal to the fourth
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "c0 = " << c.x[0] << ", c3 = " << c.x[3]
+                                      << ", c4 = " << c.x[4]);
+    engine.Pnl.Running = true;
+    engine.Pnl.ErrorStop = false;
+    main.boxes.clear();
+    DivergenceSamples samples{};
+    for (std::uint8_t i = 0; i < 5; ++i) engine.CheckDivergence(c.x[i], i, samples);
+    EXPECT_EQ(engine.Pnl.Running, !c.stops);
+    EXPECT_EQ(engine.Pnl.ErrorStop, c.stops);
+    EXPECT_EQ(main.boxes.size(), c.stops ? 1u : 0u);
+  }
 }
 
 // The start button resumes when the counter of the method that runs is not 0.

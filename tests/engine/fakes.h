@@ -59,7 +59,8 @@ class RecordingGraph final : public MappedGraph {
   std::vector<std::string> calls;
   std::string caption;
   std::string comment;
-  std::string finalResult;
+  std::string finalResult;  // the comment panel's text of the last final result
+  std::vector<std::string> finalResults;  // and of every one, in order
   std::function<void()> onAnimation;  // runs inside every animation, as user events would
 
   void KeepXAxisVisible() override { Record("KeepXAxisVisible"); }
@@ -121,8 +122,9 @@ class RecordingGraph final : public MappedGraph {
   void ShowDirectStart() override { Record("ShowDirectStart"); }
   void ShowNewtonStart() override { Record("ShowNewtonStart"); }
   void ShowSecantStart() override { Record("ShowSecantStart"); }
-  void ShowFinalResult(std::string_view name, double x) override {
-    finalResult = FinalResultText(name, x);
+  void ShowFinalResult(std::string_view name, double x, std::string_view text) override {
+    finalResult = text;
+    finalResults.push_back(finalResult);
     Record("ShowFinalResult " + std::string(name), x);
   }
 

@@ -76,16 +76,79 @@ TEST_F(MethodTest, AMidpointAtZeroIsNoFaultOfTheCountingStopTest) {
   EXPECT_FALSE(engine.Pnl.ErrorStop);
 }
 
-// 1/x - 0.61 on [0.5, 4]: |f(c4)| = 0.0228 exceeds |f(c3)| = 0.0175, so the watch stops a
-// bisection that converges.
-TEST_F(MethodTest, DivergenceWatchStopsAtTheFifthPoint) {
-  Prepare({.method = mtBagidua, .fn = 9});
-  EXPECT_EQ(Run(), 5);
-  EXPECT_EQ(main.BoxTexts(), Texts{"Nilai f(cr) divergen. Kemungkinan menuju titik singular"});
-  EXPECT_EQ(main.LastTransition(), "aborted");
-  EXPECT_TRUE(engine.Pnl.ErrorStop);
-  EXPECT_EQ(Column(2), (Texts{"   2.25000", "   1.37500", "   1.81250", "   1.59375"}));
-  EXPECT_EQ(engine.Bracket[mtBagidua].C, 1.703125);
+constexpr const char* kDivergence = "Nilai f(cr) divergen. Kemungkinan menuju titik singular";
+
+// Bracketing runs to the divergence watch at the fifth point. It stops only a run whose |f(c4)|
+// exceeds both |f(c3)| and |f(c0)|: the pole of tan x at pi/2 in [1.4, 2] (and in [1.2, 1.8]),
+// not converging bisections whose |f(c)| rises from c3 to c4.
+struct WatchCase {
+  TMetode method;
+  std::uint8_t fn;
+  double a0, b0;
+  bool stops;
+};
+
+const WatchCase kWatchCases[] = {
+    {mtBagidua, 8, 12, 16, false},  // |f(c0..c4)| = 1.57, 0.42, 0.55, 0.06, 0.18
+    {mtBagidua, 10, 2, 4, false},
+    {mtBagidua, 5, -1, 1, false},
+    {mtBagidua, 11, 0, 1, false},
+    {mtBagidua, 9, 0.5, 4, false},
+    {mtBagidua, 13, 1.4, 2, true},
+    {mtRegulaFalsi, 13, 1.4, 2, true},
+    {mtModRegulaFalsi, 13, 1.2, 1.8, true},
+};
+
+std::string WatchTrace(const WatchCase& c) {
+  return std::string(MethodText(c.method)) + ", function " + std::to_string(c.fn) + " on [" +
+         std::to_string(c.a0) + ", " + std::to_string(c.b0) + "]";
+}
+
+TEST_F(MethodTest, DivergenceWatchStopsOnlyAGrowthOverTheFivePoints) {
+  for (const WatchCase& c : kWatchCases) {
+    SCOPED_TRACE(WatchTrace(c));
+    main.boxes.clear();
+    main.transitions.clear();
+    graph.finalResult.clear();
+    Prepare({.method = c.method, .fn = c.fn, .a0 = c.a0, .b0 = c.b0});
+    ASSERT_EQ(main.transitions, Texts{"ready"});
+    if (c.stops) {
+      // Stopped after the fifth c is computed, before its row.
+      EXPECT_EQ(Run(), 5);
+      EXPECT_EQ(main.BoxTexts(), Texts{kDivergence});
+      EXPECT_EQ(main.LastTransition(), "aborted");
+      EXPECT_TRUE(engine.Pnl.ErrorStop);
+      EXPECT_EQ(Column(2).size(), 4u);
+      EXPECT_TRUE(graph.finalResult.empty());
+    } else {
+      EXPECT_EQ(Run(), 6);
+      EXPECT_EQ(main.BoxTexts(), Texts{kDone});
+      EXPECT_FALSE(engine.Pnl.ErrorStop);
+      EXPECT_EQ(graph.finalResult.rfind("Hasil Akhir : hampiran akar c5 =", 0), 0u);
+    }
+  }
+}
+
+// The side-by-side steps of Semua keep samples of their own and stop the same way.
+TEST_F(MethodTest, DivergenceWatchOfTheSilentSteps) {
+  void (Engine::*const steps[])() = {&Engine::BisectionCompareStep,
+                                     &Engine::RegulaFalsiCompareStep,
+                                     &Engine::ModRegulaFalsiCompareStep};
+  for (const WatchCase& c : kWatchCases) {
+    SCOPED_TRACE(WatchTrace(c));
+    main.boxes.clear();
+    Prepare({.method = mtSemua, .fn = c.fn, .a0 = c.a0, .b0 = c.b0});
+    engine.Mulai1Click();
+    int done = 0;
+    while (engine.Pnl.Running && done < 6) {
+      (engine.*steps[c.method])();
+      ++done;
+    }
+    EXPECT_EQ(done, c.stops ? 5 : 6);
+    EXPECT_EQ(engine.Pnl.ErrorStop, c.stops);
+    EXPECT_EQ(main.BoxTexts(), c.stops ? Texts{kDivergence} : Texts{});
+    EXPECT_EQ(engine.Bracket[c.method].R, c.stops ? 4 : 6);
+  }
 }
 
 TEST_F(MethodTest, RegulaFalsiKeepsTheConvexEnd) {
@@ -301,7 +364,24 @@ TEST_F(MethodTest, DirectIterationDivergingIsCutOffAfterTheFourthIteration) {
                    kDone}));
   EXPECT_EQ(engine.Pnl.N, 4);
   EXPECT_EQ(engine.Direct.R, 4);
-  EXPECT_EQ(graph.finalResult.substr(0, 31), "Hasil Akhir : hampiran akar x4 ");
+  // x4 is no approximation of a root, and the result says so.
+  EXPECT_EQ(graph.finalResult, "Hasil Akhir : proses divergen, x4 =18252.4322 bukan hampiran akar");
+  EXPECT_EQ(graph.Calls("ShowFinalResult"), Texts{"ShowFinalResult x4 18252.4"});
+}
+
+// The verdict belongs to the run that gave it: a later run that ends before any verdict (here
+// after two iterations) is an approximation again, whether it follows a direct iteration or a
+// Semua run judged divergent.
+TEST_F(MethodTest, ALaterRunStartsWithoutTheDivergentVerdict) {
+  for (TMetode first : {mtLelaranLangsung, mtSemua}) {
+    SCOPED_TRACE(MethodText(first));
+    Prepare({.method = first, .x0 = 4, .gx = 3});
+    Run();
+    ASSERT_TRUE(engine.DirectDivergent);
+    Prepare({.method = mtLelaranLangsung, .x0 = 4, .n = 2, .gx = 1});
+    EXPECT_EQ(Run(), 2);
+    EXPECT_EQ(graph.finalResult, FinalResultText("x2", engine.Direct.X));
+  }
 }
 
 TEST_F(MethodTest, DirectIterationOscillatingTowardsTheFixedPoint) {

@@ -64,6 +64,12 @@ TEST_F(ModeTest, SequentialKeepsTheDivergentVerdictsCountForTheRest) {
   EXPECT_EQ(engine.Newton.R, 4);
   EXPECT_EQ(engine.Secant.R, 4);
   EXPECT_EQ(main.kState, "") << "the status verdict belongs to single runs";
+  // Only the direct iteration's stage ends without an approximation.
+  ASSERT_EQ(graph.finalResults.size(), 6u);
+  EXPECT_EQ(graph.finalResults[3],
+            "Hasil Akhir : proses divergen, x4 =18252.4322 bukan hampiran akar");
+  for (int stage : {0, 1, 2, 4, 5})
+    EXPECT_EQ(graph.finalResults[stage].rfind("Hasil Akhir : hampiran akar ", 0), 0u) << stage;
 }
 
 TEST_F(ModeTest, ComparisonStepsTheSixSideBySide) {

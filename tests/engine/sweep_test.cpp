@@ -57,7 +57,7 @@ class CheckingPorts final : public SilentMain, public MappedGraph {
   void ShowChosenInterval(bool, double a, double b, std::string_view, std::string_view) override {
     Check({a, b});
   }
-  void ShowFinalResult(std::string_view, double x) override { Check({x}); }
+  void ShowFinalResult(std::string_view, double x, std::string_view) override { Check({x}); }
 
  private:
   void Check(std::initializer_list<double> v) { badValues += !Finite(v); }

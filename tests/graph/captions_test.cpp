@@ -256,12 +256,13 @@ TEST_F(CaptionsTest, DirectStartDrawsTheFirstLegWithItsArrow) {
 
 TEST_F(CaptionsTest, FinalResultNamesThePointAndExplains) {
   form.PlaceLabel(1, 1, 3, "Fb=1/2  f(b0)");
-  form.ShowFinalResult("c2", 2.6875);
+  const std::string text = FinalResultText("c2", 2.6875);
+  form.ShowFinalResult("c2", 2.6875, text);
   EXPECT_EQ(Text(L(5)), "c2");
   EXPECT_EQ(L(5)->y(), 220);
   EXPECT_EQ(L(5)->x(), form.ScreenX(2.6875) - L(5)->width() / 2);
   EXPECT_FALSE(L(3)->isVisible());
-  EXPECT_EQ(form.CommentPanel()->text().toStdString(), FinalResultText("c2", 2.6875));
+  EXPECT_EQ(form.CommentPanel()->text().toStdString(), text);
 }
 
 TEST_F(CaptionsTest, ResetEmptiesThePictureAndItsTexts) {

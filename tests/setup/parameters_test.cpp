@@ -2,6 +2,8 @@
 #include "setup/parameters.h"
 
 #include <cmath>
+#include <functional>
+#include <sstream>
 
 #include "catalogue/functions.h"
 #include "tests/engine/fakes.h"
@@ -96,7 +98,8 @@ TEST_F(ParameterTest, AMethodTypedKeyByKeyIsAccepted) {
 // Only the flag of the method check goes: a failure of another field stays flagged.
 TEST_F(ParameterTest, AKnownMethodClearsOnlyTheMethodChecksFlag) {
   f.ea0 = "x";
-  dialog.ReadFirstStart(f);
+  TPNL read = engine.Pnl;
+  dialog.ReadFirstStart(f, read);
   ASSERT_TRUE(dialog.ErrorFlag);
   ChooseMethod("Bisection");
   ChooseMethod("Bagidua");
@@ -215,12 +218,91 @@ TEST_F(ParameterTest, EachStartFieldHasItsOwnText) {
   }
 }
 
-TEST_F(ParameterTest, AFailureKeepsTheValuesReadBeforeIt) {
-  f.ea0 = "1.5";
-  f.eb0 = "oops";
-  EXPECT_FALSE(Confirm());
-  EXPECT_EQ(engine.Pnl.A0, 1.5);
-  EXPECT_EQ(engine.Pnl.B0, 4.0);
+// The run object's fields, every bit of them, to compare two runs.
+std::string RunText(const TPNL& p) {
+  std::ostringstream s;
+  s << std::hexfloat << int{p.Method} << ' ' << int{p.FunctionNo} << ' ' << int{p.GChoice} << ' '
+    << int{p.StopCondition} << ' ' << p.N << ' ' << p.E1 << ' ' << p.E2 << ' ' << p.A0 << ' '
+    << p.B0 << ' ' << p.X0 << ' ' << p.XMinus1 << ' ' << p.Running << ' ' << p.ErrorStop;
+  return s.str();
+}
+
+struct Refusal {
+  const char* what;
+  std::function<void()> edit;
+  Texts boxes;
+};
+
+// Whatever a refused confirmation read before its failure, the run stays as it was, its method
+// included: a Reset then prepares the earlier run exactly.
+TEST_F(ParameterTest, ARefusedConfirmationLeavesTheRunAsItWas) {
+  const Refusal cases[] = {
+      {"a valid a0, an unreadable b0",
+       [this] {
+         f.ea0 = "1.5";
+         f.eb0 = "oops";
+       },
+       {"Nilai ujung selang b0 belum valid !"}},
+      {"swapped ends, then an unreadable bound",
+       [this] {
+         f.ea0 = "3.5";
+         f.eb0 = "1";
+         f.rbIterate = false;
+         f.ee1 = "abc";
+       },
+       {"Nilai a0 dan b0 ditukar !", "Nilai batas kesalahan (E1 atau E2) belum valid !"}},
+      {"a valid E1, an unreadable E2",
+       [this] {
+         f.rbIterate = false;
+         f.ee1 = "0.01";
+         f.ee2 = "1,5";
+       },
+       {"Nilai batas kesalahan (E1 atau E2) belum valid !"}},
+      {"another method and its g(x), an unreadable x0",
+       [this] {
+         ChooseMethod("Lelaran Langsung");
+         f.gx = f.gxItems[2];
+         f.ea0 = "x";
+       },
+       {"Nilai tebakan x0 belum valid !"}},
+      {"Berurutan with valid ends, an unreadable x_1",
+       [this] {
+         ChooseMethod("Berurutan");
+         f.ea0 = "1";
+         f.eb0 = "3.5";
+         f.ex_1 = "x";
+       },
+       {"Nilai tebakan belum valid !"}},
+      {"a method chosen, then mistyped",
+       [this] {
+         ChooseMethod("Secant");
+         ChooseMethod("Bisection");
+       },
+       {"Metode Tidak dikenal !"}},
+  };
+  // The earlier run: bisection of x^2-2x-3 on [2.5, 3.5] with four iterations.
+  f.ea0 = "2.5";
+  f.eb0 = "3.5";
+  f.nIterate = 4;
+  graph.calls.clear();
+  ASSERT_TRUE(Confirm());
+  const std::string run = RunText(engine.Pnl);
+  const Texts prepared = graph.calls;
+  const Texts startRow = Row(1);
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialog.FormActivate(f);
+    c.edit();
+    main.boxes.clear();
+    EXPECT_FALSE(Confirm());
+    EXPECT_EQ(main.BoxTexts(), c.boxes);
+    EXPECT_EQ(RunText(engine.Pnl), run);
+    // Reset.
+    graph.calls.clear();
+    engine.PrepareRun();
+    EXPECT_EQ(graph.calls, prepared);
+    EXPECT_EQ(Row(1), startRow);
+  }
 }
 
 struct BoundCase {
@@ -321,6 +403,19 @@ TEST_F(SamplingTest, ListsTheSignAtEveryStep) {
   EXPECT_EQ(grid.Cell(1, 251), "    +");
   EXPECT_EQ(grid.Cell(1, 250), "    -");
   EXPECT_EQ(engine.Pnl.FunctionNo, 1);
+}
+
+// Both ends become the run's, or neither.
+TEST_F(SamplingTest, AnUnreadableEndLeavesTheRunsEnds) {
+  f.ea0 = "1.5";
+  f.eb0 = "b";
+  EXPECT_EQ(Search(), SamplingResult::BadStartValues);
+  EXPECT_EQ(engine.Pnl.A0, 0.5);
+  EXPECT_EQ(engine.Pnl.B0, 4.0);
+  f.eb0 = "2.5";
+  EXPECT_EQ(Search(), SamplingResult::Listed);
+  EXPECT_EQ(engine.Pnl.A0, 1.5);
+  EXPECT_EQ(engine.Pnl.B0, 2.5);
 }
 
 TEST_F(SamplingTest, Refusals) {
