@@ -335,6 +335,10 @@ std::string Book::Value(const Page& page, const std::string& name,
     }
     return Significant(v, !plain);
   }
+  if (name == "keluar") {
+    need(1);
+    return std::to_string(run.output.exitCode);
+  }
   if (k >= run.output.grids.size())
     throw std::runtime_error(page.file + ": run " + id + " has no table " + std::to_string(k + 1));
   const Grid& grid = run.output.grids[k];
@@ -454,6 +458,7 @@ std::string Book::Replace(const Page& page, const std::string& name, const std::
   if (name == "versi") return Escape(version_);
   if (name == "fungsi-daftar") return FunctionList();
   if (name == "gx-daftar") return GList();
+  if (name == "gx-bukan-akar") return GListNotRoots();
   if (name == "fungsi-rinci")
     return FunctionDetails([this](const std::string& picture) { return Picture(picture); });
   if (name == "gambar") {
@@ -478,7 +483,7 @@ std::string Book::Replace(const Page& page, const std::string& name, const std::
     return NewtonWithoutLimit(page, w[0]);
   }
   if (name == "cek") return Check(page, w);
-  if (name != "akar" && name != "lelaran" && name != "sel" && name != "nilai")
+  if (name != "akar" && name != "lelaran" && name != "sel" && name != "nilai" && name != "keluar")
     throw std::runtime_error(page.file + ": unknown marker " + name);
   if (w.empty()) throw std::runtime_error(page.file + ": marker " + name + " names no run");
   return Value(page, name, w, false);

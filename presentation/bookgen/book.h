@@ -22,7 +22,8 @@
 //                             significant digits: titik (the last point), perubahan (its change
 //                             from the point before), galat (its distance from the nearest root
 //                             of the function), sisa (|f| there)
-//   cek ID[/K] WHAT ... VALUE the marker akar, lelaran, sel or nilai (WHAT and its arguments)
+//   keluar ID                 the run's exit status on the batch line
+//   cek ID[/K] WHAT ... VALUE the marker akar, lelaran, sel, nilai or keluar (WHAT and its arguments)
 //                             shown as above, after checking that the run gives VALUE (akar:
 //                             the number; nilai: to three significant digits); "cek ID pesan
 //                             KIND TEXT" shows the run's first message of the kind after
@@ -38,6 +39,7 @@
 //   fungsi-daftar             the 21 test functions with the methods each allows
 //   fungsi-rinci              one section per function: formula, derivative, roots, g(x)
 //   gx-daftar                 the g(x) variants with their fixed points
+//   gx-bukan-akar             the variants with a fixed point that is no root of f
 //   versi                     the program's version
 // An unknown marker, a run the batch line refuses, a cell that does not exist, a checked value
 // the run does not give, or an exercise without exactly one answer stops the generator, so that

@@ -78,6 +78,7 @@ TEST_F(GeneratorTest, MarkersQuoteTheRunAsTheBatchLinePrintsIt) {
       // Checked values show as the markers they check.
       {"<!--veldar:cek b akar 2.6875-->", "c<sub>2</sub> = 2.6875"},
       {"<!--veldar:cek b lelaran 3-->", "3"},
+      {"<!--veldar:cek k keluar 1-->", "1"},
       {"<!--veldar:cek b sel f(cr) 1 0.51563-->", "0.51563"},
       {"<!--veldar:cek b nilai galat 0.3125-->", "0.312"},
       {"<!--veldar:cek b nilai sisa 1.152-->", "1.15"},
