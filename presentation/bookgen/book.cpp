@@ -379,11 +379,13 @@ std::string Book::Check(const Page& page, const std::vector<std::string>& w) {
                               ", the page says " + expected);
   };
   if (what == "pesan") {
+    // The first message of the kind, or the K-th for "ID/K".
     const auto [id, k] = RunRef(w[0]);
     std::string expected;
     for (std::size_t i = 3; i < w.size(); ++i) expected += (i > 3 ? " " : "") + w[i];
+    std::size_t seen = 0;
     for (const Message& m : Run(id).output.messages) {
-      if (m.kind != w[2]) continue;
+      if (m.kind != w[2] || seen++ < k) continue;
       if (m.text.find(expected) == std::string::npos) throw disagree(m.text, expected);
       return "<b>\"" + Escape(m.text) + "\"</b>";
     }

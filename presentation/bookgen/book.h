@@ -25,9 +25,9 @@
 //   keluar ID                 the run's exit status on the batch line
 //   cek ID[/K] WHAT ... VALUE the marker akar, lelaran, sel, nilai or keluar (WHAT and its arguments)
 //                             shown as above, after checking that the run gives VALUE (akar:
-//                             the number; nilai: to three significant digits); "cek ID pesan
-//                             KIND TEXT" shows the run's first message of the kind after
-//                             checking that it holds TEXT
+//                             the number; nilai: to three significant digits); "cek ID[/K]
+//                             pesan KIND TEXT" shows the run's first (K-th) message of the
+//                             kind after checking that it holds TEXT
 //   newton-tanpa-batas ID     beside a Newton-Raphson run, the same iteration in plain
 //                             arithmetic (without the program's limit of f'), to convergence
 //   latihan KEY               at the end of an exercise (<li> ... marker): its anchor and the

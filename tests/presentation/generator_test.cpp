@@ -79,6 +79,8 @@ TEST_F(GeneratorTest, MarkersQuoteTheRunAsTheBatchLinePrintsIt) {
       {"<!--veldar:cek b akar 2.6875-->", "c<sub>2</sub> = 2.6875"},
       {"<!--veldar:cek b lelaran 3-->", "3"},
       {"<!--veldar:cek k keluar 1-->", "1"},
+      {"<!--veldar:cek s/2 pesan result c3 =-->",
+       "<b>\"Hasil Akhir : hampiran akar c3 =    2.9894\"</b>"},
       {"<!--veldar:cek b sel f(cr) 1 0.51563-->", "0.51563"},
       {"<!--veldar:cek b nilai galat 0.3125-->", "0.312"},
       {"<!--veldar:cek b nilai sisa 1.152-->", "1.15"},
