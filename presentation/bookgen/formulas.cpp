@@ -121,7 +121,7 @@ const std::vector<GNotes> kGs = {
     {5, 1, "e<sup>x</sup> / 3", [](double x) { return exp(x) / 3; }},
     {5, 2, "ln(3x)", [](double x) { return log(3 * x); }},
     {7, 1, "(x<sup>2</sup> + 5) / 4", [](double x) { return (x * x + 5) / 4; },
-     "Teks program menulis \"(x[r]^2-5)/4\" (ejaan program); yang dihitung (x<sup>2</sup> + 5)/4, "
+     "Teks program menulis \"(x[r]^2-5)/4\"; yang dihitung (x<sup>2</sup> + 5)/4, "
      "seperti yang diberikan katalog fungsi program, dan itulah bentuk x = g(x) yang benar dari "
      "x<sup>2</sup> − 4x + 5 = 0."},
     {9, 1, "1 − 0.61x", [](double x) { return 1 - 0.61 * x; }},
