@@ -1,6 +1,7 @@
 // Saving never loses a file: a write that the disk refuses part-way, a full disk, a read-only
 // disk or a folder that is gone leave a file already there byte for byte, leave no temporary
 // file beside it, and give the system's reason; the picture commands show it in their box.
+#include <QAction>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -136,9 +137,8 @@ class PictureSaveTest : public EngineTest {
   const QString path = dir.filePath(QStringLiteral("grafik.png"));
   QWidget target;
   QImage rendered{200, 100, QImage::Format_RGB32};
-  PictureCommands pictures{target, engine, [this](int scale) {
-                             return scale == 1 ? rendered : rendered.scaled(rendered.size() * scale);
-                           }};
+  PictureCommands pictures{
+      target, engine, [this](int scale) { return rendered.scaled(rendered.size() * scale); }};
 };
 
 TEST_F(PictureSaveTest, AFailedSaveShowsTheReasonAndLeavesTheOldPicture) {

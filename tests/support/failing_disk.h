@@ -89,8 +89,8 @@ class SmallTmpfs {
   }
 
   bool MakeReadOnly() const {
-    return ::mount("tmpfs", Native().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
-                   "size=64k") == 0;
+    const unsigned long flags = MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV;
+    return ::mount("tmpfs", Native().c_str(), "tmpfs", flags, "size=64k") == 0;
   }
 
  private:
