@@ -32,10 +32,11 @@ namespace {
 constexpr int kChangeColumn = 3;
 constexpr int kOrderColumn = 4;
 
-// The last change of each kind the run has: the point's change, never the interval's width.
+// The last change of each kind the run has, the point's and never the interval's width: in the
+// combined modes the bracketing methods' above the others', as their rows stand.
 QString ChangeHeading(TMetode runMethod) {
   if (IsCombined(runMethod))
-    return ToQString(ChangeName(mtBagidua) + " atau " + ChangeName(mtNewtonRaphson));
+    return ToQString(ChangeName(mtBagidua) + "\n" + ChangeName(mtNewtonRaphson));
   return ToQString(ChangeName(runMethod));
 }
 
@@ -135,7 +136,6 @@ void TConvergenceForm::ApplyZoom() {
   Summary->setFont(Zoomed(TableFont(), zoom_));
   QHeaderView* headings = Summary->horizontalHeader();
   headings->setFont(font());
-  headings->setFixedHeight((GridView::RowHeight + 4) * zoom_);
   Summary->verticalHeader()->setDefaultSectionSize(GridView::RowHeight * zoom_);
   const QFontMetrics cells(Summary->font());
   const QFontMetrics heads(headings->font());
@@ -157,8 +157,11 @@ void TConvergenceForm::StyleSeries(QLineSeries& s, TMetode m) const {
   s.setColor(kColours[m]);
 }
 
-// As high as its rows: the chart takes the rest.
+// As high as its headings' lines and its rows: the chart takes the rest.
 void TConvergenceForm::FitSummary() {
+  const int lines =
+      static_cast<int>(Summary->horizontalHeaderItem(kChangeColumn)->text().count(u'\n')) + 1;
+  Summary->horizontalHeader()->setFixedHeight((GridView::RowHeight * lines + 4) * zoom_);
   Summary->setFixedHeight(Summary->horizontalHeader()->height() +
                           Summary->rowCount() * Summary->verticalHeader()->defaultSectionSize() +
                           2 * Summary->frameWidth());

@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -101,10 +102,10 @@ TEST_F(ConvergenceFormTest, OneLinePerMethodOfTheRun) {
       {mtRegulaFalsi, {mtRegulaFalsi}, "|c[r] - c[r-1]|"},
       {mtBerurutan,
        {mtBagidua, mtRegulaFalsi, mtModRegulaFalsi, mtLelaranLangsung, mtNewtonRaphson, mtSecant},
-       "|c[r] - c[r-1]| atau |x[r] - x[r-1]|"},
+       "|c[r] - c[r-1]|\n|x[r] - x[r-1]|"},
       {mtSemua,
        {mtBagidua, mtRegulaFalsi, mtModRegulaFalsi, mtLelaranLangsung, mtNewtonRaphson, mtSecant},
-       "|c[r] - c[r-1]| atau |x[r] - x[r-1]|"},
+       "|c[r] - c[r-1]|\n|x[r] - x[r-1]|"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(MethodText(c.run));
@@ -122,6 +123,14 @@ TEST_F(ConvergenceFormTest, OneLinePerMethodOfTheRun) {
     }
     EXPECT_EQ(view->Summary->rowCount(), static_cast<int>(c.lines.size()));
     EXPECT_EQ(view->Summary->horizontalHeaderItem(3)->text(), c.change);
+    // Each line of the heading fits its column.
+    QCoreApplication::processEvents();
+    const QHeaderView* headings = view->Summary->horizontalHeader();
+    const QFontMetrics face(headings->font());
+    const QStringList lines = QString::fromLatin1(c.change).split('\n');
+    EXPECT_GE(headings->height(), lines.size() * face.height());
+    for (const QString& line : lines)
+      EXPECT_GT(headings->sectionSize(3), face.horizontalAdvance(line)) << line.toStdString();
   }
 }
 
