@@ -120,7 +120,9 @@ void TInputForm::ShowFields() {
     if (ui->CBMetode->currentText() != ToQString(f.metode)) ui->CBMetode->setEditText(ToQString(f.metode));
   }
   Show(ui->CBFungsi, f.fungsiItems, f.fungsi);
-  Show(ui->CBGx, f.gxItems, f.gx);
+  // A disabled g(x) box would show a g of a function no longer chosen: it shows nothing.
+  Show(ui->CBGx, f.gxEnabled ? f.gxItems : std::vector<std::string>(),
+       f.gxEnabled ? f.gx : std::string());
   Show(f.rbIterate ? ui->RBIterate : ui->RBError, true);
   if (ui->SEnIterate->ReadValue() != f.nIterate) ui->SEnIterate->setValue(f.nIterate);
   Show(ui->CBE1, f.cbE1);
@@ -154,6 +156,9 @@ void TInputForm::FormActivate() {
   ReadFields();
   logic_.FormActivate(fields_);
   ShowFields();
+  // Every opening starts at the method, whatever had the focus when the dialog last closed:
+  // a key typed at once never confirms the run before.
+  ui->CBMetode->setFocus(Qt::OtherFocusReason);
 }
 
 void TInputForm::CBMetodeChange() {

@@ -19,6 +19,7 @@
 #include <QTableView>
 
 #include <cmath>
+#include <functional>
 
 #include "catalogue/functions.h"
 #include "setup/samplingform.h"
@@ -300,6 +301,71 @@ TEST_F(InputFormTest, OpeningShowsTheRunObjectArrangedForItsMethod) {
   EXPECT_TRUE(dialog.isVisible());
 }
 
+// Wherever the focus was when the dialog closed, it opens at the method box: a key typed at
+// once goes there and never presses the button that confirms the run before.
+TEST_F(InputFormTest, EveryOpeningStartsAtTheMethodBox) {
+  const struct {
+    const char* focused;  // the control the user left the focus on
+    bool confirm;
+  } cases[] = {
+      {"OKBtn", false}, {"OKBtn", true}, {"Ea0", false}, {"SEnIterate", true}, {"BatalBtn", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.focused << (c.confirm ? ", confirmed" : ", cancelled"));
+    Open(dialog);
+    EXPECT_TRUE(Metode()->hasFocus());
+    W<QWidget>(c.focused)->setFocus(Qt::MouseFocusReason);
+    if (c.confirm) dialog.OKBtnClick();
+    else dialog.reject();
+    const int created = shell.created;
+    Open(dialog);
+    EXPECT_TRUE(Metode()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(shell.created, created) << "nothing confirmed";
+    dialog.reject();
+  }
+}
+
+// The g(x) box lists the g of the function shown while the method iterates one; otherwise it
+// is disabled and shows no g at all, not one of the function chosen before.
+TEST_F(InputFormTest, ADisabledGxBoxShowsNoG) {
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    bool enabled;
+    const char* text;
+    int items;
+  } steps[] = {
+      {"opened for direct iteration",
+       [&] {
+         engine.Pnl.Method = mtLelaranLangsung;
+         Open(dialog);
+       },
+       true, "AKAR(2x[r]+3)", 3},
+      {"Bagidua chosen", [&] { Choose("Bagidua"); }, false, "", 0},
+      {"another function", [&] { W<QComboBox>("CBFungsi")->setCurrentIndex(1); }, false, "", 0},
+      {"direct iteration again", [&] { Choose("Lelaran Langsung"); }, true, "AKAR(2x[r]+3)", 3},
+      {"Newton-Raphson", [&] { Choose("Newton-Raphson"); }, false, "", 0},
+      {"Semua", [&] { Choose("Semua"); }, true, "AKAR(2x[r]+3)", 3},
+      {"opened again for Newton-Raphson",
+       [&] {
+         dialog.reject();
+         engine.Pnl.Method = mtNewtonRaphson;
+         Open(dialog);
+       },
+       false, "", 0},
+  };
+  QComboBox* gx = W<QComboBox>("CBGx");
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(gx->isEnabled(), step.enabled);
+    EXPECT_EQ(gx->currentText(), step.text);
+    EXPECT_EQ(gx->count(), step.items);
+  }
+}
+
 TEST_F(InputFormTest, ConfirmationShowsItsWarningsInOrderThenPreparesTheRun) {
   Open(dialog);
   Type(W<QLineEdit>("Ea0"), "3.5");
@@ -414,6 +480,7 @@ TEST_F(InputFormTest, BadInputInAFieldGivesItsBox) {
     Choose(c.method);
     if (std::string(c.field).rfind("EE", 0) == 0) W<QRadioButton>("RBError")->click();
     QWidget* field = W<QWidget>(c.field);
+    field->setFocus(Qt::MouseFocusReason);  // clicked into, as the user does before typing
     if (c.paste) {
       QGuiApplication::clipboard()->setText(c.text);
       Type(field, QString());
