@@ -1,6 +1,6 @@
 #include "setup/inputform.h"
 
-#include <QFocusEvent>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 #include "forms/dialogframe.h"
@@ -62,7 +62,6 @@ TInputForm::TInputForm(Engine& engine, Shell& shell,
   MakeDialogFrame(*this, QStringLiteral("Parameter Eksekusi"), {543, 529});
   setFont(SystemFont(16));
   for (QComboBox* combo : {ui->CBMetode, ui->CBFungsi, ui->CBGx}) PlainEditable(combo);
-  ui->CBMetode->installEventFilter(this);
 
   connect(ui->CBMetode, &QComboBox::editTextChanged, this, &TInputForm::CBMetodeChange);
   connect(ui->CBFungsi, &QComboBox::editTextChanged, this, &TInputForm::CBFungsiChange);
@@ -79,21 +78,6 @@ TInputForm::~TInputForm() = default;
 void TInputForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormActivate();
-}
-
-void TInputForm::done(int result) {
-  closing_ = true;
-  QDialog::done(result);
-}
-
-// Leaving the method box means moving to another control of the dialog; opening the box's own
-// list or another window does not leave it.
-bool TInputForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui->CBMetode && event->type() == QEvent::FocusOut && !closing_) {
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) CBMetodeChange();
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void TInputForm::ReadFields() {
@@ -151,13 +135,13 @@ void TInputForm::ShowFields() {
 // --- Handlers ---
 
 void TInputForm::FormActivate() {
-  closing_ = false;
   ui->Pilihan->setEnabled(shell_.OpenWindows() != 0);
   ReadFields();
   logic_.FormActivate(fields_);
   ShowFields();
   // Every opening starts at the method, whatever had the focus when the dialog last closed:
-  // a key typed at once never confirms the run before.
+  // a key typed at once never confirms the run before. Leaving the box lists nothing again
+  // (every change of its text did), so moving on keeps the run's function.
   ui->CBMetode->setFocus(Qt::OtherFocusReason);
 }
 

@@ -271,7 +271,7 @@ TEST_F(CaptionsTest, EveryStartPictureHidesTheFinalResultOfTheRunBefore) {
   engine.Pnl.GChoice = 1;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    form.ShowFinalResult("x6", 3);
+    form.ShowFinalResult("x6", 3, FinalResultText("x6", 3));
     ASSERT_TRUE(L(5)->isVisible());
     form.SetLineCount(3);
     (form.*c.start)();

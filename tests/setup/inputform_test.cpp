@@ -212,36 +212,22 @@ TEST_F(InputFormTest, AMethodTypedKeyByKeyIsAcceptedAndAnUnknownOneRefusedAtConf
   EXPECT_FALSE(dialog.isVisible()) << "the dialog closes whatever the confirmation found";
 }
 
-struct Leaving {
-  const char* how;
-  Qt::FocusReason reason;
-  bool leaves;
-};
-
-// Leaving the method box, even unchanged, lists the method's functions again from the first;
-// opening the box's own list or another window is no leaving.
-TEST_F(InputFormTest, OnlyMovingToAnotherControlLeavesTheMethodBox) {
-  const Leaving rows[] = {
-      {"the box's own list", Qt::PopupFocusReason, false},
-      {"another window", Qt::ActiveWindowFocusReason, false},
-      {"Tab", Qt::TabFocusReason, true},
-      {"a click", Qt::MouseFocusReason, true},
-  };
+// Moving on from the method box, by Tab or a click, keeps the function shown: only a change of
+// the method lists the functions again from the first. The focus starts in the box at every
+// opening, so a rebuild on leaving would lose the run's function at the first click elsewhere.
+TEST_F(InputFormTest, LeavingTheMethodBoxKeepsTheFunction) {
+  const QString kept = QString::fromLatin1(FunctionText(5));
   Open(dialog);
-  for (const Leaving& row : rows) {
-    SCOPED_TRACE(row.how);
-    Metode()->setFocus(Qt::OtherFocusReason);
-    W<QComboBox>("CBFungsi")->setEditText(QString::fromLatin1(FunctionText(5)));
-    QFocusEvent out(QEvent::FocusOut, row.reason);
-    QApplication::sendEvent(Metode(), &out);
-    EXPECT_EQ(W<QComboBox>("CBFungsi")->currentText(),
-              row.leaves ? QString::fromLatin1(FunctionText(1)) : QString::fromLatin1(FunctionText(5)));
-  }
-  // A real move to the next control.
-  Metode()->setFocus(Qt::OtherFocusReason);
-  W<QComboBox>("CBFungsi")->setEditText(QString::fromLatin1(FunctionText(5)));
+  ASSERT_EQ(QApplication::focusWidget(), Metode());
+  W<QComboBox>("CBFungsi")->setEditText(kept);
   QTest::keyClick(Metode(), Qt::Key_Tab);
   EXPECT_NE(QApplication::focusWidget(), Metode());
+  EXPECT_EQ(W<QComboBox>("CBFungsi")->currentText(), kept);
+  QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+  QApplication::sendEvent(Metode(), &out);
+  EXPECT_EQ(W<QComboBox>("CBFungsi")->currentText(), kept);
+  // A change of the method still starts its list from the first function.
+  Type(Metode(), "Regula Falsi");
   EXPECT_EQ(W<QComboBox>("CBFungsi")->currentText(), QString::fromLatin1(FunctionText(1)));
 }
 
