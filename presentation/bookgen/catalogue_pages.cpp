@@ -108,7 +108,7 @@ std::string FunctionDetails(const std::function<std::string(const std::string&)>
         if (g.fn == fn && g.variant == v)
           html += "<br>\n&nbsp;&nbsp;" + std::to_string(v) + ". <code>" +
                   Escape(GText(n, static_cast<std::uint8_t>(v))) + "</code>, dihitung g(x) = " +
-                  g.formula;
+                  g.formula + (*g.note ? std::string(". <i>") + g.note + "</i>" : std::string());
     }
     html += "</p>\n";
     if (*notes.note) html += "<p class=\"catatan\">" + std::string(notes.note) + "</p>\n";

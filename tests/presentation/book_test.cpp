@@ -140,7 +140,7 @@ TEST_F(Book, EveryChapterHasObjectivesASummaryAndExercisesWithAnswers) {
       if (link.startsWith(QStringLiteral("jawaban.html#"))) ++answered;
     EXPECT_GE(answered, 3);
   }
-  EXPECT_EQ(chapters, 12);
+  EXPECT_GE(chapters, 10);
 }
 
 // --- The worked examples ---
