@@ -629,6 +629,27 @@ TEST_F(RunWindowsTest, WindowsMadeInTheProjectorViewStartAtTwiceTheirSize) {
   EXPECT_EQ(form.Runs().Convergence()->Zoom(), 2);
 }
 
+// Closing all windows straight from inside a step, not through the command that waits, is
+// refused: the windows stay, attached, and the step ends in them. Once it has returned they go.
+TEST_F(RunWindowsTest, ClosingAllWindowsIsRefusedInsideAStep) {
+  bool closed = true;
+  StartWithinFrame([&] {
+    closed = form.Runs().CloseAll();
+    form.engine().Pnl.Running = false;
+  });
+  RunEventsUntil([&] { return framed && !form.InStep(); });
+  ASSERT_TRUE(framed);
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(form.OpenWindows(), 15);
+  EXPECT_EQ(&form.engine().Graph(), static_cast<GraphPort*>(graph()));
+  EXPECT_EQ(form.engine().Bracket[mtBagidua].R, 1) << "the step ended in its windows";
+  QPointer<TGraphForm> window = graph();
+  EXPECT_TRUE(form.Runs().CloseAll());
+  EXPECT_EQ(form.OpenWindows(), 0);
+  RunEventsUntil([&] { return window.isNull(); });
+  EXPECT_TRUE(window.isNull());
+}
+
 TEST_F(RunWindowsTest, ClosingTheMainWindowInsideAFrameWaitsForTheStep) {
   bool visibleAfterClose = false;
   StartWithinFrame([&] {
