@@ -410,8 +410,7 @@ void TMainForm::Reset1Click() {
 
 void TMainForm::TutupJendelaClick() {
   WhenStepReturned([this] {
-    if (!TutupJendela->isEnabled()) return;
-    runWindows_->CloseAll();
+    if (!TutupJendela->isEnabled() || !runWindows_->CloseAll()) return;
     SetMethodLabel(QString());
     Panel1->Clear();
     Apply(Transition::CloseAll);
