@@ -1,65 +1,24 @@
 #include "setup/batch.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
-#include <map>
 #include <ostream>
 #include <string>
 
-#include "setup/headless.h"
 #include "catalogue/functions.h"
 #include "engine/engine.h"
+#include "setup/commandline.h"
+#include "setup/headless.h"
 #include "setup/options.h"
 #include "setup/parameters.h"
 
 namespace veldar {
 namespace {
 
-using Options = std::map<std::string, std::string, std::less<>>;
-
-constexpr const char* kTabelOptions[] = {"metode", "fungsi", "gx", "a0", "b0",
-                                         "x0",     "x_1",    "n",  "e1", "e2"};
-constexpr const char* kSamplingOptions[] = {"fungsi", "a0", "b0", "selang"};
-
-// "--name VALUE" pairs; a refusal names the first unknown or incomplete one.
-template <std::size_t N>
-bool ParseOptions(const std::vector<std::string>& args, const char* const (&known)[N],
-                  Options& out, std::ostream& err) {
-  for (std::size_t i = 0; i < args.size(); i += 2) {
-    const std::string_view arg = args[i];
-    const bool isKnown =
-        arg.size() > 2 && arg.substr(0, 2) == "--" &&
-        std::any_of(std::begin(known), std::end(known),
-                    [&](const char* k) { return arg.substr(2) == k; });
-    if (!isKnown) {
-      err << "error: Opsi tidak dikenal: " << arg << '\n';
-      return false;
-    }
-    if (i + 1 >= args.size()) {
-      err << "error: Nilai untuk opsi " << arg << " tidak ada\n";
-      return false;
-    }
-    out[std::string(arg.substr(2))] = args[i + 1];
-  }
-  return true;
-}
-
-std::string Option(const Options& o, std::string_view name, std::string fallback) {
+// A value given, or the caller's fallback.
+std::string Option(const OptionValues& o, std::string_view name, std::string fallback) {
   const auto it = o.find(name);
   return it == o.end() ? fallback : it->second;
-}
-
-// A decimal integer (optional sign, digits only) within [lo, hi].
-bool ReadInteger(std::string_view text, int lo, int hi, int& value) {
-  std::size_t i = text.size() > 0 && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-  if (i == text.size() || text.size() - i > 6) return false;
-  for (std::size_t j = i; j < text.size(); ++j)
-    if (!std::isdigit(static_cast<unsigned char>(text[j]))) return false;
-  const int v = std::stoi(std::string(text));
-  if (v < lo || v > hi) return false;
-  value = v;
-  return true;
 }
 
 // The display text a --fungsi value names: a number 1..21 or the text itself.
@@ -83,13 +42,23 @@ void PrintTables(const Engine& engine, std::ostream& out) {
   }
 }
 
+// The run of the options read, confirmed as the parameter dialog confirms it.
+int PrepareRun(Engine& engine, const OptionValues& o, std::ostream& err,
+               const std::function<void()>& createRunWindows);
+
 int RunTabel(const std::vector<std::string>& options, std::ostream& out, std::ostream& err) {
+  OptionValues o;
+  switch (ReadBatchOptions(options, kTabelCommand, true, o, err)) {
+    case ParsedOptions::Help: out << HelpText(); return 0;
+    case ParsedOptions::Refused: return 2;
+    case ParsedOptions::Read: break;
+  }
   HeadlessMain main(err);
   HeadlessGraph graph(err);
   Engine engine;
   engine.SetPorts(&main, &graph, nullptr, nullptr, nullptr);
   if (const int refused =
-          PrepareTabelRun(engine, options, err, [&engine] { engine.RunWindowsCreated(); }))
+          PrepareRun(engine, o, err, [&engine] { engine.RunWindowsCreated(); }))
     return refused;
   const bool rejected = main.Aborted();
   if (!rejected) {
@@ -101,8 +70,12 @@ int RunTabel(const std::vector<std::string>& options, std::ostream& out, std::os
 }
 
 int RunSampling(const std::vector<std::string>& options, std::ostream& out, std::ostream& err) {
-  Options o;
-  if (!ParseOptions(options, kSamplingOptions, o, err)) return 2;
+  OptionValues o;
+  switch (ReadBatchOptions(options, kSamplingCommand, true, o, err)) {
+    case ParsedOptions::Help: out << HelpText(); return 0;
+    case ParsedOptions::Refused: return 2;
+    case ParsedOptions::Read: break;
+  }
   HeadlessMain main(err);
   Engine engine;
   engine.SetPorts(&main, nullptr, nullptr, nullptr, nullptr);
@@ -112,7 +85,7 @@ int RunSampling(const std::vector<std::string>& options, std::ostream& out, std:
   ParameterLogic dialog(engine);
   ParameterFields f;
   dialog.FormActivate(f);
-  f.fungsi = FunctionOption(Option(o, "fungsi", "1"));
+  f.fungsi = FunctionOption(OptionValue(o, "fungsi"));
   f.ea0 = Option(o, "a0", f.ea0);
   f.eb0 = Option(o, "b0", f.eb0);
 
@@ -143,9 +116,16 @@ int RunBatch(int argc, const char* const* argv, std::ostream& out, std::ostream&
 
 int PrepareTabelRun(Engine& engine, const std::vector<std::string>& options, std::ostream& err,
                     const std::function<void()>& createRunWindows) {
-  Options o;
-  if (!ParseOptions(options, kTabelOptions, o, err)) return 2;
-  const std::string method = Option(o, "metode", "Bagidua");
+  OptionValues o;
+  if (ReadBatchOptions(options, kTabelCommand, false, o, err) != ParsedOptions::Read) return 2;
+  return PrepareRun(engine, o, err, createRunWindows);
+}
+
+namespace {
+
+int PrepareRun(Engine& engine, const OptionValues& o, std::ostream& err,
+               const std::function<void()>& createRunWindows) {
+  const std::string method = OptionValue(o, "metode");
   const bool errorBounds = o.count("e1") || o.count("e2");
   int n = 0;
   if (o.count("n") && !ReadInteger(o.at("n"), 1, 25, n)) {
@@ -165,12 +145,12 @@ int PrepareTabelRun(Engine& engine, const std::vector<std::string>& options, std
   dialog.CBMetodeChange(f);
 
   // The function box: a function that the method's list does not hold matches nothing.
-  const std::string fn = FunctionOption(Option(o, "fungsi", "1"));
+  const std::string fn = FunctionOption(OptionValue(o, "fungsi"));
   const bool listed = std::find(f.fungsiItems.begin(), f.fungsiItems.end(), fn) != f.fungsiItems.end();
   f.fungsi = listed ? fn : std::string();
   dialog.CBFungsiChange(f);
   int g = 0;
-  f.gx = ReadInteger(Option(o, "gx", "1"), 1, static_cast<int>(f.gxItems.size()), g)
+  f.gx = ReadInteger(OptionValue(o, "gx"), 1, static_cast<int>(f.gxItems.size()), g)
              ? f.gxItems[g - 1]
              : std::string();
 
@@ -198,8 +178,8 @@ int PrepareTabelRun(Engine& engine, const std::vector<std::string>& options, std
     f.rbIterate = false;
     f.cbE1 = o.count("e1") > 0;
     f.cbE2 = o.count("e2") > 0;
-    f.ee1 = Option(o, "e1", "");
-    f.ee2 = Option(o, "e2", "");
+    f.ee1 = OptionValue(o, "e1");
+    f.ee2 = OptionValue(o, "e2");
   } else {
     f.rbIterate = true;
     if (n > 0) f.nIterate = n;
@@ -207,4 +187,5 @@ int PrepareTabelRun(Engine& engine, const std::vector<std::string>& options, std
   return dialog.OKBtnClick(f, createRunWindows) ? 0 : 2;
 }
 
+}  // namespace
 }  // namespace veldar
