@@ -262,14 +262,19 @@ std::string ManualPageSections() {
          "Teks metode untuk\n.BR \\-\\-metode ,\nkodenya di daftar fungsi dan nilai awal yang "
          "dipakainya:\n";
   for (const MethodHelp& m : kMethods)
-    out << ".TP\n.B " << Roff(MethodText(m.method)) << "\n(" << m.code << ") " << Roff(m.uses)
-        << ".\n";
+    out << ".TP\n.BR \"" << Roff(MethodText(m.method)) << "\" \" (" << m.code << ")\"\n"
+        << Roff(m.uses) << ".\n";
   out << ".SH FUNGSI\n"
-         "Nomor dan teks fungsi untuk\n.BR \\-\\-fungsi ,\nmetode yang boleh dipakai dan banyak "
-         "varian g(x) untuk\n.BR \\-\\-gx :\n";
-  for (std::uint8_t fn = 1; fn <= FunctionCount; ++fn)
-    out << ".TP\n.B " << int{fn} << "\n" << Roff(FunctionText(fn)) << "\n.br\n"
-        << Roff(MethodCodes(fn)) << "; g: " << Roff(GCount(fn)) << "\n";
+         "Nomor dan teks fungsi untuk\n.BR \\-\\-fungsi ,\nkode metode yang boleh dipakai dan "
+         "banyak varian g(x) untuk\n.BR \\-\\-gx :\n";
+  for (std::uint8_t fn = 1; fn <= FunctionCount; ++fn) {
+    std::string allowed;
+    for (const MethodHelp& m : kMethods)
+      if (MethodMask(fn) & (1u << m.method)) allowed += std::string(allowed.empty() ? "" : " ") + m.code;
+    out << ".TP\n.B " << int{fn} << "\n" << Roff(FunctionText(fn)) << "\n.br\nmetode: " << allowed;
+    if (GChoiceCount(fn)) out << "; varian g(x): " << int{GChoiceCount(fn)};
+    out << "\n";
+  }
   return out.str();
 }
 
