@@ -143,6 +143,7 @@ THelpForm::THelpForm(DataFolder data, QWidget* parent) : QMainWindow(parent), da
                      QStringLiteral(" tidak ditemukan !"));
   });
   Isi = new QListWidget;
+  Isi->setAccessibleName(tr("Daftar halaman"));
   Isi->setMinimumWidth(200);
   Isi->setSpacing(2);
   Isi->setFont(Browser->font());
@@ -210,6 +211,9 @@ void THelpForm::CreateActions() {
   addAction(normal);
   Kembali->setEnabled(false);
   Maju->setEnabled(false);
+  // The zoom buttons show a sign; a screen reader reads what they do.
+  bar->widgetForAction(Perbesar)->setAccessibleName(tr("Perbesar huruf"));
+  bar->widgetForAction(Perkecil)->setAccessibleName(tr("Perkecil huruf"));
 }
 
 QWidget* THelpForm::CreateFindBar() {
@@ -227,12 +231,17 @@ QWidget* THelpForm::CreateFindBar() {
     return b;
   };
   FindState = new QLabel;
-  layout->addWidget(new QLabel(QStringLiteral("Cari:")));
+  auto* findLabel = new QLabel(QStringLiteral("Cari:"));
+  layout->addWidget(findLabel);
   layout->addWidget(FindText, 1);
   layout->addWidget(button(QStringLiteral("Sebelumnya"), [this] { FindInPage(FindText->text(), true); }));
   layout->addWidget(button(QStringLiteral("Berikutnya"), [this] { FindInPage(FindText->text()); }));
   layout->addWidget(FindState);
-  layout->addWidget(button(QStringLiteral("\u00d7"), [this] { CloseFindBar(); }));
+  QToolButton* close = button(QStringLiteral("\u00d7"), [this] { CloseFindBar(); });
+  layout->addWidget(close);
+  // A screen reader names the field by its label and the cross by what it does.
+  findLabel->setBuddy(FindText);
+  close->setAccessibleName(tr("Tutup pencarian"));
 
   connect(FindText, &QLineEdit::returnPressed, this, [this] { FindInPage(FindText->text()); });
   auto* backward = new QShortcut(Qt::SHIFT | Qt::Key_Return, FindText);

@@ -179,6 +179,22 @@ QToolButton* TMainForm::AddSpeedButton(int x, Glyph glyph, const QString& hint,
   return button;
 }
 
+// A screen reader names each button by its command (its hint describes it) and each scale box,
+// and the edit inside it, by its axis; the labels before the boxes lead to them.
+void TMainForm::NameToolBarControls() {
+  const std::pair<QToolButton*, QString> buttons[] = {
+      {sbPresentasi, tr("Presentasi")}, {sbMulai, tr("Mulai")},   {sbHentikan, tr("Hentikan")},
+      {sbLangkah, tr("Satu Langkah")},  {sbReset, tr("Reset")},   {SBTabel, tr("Tabel Lelaran")}};
+  for (const auto& [button, name] : buttons) button->setAccessibleName(name);
+  const std::pair<QComboBox*, QString> scales[] = {{CBxScale, tr("Skala x")}, {CByScale, tr("Skala y")}};
+  for (const auto& [combo, name] : scales) {
+    combo->setAccessibleName(name);
+    combo->lineEdit()->setAccessibleName(name);
+  }
+  Label9->setBuddy(CBxScale);
+  Label10->setBuddy(CByScale);
+}
+
 void TMainForm::CreateToolBar() {
   Panel2 = new BevelPanel(kGray, Bevel::Lowered, Bevel::Raised);
   Panel2->setFixedHeight(kToolBarHeight);
@@ -216,6 +232,7 @@ void TMainForm::CreateToolBar() {
       if (combo->lineEdit()->isModified()) (this->*change)();
     });
   }
+  NameToolBarControls();
 
   LMetode = new QLabel(Panel2);
   LMetode->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

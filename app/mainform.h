@@ -156,6 +156,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void FormCreate();
   void CreateActions();
   void CreateToolBar();
+  void NameToolBarControls();
   void FormResize();
   int Zoom() const;
   void Apply(Transition t);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/mainform.h"
+#include "forms/accessible.h"
 #include "forms/datafolder.h"
 
 namespace veldar {
@@ -65,6 +66,7 @@ void PassOnHeldMessages() {
 }  // namespace
 
 void InitApplication() {
+  InstallAccessibleInterfaces();
   QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
   // The installed menu entry, so that a desktop shows its icon for the program's windows.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.veldar"));

@@ -46,6 +46,9 @@ PictureCommands::PictureCommands(QWidget& target, Engine& engine,
   connect(copy_, &QAction::triggered, this, &PictureCommands::Copy);
   target.addActions({save_, save2x_, copy_});
   target.setContextMenuPolicy(Qt::ActionsContextMenu);
+  // The menu key opens the menu where the focus is: the picture takes the focus that its window
+  // gives on activation and that Tab gives.
+  if (target.focusPolicy() == Qt::NoFocus) target.setFocusPolicy(Qt::StrongFocus);
 }
 
 void PictureCommands::Save(int scale) {

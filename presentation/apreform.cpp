@@ -83,6 +83,9 @@ TApreForm::TApreForm(DataFolder data, MessageBoxes& boxes, QWidget* parent)
   Sinambung->setIconSize({16, 16});
   Tutup = Button(this, QStringLiteral("&Tutup"), {440, 432, 137, 37}, SansFont(13, true));
   Tutup->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  // The arrows on the buttons, in words for a screen reader.
+  Next->setAccessibleName(tr("Slide berikutnya"));
+  Previ->setAccessibleName(tr("Slide sebelumnya"));
 
   for (QWidget* control : {static_cast<QWidget*>(Bevel1), static_cast<QWidget*>(Image1),
                            static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Next),

@@ -60,6 +60,7 @@ TSamplingForm::TSamplingForm(QWidget* parent)
 
   SG = new QTableView(this);
   SG->setObjectName(QStringLiteral("SG"));
+  SG->setAccessibleName(tr("Daftar tanda f(x)"));
   SG->setModel(model_.get());
   SG->verticalHeader()->hide();
   SG->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

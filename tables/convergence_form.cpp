@@ -81,6 +81,7 @@ TConvergenceForm::TConvergenceForm(Engine& engine, QWidget* parent)
   connect(Tabs, &QTabWidget::currentChanged, this, [this](int tab) { Catch(charts_[tab]); });
 
   Summary = new QTableWidget(0, 5, this);
+  Summary->setAccessibleName(tr("Ringkasan per metode"));
   // The change's heading names what it is for the run's methods (ClearIterates).
   Summary->setHorizontalHeaderLabels({QStringLiteral("Metode"), QStringLiteral("Lelaran"),
                                       QStringLiteral("Titik f"), QString(),

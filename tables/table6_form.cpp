@@ -38,6 +38,8 @@ TTable6Form::TTable6Form(Engine& engine, QWidget* parent)
     auto* grid = new GridView(engine, engine.Table6.Grids[m], m <= mtModRegulaFalsi, this);
     grid->SetColumnWidths([] { return 100; }, place.firstWidth);
     grid->setGeometry(place.grid);
+    // A screen reader names each grid by its caption.
+    grid->setAccessibleName(caption->text());
     captions_[m] = caption;
     grids_[m] = grid;
     layout_.Add(caption);

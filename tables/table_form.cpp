@@ -44,6 +44,7 @@ TTableForm::TTableForm(Engine& engine, QWidget* parent)
   setFont(FormFont());
 
   SG = new GridView(engine_, engine_.Table.SG, true, this);
+  SG->setAccessibleName(tr("Tabel Lelaran"));
   SG->SetColumnWidths([this] { return static_cast<int>(engine_.Table.DefaultColWidth); });
   Panel = new BevelPanel(palette().color(QPalette::Window), Bevel::Lowered, Bevel::Raised, this);
   Panel->resize(Panel->width(), kPanelHeight);
