@@ -308,7 +308,7 @@ void Scenes::ErrorBars(QPainter& p, const QRectF& area, const PlotStyle& s, Book
   p.translate(area.left() + px * 0.9, chart.center().y());
   p.rotate(-90);
   DrawText(p, QRectF(-chart.height() / 2, -px, chart.height(), px * 2),
-           Words(language, "Besar Galat", "Size of the error"),
+           Words(language, "Besar Galat", "Error size"),
            px, true, Qt::black, Qt::AlignCenter);
   p.restore();
   // The legend of the two series, right of the chart as in the program's window.

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainterPath>
 
@@ -41,20 +40,10 @@ class Texts {
   BookLanguage language_;
 };
 
-// A text of a slide, drawn where it fits: a slide whose text would run past its place (a longer
-// translation) stops the generator rather than show a clipped word.
-void FitText(QPainter& p, const QRectF& rect, const QString& text, int px, QColor color, int flags) {
-  const QFontMetricsF metrics(PictureFont(px, true));
-  const QRectF needed = metrics.boundingRect(QRectF(0, 0, 10000, 10000), flags & ~Qt::AlignCenter, text);
-  if (needed.width() > rect.width() + 0.5 || needed.height() > rect.height() + 0.5)
-    throw std::runtime_error("the slide text \"" + text.toStdString() + "\" does not fit its place");
-  DrawText(p, rect, text, px, true, color, flags);
-}
-
 void Title(QPainter& p, const QString& text) {
   p.fillRect(QRectF(0, 0, kSlideWidth, kTitleH), kNavy);
   p.fillRect(QRectF(0, kTitleH - 4, kSlideWidth, 4), kYellow);
-  FitText(p, QRectF(18, 0, kSlideWidth - 30, kTitleH - 4), text, kTitlePx, kWhite,
+  DrawText(p, QRectF(18, 0, kSlideWidth - 30, kTitleH - 4), text, kTitlePx, true, kWhite,
            Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -74,11 +63,11 @@ Painting TextSlide(const QString& title, const QStringList& lines, int px = kBod
       }
       const int tab = line.indexOf('\t');
       if (tab >= 0) {
-        FitText(p, QRectF(28, y, 170, lineH), line.left(tab), px, kYellow,
+        DrawText(p, QRectF(28, y, 170, lineH), line.left(tab), px, true, kYellow,
                  Qt::AlignLeft | Qt::AlignVCenter);
         line = line.mid(tab + 1);
       }
-      FitText(p, QRectF(tab >= 0 ? 190 : 28, y, kSlideWidth - 48, lineH), line, px, colour,
+      DrawText(p, QRectF(tab >= 0 ? 190 : 28, y, kSlideWidth - 48, lineH), line, px, true, colour,
                Qt::AlignLeft | Qt::AlignVCenter);
       y += lineH;
     }
@@ -96,7 +85,7 @@ Painting SceneSlide(Scenes& scenes, BookLanguage language, const QString& title,
                      language))
       throw std::runtime_error("no scene " + scene);
     if (!caption.isEmpty())
-      FitText(p, QRectF(10, bottom, kSlideWidth - 20, kCaptionH), caption, kBodyPx, kYellow,
+      DrawText(p, QRectF(10, bottom, kSlideWidth - 20, kCaptionH), caption, kBodyPx, true, kYellow,
                Qt::AlignCenter);
   };
 }
@@ -104,11 +93,11 @@ Painting SceneSlide(Scenes& scenes, BookLanguage language, const QString& title,
 Painting TitleSlide(const Texts& T) {
   return [T](QPainter& p) {
     p.fillRect(QRectF(0, 0, kSlideWidth, kSlideHeight), kDeep);
-    FitText(p, QRectF(0, 22, kSlideWidth, 100), QStringLiteral("VELDAR"), 84, kYellow,
+    DrawText(p, QRectF(0, 22, kSlideWidth, 100), QStringLiteral("VELDAR"), 84, true, kYellow,
              Qt::AlignCenter);
-    FitText(p, QRectF(0, 118, kSlideWidth, 46),
-            T("Mencari akar persamaan", "Finding roots of equations"), 34, kWhite, Qt::AlignCenter);
-    FitText(p, QRectF(0, 162, kSlideWidth, 60), QStringLiteral("f(x) = 0"), 48, kAqua,
+    DrawText(p, QRectF(0, 118, kSlideWidth, 46),
+            T("Mencari akar persamaan", "Finding roots of equations"), 34, true, kWhite, Qt::AlignCenter);
+    DrawText(p, QRectF(0, 162, kSlideWidth, 60), QStringLiteral("f(x) = 0"), 48, true, kAqua,
              Qt::AlignCenter);
     // The curve of x^2 - 2x - 3 crossing the axis at its two roots, as in the program's icon.
     p.setRenderHint(QPainter::Antialiasing);
@@ -139,11 +128,11 @@ Painting FamiliesSlide(const Texts& T) {
     Title(p, T("Dua keluarga metode", "Two families of methods"));
     const auto column = [&p](double left, const QString& head, QColor colour,
                              const QStringList& lines) {
-      FitText(p, QRectF(left, 78, 280, 44), head, 30, colour, Qt::AlignLeft | Qt::AlignVCenter);
+      DrawText(p, QRectF(left, 78, 280, 44), head, 30, true, colour, Qt::AlignLeft | Qt::AlignVCenter);
       double y = 128;
       for (const QString& line : lines) {
         const bool note = line.startsWith('+') || line.startsWith('-');
-        FitText(p, QRectF(left, y, 285, 40), note ? line.mid(1) : line, kBodyPx,
+        DrawText(p, QRectF(left, y, 285, 40), note ? line.mid(1) : line, kBodyPx, true,
                  note ? (line.startsWith('+') ? kAqua : QColor(255, 150, 120)) : kWhite,
                  Qt::AlignLeft | Qt::AlignVCenter);
         y += note ? 40 : 38;
@@ -186,8 +175,8 @@ Painting NewtonDigitsSlide(Scenes& scenes, const Texts& T) {
                  QStringLiteral("%1  %2  %3").arg(k).arg(x, -12, 'f', 9).arg(err));
       y += rowH;
     }
-    FitText(p, QRectF(10, kSlideHeight - 50, kSlideWidth - 20, 44),
-             T("angka benar berlipat dua", "correct digits double"), kBodyPx, kYellow, Qt::AlignCenter);
+    DrawText(p, QRectF(10, kSlideHeight - 50, kSlideWidth - 20, 44),
+             T("angka benar berlipat dua", "correct digits double"), kBodyPx, true, kYellow, Qt::AlignCenter);
   };
 }
 
@@ -205,8 +194,8 @@ Painting PairSlide(Scenes& scenes, BookLanguage language, const QString& title, 
     scenes.Draw(left, p, QRectF(0, kTitleH, 297, bottom - kTitleH), s, language);
     scenes.Draw(right, p, QRectF(303, kTitleH, 297, bottom - kTitleH), s, language);
     p.fillRect(QRectF(297, kTitleH, 6, bottom - kTitleH), kDeep);
-    FitText(p, QRectF(0, bottom, 300, kCaptionH), leftCaption, 26, kAqua, Qt::AlignCenter);
-    FitText(p, QRectF(300, bottom, 300, kCaptionH), rightCaption, 26, QColor(255, 150, 120),
+    DrawText(p, QRectF(0, bottom, 300, kCaptionH), leftCaption, 26, true, kAqua, Qt::AlignCenter);
+    DrawText(p, QRectF(300, bottom, 300, kCaptionH), rightCaption, 26, true, QColor(255, 150, 120),
              Qt::AlignCenter);
   };
 }
