@@ -75,7 +75,9 @@ std::shared_ptr<const Formula> Formula::Read(std::string_view text, FormulaRole 
                                              std::string& error) {
   FormulaTree tree;
   if (!ReadNotation(text, role, tree, error)) return nullptr;
-  return FromTree(std::move(tree), std::string(text), role, error);
+  auto f = FromTree(std::move(tree), std::string(text), role, error);
+  if (!f) error = "Rumus " + std::string(FormulaRoleName(role)) + " tidak dapat dibaca: " + error;
+  return f;
 }
 
 std::shared_ptr<const Formula> Formula::FromTree(FormulaTree tree, std::string text,
@@ -125,6 +127,10 @@ Derivative Derive(const Formula& f) {
   d.text = PrintNotation(tree);
   const FormulaRole role = f.Role() == FormulaRole::G ? FormulaRole::G : FormulaRole::DF;
   d.formula = Formula::FromTree(std::move(tree), d.text, role, d.error);
+  if (!d.formula) {
+    d.error = "Turunan " + std::string(FormulaRoleName(f.Role())) + " tidak dapat dibentuk: " + d.error;
+    d.text.clear();
+  }
   return d;
 }
 

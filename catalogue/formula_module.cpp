@@ -197,8 +197,9 @@ class MuEvaluator final : public FormulaEvaluator {
       c_.x = 1;
       p_.Eval();  // muParser turns the text into its byte code at the first evaluation
       return true;
-    } catch (const mu::ParserError& e) {
-      error = "muParser: " + e.GetMsg();
+    } catch (const mu::ParserError&) {
+      // The one text muParser refuses from us: one longer than it takes.
+      error = "terlalu panjang untuk dihitung";
       return false;
     }
   }
@@ -405,17 +406,61 @@ class FromGiNaC {
     return term.degree(x_);
   }
 
+  // GiNaC's own order of terms and factors follows hash values that change from run to run;
+  // the text of each converted part decides ties, so that the same formula always gives the
+  // same derivative.
+  struct Part {
+    std::int32_t node;
+    double rank;
+    std::string text;
+  };
+  static void Order(std::vector<Part>& parts) {
+    std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) {
+      return a.rank != b.rank ? a.rank > b.rank : a.text < b.text;
+    });
+  }
+  Part Converted(const ex& e, double rank) {
+    const std::int32_t node = Convert(e);
+    return {node, rank, PrintNotation(out_, node)};
+  }
+
   std::int32_t Sum(const ex& e) {
-    std::vector<ex> terms(e.begin(), e.end());
-    std::stable_sort(terms.begin(), terms.end(),
-                     [&](const ex& a, const ex& b) { return Rank(a) > Rank(b); });
+    std::vector<Part> terms;
+    std::vector<bool> negative;
+    for (const ex& t : e) {
+      const bool minus = IsNegative(t);
+      terms.push_back(Converted(minus ? ex(-t) : t, Rank(t)));
+      negative.push_back(minus);
+    }
+    std::vector<std::size_t> order(terms.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    // Within a rank the added terms come before the subtracted ones.
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      if (terms[a].rank != terms[b].rank) return terms[a].rank > terms[b].rank;
+      if (negative[a] != negative[b]) return static_cast<bool>(negative[b]);
+      return terms[a].text < terms[b].text;
+    });
     // The first term keeps its sign ("-3x^2 + 1"), the others are added or subtracted.
-    std::int32_t sum = Convert(terms[0]);
-    for (std::size_t i = 1; i < terms.size(); ++i) {
-      const bool negative = IsNegative(terms[i]);
-      sum = Node(negative ? Op::Sub : Op::Add, sum, Convert(negative ? ex(-terms[i]) : terms[i]));
+    std::int32_t sum = -1;
+    for (const std::size_t i : order) {
+      const std::int32_t term = terms[i].node;
+      if (sum < 0)
+        sum = negative[i] ? Negated(term) : term;
+      else
+        sum = Node(negative[i] ? Op::Sub : Op::Add, sum, term);
     }
     return sum;
+  }
+
+  // -t for a term t: the sign on its leading number, or before it.
+  std::int32_t Negated(std::int32_t t) {
+    if (out_[t].op != Op::Mul && out_[t].op != Op::Div) return Node(Op::Neg, t);
+    std::int32_t parent = t;
+    while (out_[out_[parent].a].op == Op::Mul || out_[out_[parent].a].op == Op::Div)
+      parent = out_[parent].a;
+    const std::int32_t sign = Node(Op::Neg, out_[parent].a);
+    out_.nodes[parent].a = sign;
+    return t;
   }
 
   static bool IsNegative(const ex& t) {
@@ -441,9 +486,11 @@ class FromGiNaC {
       }
     }
     // Powers of x before the other factors.
-    std::stable_sort(upper.begin(), upper.end(), [&](const ex& a, const ex& b) {
-      return a.is_polynomial(x_) && !b.is_polynomial(x_);
-    });
+    std::vector<Part> above, below;
+    for (const ex& f : upper) above.push_back(Converted(f, f.is_polynomial(x_) ? 1 : 0));
+    for (const ex& f : lower) below.push_back(Converted(f, 0));
+    Order(above);
+    Order(below);
     // The sign goes on the number, or on the first factor when the number is 1: "-3x^2",
     // "-e^x", "-1/x^2".
     const bool negative = coeff < 0;
@@ -451,25 +498,13 @@ class FromGiNaC {
     const bool decimal = Terminates(coeff);
     const numeric shown = decimal ? coeff : coeff.numer();
     std::int32_t product = -1;
-    if (shown != 1 || upper.empty()) product = Digits(shown);
-    for (const ex& f : upper) {
-      std::int32_t factor = Convert(f);
-      if (product < 0) {
-        product = negative ? Node(Op::Neg, factor) : factor;
-      } else {
-        if (negative && out_[product].op == Op::Number) product = Node(Op::Neg, product);
-        product = Node(Op::Mul, product, factor);
-      }
-    }
-    if (negative && out_[product].op == Op::Number) product = Node(Op::Neg, product);
+    if (shown != 1 || above.empty()) product = Digits(shown);
+    for (const Part& f : above) product = product < 0 ? f.node : Node(Op::Mul, product, f.node);
     std::int32_t divisor = -1;
     if (!decimal && coeff.denom() != 1) divisor = Digits(coeff.denom());
-    for (const ex& f : lower) {
-      const std::int32_t factor = Convert(f);
-      divisor = divisor < 0 ? factor : Node(Op::Mul, divisor, factor);
-    }
+    for (const Part& f : below) divisor = divisor < 0 ? f.node : Node(Op::Mul, divisor, f.node);
     if (divisor >= 0) product = Node(Op::Div, product, divisor);
-    return product;
+    return negative ? Negated(product) : product;
   }
 
   std::int32_t Power(const ex& e) {

@@ -387,6 +387,7 @@ class Parser {
     }
   }
 
+  // Every bracket, sign, exponent and function argument passes here: the nesting depth.
   std::int32_t Signed() {
     Depth depth(*this);
     const Tok k = Peek().kind;
@@ -421,16 +422,11 @@ class Parser {
       case Tok::X: Take(); return Node(Op::X);
       case Tok::Pi: Take(); return Node(Op::Pi);
       case Tok::Euler: Take(); return Node(Op::Euler);
-      case Tok::LParen: {
-        Depth depth(*this);
-        Take();
-        return Group();
-      }
+      case Tok::LParen: Take(); return Group();
       case Tok::Func: {
         const Op fn = t.op;
         Take();
         if (Peek().kind == Tok::LParen) {
-          Depth depth(*this);
           Take();
           return Node(fn, Group());
         }
@@ -453,7 +449,6 @@ class Parser {
   }
 
   std::int32_t Chain() {
-    Depth depth(*this);
     std::int32_t arg = Signed();
     while (StartsImplicitFactor(Peek().kind)) arg = Node(Op::Mul, arg, Power());
     return arg;
@@ -578,6 +573,10 @@ bool ReadNotation(std::string_view text, FormulaRole role, FormulaTree& tree, st
 std::string PrintNotation(const FormulaTree& tree) {
   if (tree.root < 0) return {};
   return Printer(tree).Print(tree.root, true);
+}
+
+std::string PrintNotation(const FormulaTree& tree, std::int32_t node) {
+  return Printer(tree).Print(node, false);
 }
 
 }  // namespace veldar

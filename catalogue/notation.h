@@ -66,6 +66,8 @@ bool ReadNotation(std::string_view text, FormulaRole role, FormulaTree& tree, st
 // The formula in the notation, as the dialog shows a derived f'(x): implicit products
 // ("3x^2"), blanks around the outermost + and -. Read back, it gives the same tree.
 std::string PrintNotation(const FormulaTree& tree);
+// One node of it, as it stands inside the formula (no blanks).
+std::string PrintNotation(const FormulaTree& tree, std::int32_t node);
 
 // The exponent of a ^ that is a whole number written as such (possibly negative, possibly in
 // brackets): such powers are multiplied out. False for any other exponent.
