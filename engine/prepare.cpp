@@ -7,11 +7,7 @@
 namespace veldar {
 namespace {
 
-std::string FunctionCaption(std::uint8_t fn) {
-  std::string text = "f(x) = ";
-  text += FunctionText(fn);
-  return text;
-}
+std::string FunctionCaption(const Engine& e) { return "f(x) = " + e.FunctionLabel(); }
 
 }  // namespace
 
@@ -71,10 +67,10 @@ void Engine::StartMethod(TMetode m) {
       break;
   }
 
-  std::string caption = FunctionCaption(Pnl.FunctionNo);
+  std::string caption = FunctionCaption(*this);
   if (m == mtLelaranLangsung) {
     caption += " | g(x)=";
-    caption += GText(Pnl.FunctionNo, Pnl.GChoice);
+    caption += GLabel();
   }
   graph_->SetCaption(caption);
   main_->SetKState("");
@@ -152,7 +148,7 @@ void Engine::StartComparison() {
   Secant.X = Pnl.X0;
   Secant.XPrev = Pnl.XMinus1;
   CheckInitialInterval();
-  chart_->SetCaption(FunctionCaption(Pnl.FunctionNo));
+  chart_->SetCaption(FunctionCaption(*this));
   main_->EnableScaleCombos(false);
 }
 
