@@ -41,6 +41,9 @@ std::string ProgramFolder() {
 #ifndef VELDAR_MODULE_RELDIR
 #define VELDAR_MODULE_RELDIR "../lib/veldar"
 #endif
+#ifndef VELDAR_MODULE_FROM_LIBEXEC
+#define VELDAR_MODULE_FROM_LIBEXEC "../../lib/veldar"
+#endif
 constexpr const char* kModuleName = "libveldar_rumus.so";
 
 }  // namespace
@@ -54,8 +57,11 @@ const FormulaBackend* LoadFormulaBackend(std::string& error) {
   static std::string failure;
   std::call_once(once, [] {
     const std::string folder = ProgramFolder();
+    // Beside the program in the build tree; installed, from bin or from the desktop
+    // program's libexec folder.
     const std::string candidates[] = {folder + "/" + kModuleName,
-                                      folder + "/" VELDAR_MODULE_RELDIR "/" + kModuleName};
+                                      folder + "/" VELDAR_MODULE_RELDIR "/" + kModuleName,
+                                      folder + "/" VELDAR_MODULE_FROM_LIBEXEC "/" + kModuleName};
     for (const std::string& path : candidates) {
       void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
       if (handle == nullptr) continue;
