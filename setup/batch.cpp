@@ -85,7 +85,9 @@ int RunSampling(const std::vector<std::string>& options, std::ostream& out, std:
   ParameterLogic dialog(engine);
   ParameterFields f;
   dialog.FormActivate(f);
-  f.fungsi = FunctionOption(OptionValue(o, "fungsi"));
+  // --fungsi names a catalogue function only; --fx is the typed one.
+  const std::string named = FunctionOption(OptionValue(o, "fungsi"));
+  f.fungsi = o.count("fx") ? o.at("fx") : FunctionFromText(named) != NoFunction ? named : "";
   f.ea0 = Option(o, "a0", f.ea0);
   f.eb0 = Option(o, "b0", f.eb0);
 
@@ -144,15 +146,25 @@ int PrepareRun(Engine& engine, const OptionValues& o, std::ostream& err,
   f.metode = method;
   dialog.CBMetodeChange(f);
 
-  // The function box: a function that the method's list does not hold matches nothing.
-  const std::string fn = FunctionOption(OptionValue(o, "fungsi"));
-  const bool listed = std::find(f.fungsiItems.begin(), f.fungsiItems.end(), fn) != f.fungsiItems.end();
-  f.fungsi = listed ? fn : std::string();
+  // The function box: a function that the method's list does not hold matches nothing; a
+  // typed f(x) goes in as typed, with its typed f'(x) if any.
+  if (o.count("fx")) {
+    f.fungsi = o.at("fx");
+    f.dfx = OptionValue(o, "dfx");
+  } else {
+    const std::string fn = FunctionOption(OptionValue(o, "fungsi"));
+    const bool listed =
+        std::find(f.fungsiItems.begin(), f.fungsiItems.end(), fn) != f.fungsiItems.end();
+    f.fungsi = listed ? fn : std::string();
+  }
   dialog.CBFungsiChange(f);
   int g = 0;
-  f.gx = ReadInteger(OptionValue(o, "gx"), 1, static_cast<int>(f.gxItems.size()), g)
-             ? f.gxItems[g - 1]
-             : std::string();
+  if (o.count("g"))
+    f.gx = o.at("g");
+  else
+    f.gx = ReadInteger(OptionValue(o, "gx"), 1, static_cast<int>(f.gxItems.size()), g)
+               ? f.gxItems[g - 1]
+               : std::string();
 
   // The start fields the method uses, from the options or the run object's defaults.
   const TPNL defaults;

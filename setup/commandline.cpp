@@ -32,6 +32,11 @@ constexpr BatchOption kOptions[] = {
     {"e2", "V", kTabelCommand, nullptr,
      "batas kesalahan relatif E2, seperti --e1; dengan --e1 dan --e2 kedua batas dipakai"},
     {"selang", "V", kSamplingCommand, "0.01", "langkah penelusuran, 0.0001 <= V < 1"},
+    {"fx", "RUMUS", kBoth, nullptr, "f(x) ketikan sendiri, sebagai ganti --fungsi (mis. \"x^3-2x-5\")"},
+    {"dfx", "RUMUS", kTabelCommand, nullptr,
+     "f'(x) ketikan sendiri; tanpa opsi ini diturunkan dari --fx"},
+    {"g", "RUMUS", kTabelCommand, nullptr,
+     "g(x) ketikan sendiri, sebagai ganti --gx (mis. \"AKAR(2x[r]+3)\")"},
 };
 
 constexpr BatchUsage kUsages[] = {

@@ -81,6 +81,10 @@ void ExpectInstalledTree(const QString& prefix) {
   EXPECT_EQ(table.status, 0);
   EXPECT_NE(table.out.find("Proses lelaran selesai !"), std::string::npos) << table.out;
   EXPECT_EQ(table.out, built.out) << "the installed program runs as the built one";
+  // A typed formula: the installed command loads the formula module of its installation.
+  const auto typed = Shell(Quoted(root.filePath("bin/veldar")) + " --tabel --fx 'x^2-2x-3'");
+  EXPECT_EQ(typed.status, 0) << typed.out;
+  EXPECT_NE(typed.out.find("Proses lelaran selesai !"), std::string::npos) << typed.out;
   ExpectManualPage(root.filePath("share/man/man1/veldar.1.gz"));
 }
 
