@@ -19,7 +19,8 @@ class LabelledComboBox final : public QAccessibleWidget {
   explicit LabelledComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return Box()->isEditable() ? Box()->lineEdit()->text() : Box()->currentText();
+    if (t == QAccessible::Value)
+      return Box()->isEditable() ? Box()->lineEdit()->text() : Box()->currentText();
     return QAccessibleWidget::text(t);
   }
 
@@ -27,7 +28,8 @@ class LabelledComboBox final : public QAccessibleWidget {
 
   QAccessibleInterface* child(int index) const override {
     if (index == 0) return QAccessible::queryAccessibleInterface(Box()->view());
-    if (index == 1 && Box()->isEditable()) return QAccessible::queryAccessibleInterface(Box()->lineEdit());
+    if (index == 1 && Box()->isEditable())
+      return QAccessible::queryAccessibleInterface(Box()->lineEdit());
     return nullptr;
   }
 
@@ -52,15 +54,18 @@ class LabelledComboBox final : public QAccessibleWidget {
   }
 
   QStringList actionNames() const override {
-    return {QAccessibleActionInterface::showMenuAction(), QAccessibleActionInterface::pressAction()};
+    return {QAccessibleActionInterface::showMenuAction(),
+            QAccessibleActionInterface::pressAction()};
   }
 
   void doAction(const QString& action) override {
     if (action != QAccessibleActionInterface::showMenuAction() &&
         action != QAccessibleActionInterface::pressAction())
       return;
-    if (Box()->view()->isVisible()) Box()->hidePopup();
-    else Box()->showPopup();
+    if (Box()->view()->isVisible())
+      Box()->hidePopup();
+    else
+      Box()->showPopup();
   }
 
  private:
@@ -80,8 +85,9 @@ class ApplicationWithMenus final : public QAccessibleApplication {
 
   QAccessibleInterface* child(int index) const override {
     const QObjectList children = Children();
-    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
-                                                 : nullptr;
+    return index >= 0 && index < children.size()
+               ? QAccessible::queryAccessibleInterface(children[index])
+               : nullptr;
   }
 
   int indexOfChild(const QAccessibleInterface* child) const override {
@@ -100,7 +106,8 @@ class ApplicationWithMenus final : public QAccessibleApplication {
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
-  if (className == QLatin1String("QComboBox")) return new LabelledComboBox(static_cast<QComboBox*>(object));
+  if (className == QLatin1String("QComboBox"))
+    return new LabelledComboBox(static_cast<QComboBox*>(object));
   if (className == QLatin1String("QApplication") && object == qApp) return new ApplicationWithMenus;
   return nullptr;
 }
@@ -109,7 +116,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 
 QString FieldName(const QString& labelText) {
   QString name = labelText;
-  name.remove(QLatin1Char('&')).replace(QLatin1Char(':'), QLatin1Char(' ')).replace(QLatin1Char('='), QLatin1Char(' '));
+  name.remove(QLatin1Char('&'))
+      .replace(QLatin1Char(':'), QLatin1Char(' '))
+      .replace(QLatin1Char('='), QLatin1Char(' '));
   return name.simplified();
 }
 

@@ -32,7 +32,8 @@ constexpr BatchOption kOptions[] = {
     {"e2", "V", kTabelCommand, nullptr,
      "batas kesalahan relatif E2, seperti --e1; dengan --e1 dan --e2 kedua batas dipakai"},
     {"selang", "V", kSamplingCommand, "0.01", "langkah penelusuran, 0.0001 <= V < 1"},
-    {"fx", "RUMUS", kBoth, nullptr, "f(x) ketikan sendiri, sebagai ganti --fungsi (mis. \"x^3-2x-5\")"},
+    {"fx", "RUMUS", kBoth, nullptr,
+     "f(x) ketikan sendiri, sebagai ganti --fungsi (mis. \"x^3-2x-5\")"},
     {"dfx", "RUMUS", kTabelCommand, nullptr,
      "f'(x) ketikan sendiri; tanpa opsi ini diturunkan dari --fx"},
     {"g", "RUMUS", kTabelCommand, nullptr,
@@ -85,7 +86,8 @@ std::string Meaning(const BatchOption& o) {
 
 // `text` wrapped at kWidth: the first line after `head` padded to `indent` columns (or on a line
 // of its own when the head leaves no blank), the following lines indented by `indent`.
-void Wrapped(std::ostream& out, const std::string& head, std::size_t indent, std::string_view text) {
+void Wrapped(std::ostream& out, const std::string& head, std::size_t indent,
+             std::string_view text) {
   std::string line = head;
   if (line.size() + 2 > indent) {
     out << line << '\n';
@@ -129,9 +131,12 @@ std::string GCount(std::uint8_t fn) {
 std::string Roff(std::string_view text) {
   std::string out;
   for (char c : text) {
-    if (c == '-') out += "\\-";
-    else if (c == '\\') out += "\\e";
-    else out += c;
+    if (c == '-')
+      out += "\\-";
+    else if (c == '\\')
+      out += "\\e";
+    else
+      out += c;
   }
   if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
   return out;
@@ -149,8 +154,9 @@ ParsedOptions ReadBatchOptions(const std::vector<std::string>& args, BatchComman
     if (help && (arg == "--help" || arg == "-h")) return ParsedOptions::Help;
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
-    const BatchOption* option =
-        name.size() > 2 && name.substr(0, 2) == "--" ? FindOption(name.substr(2), command) : nullptr;
+    const BatchOption* option = name.size() > 2 && name.substr(0, 2) == "--"
+                                    ? FindOption(name.substr(2), command)
+                                    : nullptr;
     if (!option) {
       err << "error: Opsi tidak dikenal: " << EscapedArgument(arg) << '\n';
       return ParsedOptions::Refused;
@@ -202,9 +208,12 @@ std::string EscapedArgument(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
-    if (c == '\n') out += "\\n";
-    else if (c == '\t') out += "\\t";
-    else if (c == '\r') out += "\\r";
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c == '\r')
+      out += "\\r";
     else if (c < 0x20 || c == 0x7f) {
       std::snprintf(hex, sizeof hex, "\\x%02X", c);
       out += hex;
@@ -240,7 +249,8 @@ std::string HelpText() {
   for (std::uint8_t fn = 1; fn <= FunctionCount; ++fn) {
     char number[8];
     std::snprintf(number, sizeof number, "%4d", fn);
-    out << number << ' ' << MethodCodes(fn) << "  " << GCount(fn) << "  " << FunctionText(fn) << '\n';
+    out << number << ' ' << MethodCodes(fn) << "  " << GCount(fn) << "  " << FunctionText(fn)
+        << '\n';
   }
   out << "\nStatus keluar: 0 run selesai oleh kondisi berhentinya; 1 run dihentikan oleh\n"
          "kesalahan numerik, divergensi atau selang awal yang ditolak; 2 opsi ditolak.\n";
@@ -258,8 +268,10 @@ std::string ManualPageSections() {
     for (const BatchOption& o : kOptions) {
       if (!(o.commands & kCommandBits[c])) continue;
       out << ".TP\n";
-      if (o.value) out << ".BI \\-\\-" << Roff(o.name) << " \" " << Roff(o.value) << "\"\n";
-      else out << ".B \\-\\-" << Roff(o.name) << "\n";
+      if (o.value)
+        out << ".BI \\-\\-" << Roff(o.name) << " \" " << Roff(o.value) << "\"\n";
+      else
+        out << ".B \\-\\-" << Roff(o.name) << "\n";
       out << Roff(Meaning(o)) << ".\n";
     }
   }
@@ -275,7 +287,8 @@ std::string ManualPageSections() {
   for (std::uint8_t fn = 1; fn <= FunctionCount; ++fn) {
     std::string allowed;
     for (const MethodHelp& m : kMethods)
-      if (MethodMask(fn) & (1u << m.method)) allowed += std::string(allowed.empty() ? "" : " ") + m.code;
+      if (MethodMask(fn) & (1u << m.method))
+        allowed += std::string(allowed.empty() ? "" : " ") + m.code;
     out << ".TP\n.B " << int{fn} << "\n" << Roff(FunctionText(fn)) << "\n.br\nmetode: " << allowed;
     if (GChoiceCount(fn)) out << "; varian g(x): " << int{GChoiceCount(fn)};
     out << "\n";

@@ -27,7 +27,7 @@ struct BatchOption {
 
 // A form of the command `veldar` as the help's usage lists it.
 struct BatchUsage {
-  const char* form;     // what follows "veldar "
+  const char* form;  // what follows "veldar "
   const char* meaning;
 };
 

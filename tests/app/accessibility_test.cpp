@@ -1,22 +1,20 @@
 // Every window read as a screen reader reads it, through its QAccessible tree: each control that
 // the user operates has a name that says what it is, not its value, and an open context menu is
 // in the tree under the application.
+#include <gtest/gtest.h>
+
 #include <QAccessible>
 #include <QApplication>
-#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTimer>
-
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "app/aboutbox.h"
 #include "app/helpform.h"
@@ -24,11 +22,11 @@
 #include "app/program.h"
 #include "app/referensi.h"
 #include "app/runwindows.h"
+#include "graph/graph_form.h"
 #include "presentation/apreform.h"
 #include "setup/inputform.h"
 #include "setup/optionform.h"
 #include "setup/samplingform.h"
-#include "graph/graph_form.h"
 #include "tests/app/support.h"
 
 namespace veldar {
@@ -57,10 +55,8 @@ bool IsControl(QAccessible::Role role) {
     case QAccessible::Table:
     case QAccessible::MenuItem:
     case QAccessible::Link:
-    case QAccessible::Document:
-      return true;
-    default:
-      return false;
+    case QAccessible::Document: return true;
+    default: return false;
   }
 }
 
@@ -99,10 +95,11 @@ void CollectUnnamed(QAccessibleInterface* iface, std::vector<std::string>& found
   const QAccessible::Role role = iface->role();
   const QString name = iface->text(QAccessible::Name).trimmed();
   const QString value = iface->text(QAccessible::Value).trimmed();
-  const bool words = std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); });
+  const bool words =
+      std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetterOrNumber(); });
   if (IsControl(role) && !words)
-    found.push_back((name.isEmpty() ? "unnamed" : "named by signs '" + name.toStdString() + "'") + ": " +
-                    Where(iface));
+    found.push_back((name.isEmpty() ? "unnamed" : "named by signs '" + name.toStdString() + "'") +
+                    ": " + Where(iface));
   else if (HoldsAValue(role) && !value.isEmpty() && name == value)
     found.push_back("named by its value '" + value.toStdString() + "': " + Where(iface));
   else if (IsControl(role) && name == GroupTitle(iface))
@@ -168,7 +165,8 @@ QStringList MenuAsTheTreeShowsIt(QWidget* place) {
     walked = true;
     QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
     for (int i = 0; i < application->childCount(); ++i)
-      if (QAccessibleInterface* child = application->child(i); child && child->role() == QAccessible::PopupMenu) {
+      if (QAccessibleInterface* child = application->child(i);
+          child && child->role() == QAccessible::PopupMenu) {
         items += ItemNames(child);
         EXPECT_EQ(application->indexOfChild(child), i);
         EXPECT_EQ(child->parent(), application) << "the menu names the application as its parent";
@@ -203,9 +201,7 @@ class AccessibilityTest : public ::testing::Test {
   TMainForm form;
 };
 
-TEST_F(AccessibilityTest, TheMainWindowNamesEveryControl) {
-  EXPECT_EQ(Lines(Unnamed(&form)), "");
-}
+TEST_F(AccessibilityTest, TheMainWindowNamesEveryControl) { EXPECT_EQ(Lines(Unnamed(&form)), ""); }
 
 // The run windows of each kind of run (one method, the sequential tables, the comparison chart)
 // and the convergence view, within the main window's tree, once the run has ended.
@@ -266,17 +262,20 @@ TEST_F(AccessibilityTest, TheParameterDialogNamesEachFieldByItsLabel) {
 TEST_F(AccessibilityTest, TheOtherWindowsNameEveryControl) {
   const std::pair<const char*, std::function<QWidget*()>> windows[] = {
       {"options", [&]() -> QWidget* { return &form.OptionForm(); }},
-      {"root-interval list", [&]() -> QWidget* {
+      {"root-interval list",
+       [&]() -> QWidget* {
          form.SamplingForm().ListFilled();
          return &form.SamplingForm();
        }},
       {"about", [&]() -> QWidget* { return &form.AboutBox(); }},
       {"references", [&]() -> QWidget* { return &form.Referensi(); }},
-      {"course book", [&]() -> QWidget* {
+      {"course book",
+       [&]() -> QWidget* {
          form.HelpForm().ShowContents();
          return &form.HelpForm();
        }},
-      {"course book, finding", [&]() -> QWidget* {
+      {"course book, finding",
+       [&]() -> QWidget* {
          form.HelpForm().ShowContents();
          QTest::keySequence(&form.HelpForm(), QKeySequence::Find);
          return &form.HelpForm();

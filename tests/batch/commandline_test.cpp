@@ -3,13 +3,13 @@
 // batch line does.
 #include "setup/commandline.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "catalogue/functions.h"
 #include "engine/run.h"
@@ -83,14 +83,16 @@ TEST(BatchHelp, EveryOptionIsListedWithTheDefaultTheCommandUses) {
         bases.push_back({command, "--metode", MethodText(static_cast<TMetode>(m))});
     for (const BatchOption& o : BatchOptions()) {
       if (!(o.commands & bit)) continue;
-      const std::string synopsis = std::string("  --") + o.name + (o.value ? std::string(" ") + o.value : "");
+      const std::string synopsis =
+          std::string("  --") + o.name + (o.value ? std::string(" ") + o.value : "");
       bool listed = false;
       for (const std::string& line : section) listed = listed || line.rfind(synopsis + " ", 0) == 0;
       EXPECT_TRUE(listed) << synopsis << " under " << command;
       if (!o.byDefault) continue;
       for (const auto& base : bases) {
         if (std::find(base.begin(), base.end(), std::string("--") + o.name) != base.end()) continue;
-        const std::vector<std::string> given = With(base, {std::string("--") + o.name, o.byDefault});
+        const std::vector<std::string> given =
+            With(base, {std::string("--") + o.name, o.byDefault});
         SCOPED_TRACE(Joined(given));
         EXPECT_EQ(Batch(given), Batch(base));
       }
@@ -140,7 +142,8 @@ TEST(BatchHelp, TheFunctionListShowsWhatEachFunctionAllows) {
     for (std::string mark; marks >> mark;) marked.push_back(mark);
     for (const auto& [method, code] : codes) {
       const bool allowed = std::find(marked.begin(), marked.end(), code) != marked.end();
-      const Result byNumber = Batch({"--tabel", "--metode", method, "--fungsi", number, "--n", "1"});
+      const Result byNumber =
+          Batch({"--tabel", "--metode", method, "--fungsi", number, "--n", "1"});
       EXPECT_EQ(byNumber.err == kUnknownFunction, !allowed) << method << ": " << byNumber.err;
       if (!allowed) continue;
       EXPECT_EQ(Batch({"--tabel", "--metode", method, "--fungsi", text, "--n", "1"}), byNumber)
@@ -234,14 +237,17 @@ TEST(BatchOptions, ARefusalIsOneLine) {
       {"--a0\r", "--a0\\r"},
       {"\x1b[2J--x", "\\x1B[2J--x"},
       {"--x\x7f", "--x\\x7F"},
-      {"--\xc2\x9b" "31m", "--\\u009B31m"},
+      {"--\xc2\x9b"
+       "31m",
+       "--\\u009B31m"},
       {"--\xc3\xa9t\xc3\xa9", "--\xc3\xa9t\xc3\xa9"},
       {"\x01\x1f", "\\x01\\x1F"},
   };
   for (const auto& [arg, echoed] : cases) {
     for (const char* command : {"--tabel", "--sampling"}) {
       SCOPED_TRACE(std::string(command) + " " + echoed);
-      EXPECT_EQ(Batch({command, arg, "1"}), (Result{2, "", "error: Opsi tidak dikenal: " + echoed + "\n"}));
+      EXPECT_EQ(Batch({command, arg, "1"}),
+                (Result{2, "", "error: Opsi tidak dikenal: " + echoed + "\n"}));
     }
   }
   EXPECT_EQ(Batch({"--tabel", "--metode"}),
