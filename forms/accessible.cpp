@@ -12,16 +12,18 @@ namespace veldar {
 namespace {
 
 // A combo box as Qt presents it (its list and, when editable, its edit as children; the value
-// is the text it shows; it opens and closes its list), but named by its label: on Linux Qt names
-// it by its value.
+// is the text it shows; it opens and closes its list), but named by its label where it has one:
+// on Linux Qt names it by its value.
 class LabelledComboBox final : public QAccessibleWidget {
  public:
   explicit LabelledComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value)
-      return Box()->isEditable() ? Box()->lineEdit()->text() : Box()->currentText();
-    return QAccessibleWidget::text(t);
+    const QString value = Box()->isEditable() ? Box()->lineEdit()->text() : Box()->currentText();
+    if (t == QAccessible::Value) return value;
+    const QString text = QAccessibleWidget::text(t);
+    // A box without a label (one of Qt's dialogs) keeps Qt's name, its value.
+    return t == QAccessible::Name && text.isEmpty() ? value : text;
   }
 
   int childCount() const override { return Box()->isEditable() ? 2 : 1; }
