@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "catalogue/guarded.h"
+#include "engine/methods.h"
+#include "engine/stop.h"
 #include "engine/tables.h"
 
 namespace veldar {
@@ -13,7 +15,7 @@ namespace {
 constexpr std::string_view kNone = "  -";
 
 // The first row of a method holds its first iterate: r = 0, or -1 for the secant's x_-1.
-int FirstRow(TMetode m) { return m == mtSecant ? -1 : 0; }
+int FirstRow(TMetode m) { return IsKnownMethod(m) ? MethodOf(m).firstRow : 0; }
 
 std::string Chars(double value, std::chars_format format, int precision) {
   char buffer[32];
@@ -30,7 +32,7 @@ int ConvergenceTrack::Iterations() const {
 void ConvergenceLog::ClearIterates(TMetode runMethod) {
   tracks_.clear();
   if (IsCombined(runMethod)) {
-    for (int m = mtBagidua; m <= mtSecant; ++m) tracks_.emplace_back(static_cast<TMetode>(m));
+    for (TMetode m : CombinedMethods()) tracks_.emplace_back(m);
   } else {
     tracks_.emplace_back(runMethod);
   }
@@ -57,11 +59,15 @@ const ConvergenceTrack* ConvergenceLog::TrackOf(TMetode m) const {
   return nullptr;
 }
 
+void ConvergenceLog::RunStopped(const StopReason& why) {
+  for (ConvergenceTrack& t : tracks_)
+    if (t.method == why.method) t.stop = why;
+}
+
 int FunctionPoints(TMetode m, int iterations) {
-  if (iterations <= 0) return 0;
-  if (IsBracketing(m)) return iterations + 2;
-  if (m == mtSecant) return iterations + 1;
-  return iterations;
+  if (iterations <= 0 || !IsKnownMethod(m)) return 0;
+  const MethodEntry& e = MethodOf(m);
+  return e.startPoints + e.pointsPerIteration * iterations;
 }
 
 bool Plottable(double change) { return change > 0 && change < FaultValue; }
@@ -87,6 +93,10 @@ std::string ChangeText(std::optional<double> change) {
 
 std::string OrderText(std::optional<double> order) {
   return order ? Chars(*order, std::chars_format::fixed, 3) : std::string(kNone);
+}
+
+std::string StopText(const ConvergenceTrack& track) {
+  return track.stop.Stops() ? StopReasonText(track.stop, track.method) : std::string(kNone);
 }
 
 }  // namespace veldar

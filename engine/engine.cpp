@@ -1,6 +1,9 @@
 #include "engine/engine.h"
 
-#include "catalogue/functions.h"
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 #include "engine/silent_ports.h"
 
 namespace veldar {
@@ -16,24 +19,29 @@ SilentIterates silentIterates;
 }  // namespace
 
 std::string FinalResultText(std::string_view name, double x) {
-  std::string text = "Hasil Akhir : hampiran akar ";
-  text += name;
-  text += " =";
-  text += RealToStr(x, 10, 4);
-  return text;
+  return Say(TextKey::FinalResult, {{"name", name}, {"value", RealToStr(x, 10, 4)}});
 }
 
 std::string DivergentResultText(std::string_view name, double x) {
-  std::string text = "Hasil Akhir : proses divergen, ";
-  text += name;
-  text += " =";
-  text += RealToStr(x, 10, 4);
-  text += " bukan hampiran akar";
-  return text;
+  return Say(TextKey::DivergentResult, {{"name", name}, {"value", RealToStr(x, 10, 4)}});
+}
+
+std::string_view GuardedFaultMessage(FpFault fault) {
+  switch (fault) {
+    case FpFault::Underflow: return Say(TextKey::GuardedUnderflow);
+    case FpFault::Overflow: return Say(TextKey::GuardedOverflow);
+    case FpFault::ZeroDivide: return Say(TextKey::GuardedZeroDivide);
+    case FpFault::Invalid: return Say(TextKey::GuardedInvalid);
+    case FpFault::None: break;
+  }
+  return {};
 }
 
 Engine::Engine()
-    : main_(&silentMain),
+    : Direct(records_[mtLelaranLangsung].point),
+      Newton(records_[mtNewtonRaphson].point),
+      Secant(records_[mtSecant].point),
+      main_(&silentMain),
       graph_(&silentGraph),
       table_(&silentTable),
       table6_(&silentTable),
@@ -55,18 +63,44 @@ void Engine::SetIterateObserver(IterateObserver* observer) {
   iterates_ = observer ? observer : &silentIterates;
 }
 
+void Engine::SetEquation(const Equation* equation) {
+  equation_ = equation ? equation : &catalogue_;
+}
+
 void Engine::SetDefaults() {
   Pnl.SetDefaults();
   BracketMarksRemoved = false;
   SamplingStep = RoundToReal48(0.01);
 }
 
-double Engine::EvalF(double x, bool guarded) { return veldar::EvalF(Pnl.FunctionNo, x, guarded, this); }
+const BracketState& Engine::BracketOf(TMetode m) const {
+  if (!IsBracketing(m))
+    throw std::out_of_range("no bracketing record for the method " + std::to_string(int{m}));
+  return records_.at(m).bracket;
+}
 
-double Engine::EvalDF(double x) { return veldar::EvalDF(Pnl.FunctionNo, x, this); }
+BracketState& Engine::BracketOf(TMetode m) {
+  return const_cast<BracketState&>(std::as_const(*this).BracketOf(m));
+}
 
-double Engine::EvalG(double x, bool guarded) {
-  return veldar::EvalG(Pnl.FunctionNo, Pnl.GChoice, x, guarded, this);
+const SecantState& Engine::PointOf(TMetode m) const {
+  if (!IsPointMethod(m))
+    throw std::out_of_range("no point record for the method " + std::to_string(int{m}));
+  return records_.at(m).point;
+}
+
+SecantState& Engine::PointOf(TMetode m) {
+  return const_cast<SecantState&>(std::as_const(*this).PointOf(m));
+}
+
+std::uint8_t Engine::CounterOf(TMetode m) const {
+  return IsBracketing(m) ? BracketOf(m).R : PointOf(m).R;
+}
+
+DivergenceSamples& Engine::SemuaSamplesOf(TMetode m) {
+  if (!IsKnownMethod(m))
+    throw std::out_of_range("no record for the method " + std::to_string(int{m}));
+  return records_.at(m).semuaSamples;
 }
 
 double Engine::GuardedOp(TGuardedOp op, double a, double b, bool showMessage) {
@@ -74,7 +108,12 @@ double Engine::GuardedOp(TGuardedOp op, double a, double b, bool showMessage) {
 }
 
 // A guarded fault stops only a running run; during preparation it stays silent.
-void Engine::GuardedFault(FpFault fault) { StopWithMessage(GuardedFaultMessage(fault)); }
+void Engine::GuardedFault(FpFault fault) {
+  if (!Pnl.Running) return;
+  StopReason why = ReasonAt(StopKind::Fault, RunningCounter());
+  why.fault = fault;
+  StopWithError(GuardedFaultMessage(fault), why);
+}
 
 TableWindowPort& Engine::TableOfRun() const {
   return Pnl.Method == mtBerurutan ? *table6_ : *table_;

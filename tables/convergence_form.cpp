@@ -29,9 +29,14 @@
 namespace veldar {
 namespace {
 
-// By method, mtBagidua .. mtSecant.
+// By method, mtBagidua .. mtSecant; a method after them takes them again from the first.
 const QColor kColours[] = {QColor(0, 0, 200),   QColor(0, 140, 0),   QColor(0, 150, 160),
                            QColor(230, 120, 0), QColor(210, 0, 0),   QColor(140, 0, 170)};
+
+const QColor& ColourOf(TMetode m) { return kColours[m % std::size(kColours)]; }
+
+// The summary's columns; the last says why the method stopped.
+constexpr int kSummaryColumns = 6;
 
 QFont ChartFont(int pixels, bool bold) {
   QFont font(QStringLiteral("Arial"));
@@ -69,10 +74,10 @@ TConvergenceForm::TConvergenceForm(Engine& engine, QWidget* parent)
   Tabs->addTab(charts_[tabRelative].view, QStringLiteral("Galat Relatif"));
   connect(Tabs, &QTabWidget::currentChanged, this, [this](int tab) { Catch(charts_[tab]); });
 
-  Summary = new QTableWidget(0, 5, this);
+  Summary = new QTableWidget(0, kSummaryColumns, this);
   Summary->setHorizontalHeaderLabels({QStringLiteral("Metode"), QStringLiteral("Lelaran"),
                                       QStringLiteral("Titik f"), QStringLiteral("Galat terakhir"),
-                                      QStringLiteral("Orde p")});
+                                      QStringLiteral("Orde p"), QStringLiteral("Berhenti")});
   Summary->verticalHeader()->hide();
   // Rows as high as set, whatever the face would ask for.
   Summary->verticalHeader()->setMinimumSectionSize(1);
@@ -115,7 +120,7 @@ void TConvergenceForm::ApplyZoom() {
       axis->setTitleFont(Zoomed(ChartFont(13, true), zoom_));
       axis->setLabelsFont(Zoomed(ChartFont(11, false), zoom_));
     }
-    for (int m = mtBagidua; m <= mtSecant; ++m)
+    for (std::size_t m = 0; m < c.series.size(); ++m)
       if (c.series[m]) StyleSeries(*c.series[m], static_cast<TMetode>(m));
     c.view->setMinimumSize(ChartSize * zoom_);
   }
@@ -138,8 +143,8 @@ void TConvergenceForm::ApplyZoom() {
 
 void TConvergenceForm::StyleSeries(QLineSeries& s, TMetode m) const {
   s.setMarkerSize(7 * zoom_);
-  s.setPen(QPen(kColours[m], 2 * zoom_));
-  s.setColor(kColours[m]);
+  s.setPen(QPen(ColourOf(m), 2 * zoom_));
+  s.setColor(ColourOf(m));
 }
 
 // As high as its rows: the chart takes the rest.
@@ -187,7 +192,7 @@ TConvergenceForm::Chart TConvergenceForm::MakeChart(const QString& axisTitle) {
 }
 
 QLineSeries* TConvergenceForm::Series(Tab tab, TMetode m) const {
-  return m <= mtSecant ? charts_[tab].series[m] : nullptr;
+  return m < MethodCapacity ? charts_[tab].series[m] : nullptr;
 }
 
 void TConvergenceForm::ClearIterates(TMetode runMethod) {
@@ -211,7 +216,7 @@ void TConvergenceForm::ClearIterates(TMetode runMethod) {
       c.chart->addSeries(s);
       s->attachAxis(c.axisX);
       s->attachAxis(c.axisY);
-      c.series[t.method] = s;
+      c.series.at(t.method) = s;
     }
     FollowAxes(c);
   }
@@ -219,6 +224,14 @@ void TConvergenceForm::ClearIterates(TMetode runMethod) {
   FitSummary();
   for (int row = 0; row < static_cast<int>(tracks.size()); ++row)
     ShowSummaryRow(row, tracks[row]);
+}
+
+void TConvergenceForm::RunStopped(const StopReason& why) {
+  log_.RunStopped(why);
+  const std::vector<ConvergenceTrack>& tracks = log_.Tracks();
+  for (int i = 0; i < static_cast<int>(tracks.size()); ++i)
+    if (tracks[i].method == why.method) ShowSummaryRow(i, tracks[i]);
+  if (isVisible()) Summary->viewport()->repaint();
 }
 
 void TConvergenceForm::IteratesWritten(std::span<const Iterate> row) {
@@ -243,7 +256,7 @@ void TConvergenceForm::IteratesWritten(std::span<const Iterate> row) {
 bool TConvergenceForm::Catch(Chart& c) {
   for (const ConvergenceTrack& track : log_.Tracks()) {
     const TMetode m = track.method;
-    std::size_t& shown = c.shown[m];
+    std::size_t& shown = c.shown.at(m);
     if (track.changes.size() < shown) {
       c.series[m]->clear();
       shown = 0;
@@ -273,8 +286,9 @@ void TConvergenceForm::ShowSummaryRow(int row, const ConvergenceTrack& track) {
       QString::number(FunctionPoints(track.method, iterations)),
       ToQString(ChangeText(last)),
       ToQString(OrderText(ObservedOrder(track.changes))),
+      ToQString(StopText(track)),
   };
-  for (int col = 0; col < 5; ++col) {
+  for (int col = 0; col < kSummaryColumns; ++col) {
     QTableWidgetItem* item = Summary->item(row, col);
     if (!item) {
       item = new QTableWidgetItem;

@@ -79,7 +79,7 @@ TEST_F(ConvergenceFormTest, TitlesTabsAxesAndHeadings) {
   for (int col = 0; col < view->Summary->columnCount(); ++col)
     headings << view->Summary->horizontalHeaderItem(col)->text();
   EXPECT_EQ(headings,
-            QStringList({"Metode", "Lelaran", "Titik f", "Galat terakhir", "Orde p"}));
+            QStringList({"Metode", "Lelaran", "Titik f", "Galat terakhir", "Orde p", "Berhenti"}));
   // Created to hold six rows below the chart; fewer rows leave the chart more room.
   PrepareFromFive(mtSemua, 1);
   QCoreApplication::processEvents();
@@ -157,8 +157,8 @@ TEST_F(ConvergenceFormTest, ZeroChangesAreNotPlotted) {
     EXPECT_TRUE(std::isfinite(y->max()));
     for (const QPointF& p : points) EXPECT_LE(y->min(), p.y());
   }
-  EXPECT_EQ(SummaryRow(0),
-            QStringList({"Newton-Raphson", "10", "10", "0.0000e+00", "2.000"}));
+  EXPECT_EQ(SummaryRow(0), QStringList({"Newton-Raphson", "10", "10", "0.0000e+00", "2.000",
+                                        "jumlah lelaran N = 10 tercapai"}));
 }
 
 // A division by an iterate 0 gives the fault value as the relative error, a faulting step the
@@ -181,7 +181,8 @@ TEST_F(ConvergenceFormTest, TheSummaryOfAFiveIterationBisection) {
   Start();
   RunToEnd();
   // c3 = 2.90625, c4 = 3.015625.
-  EXPECT_EQ(SummaryRow(0), QStringList({"Bagidua", "5", "7", "1.0938e-01", "1.000"}));
+  EXPECT_EQ(SummaryRow(0), QStringList({"Bagidua", "5", "7", "1.0938e-01", "1.000",
+                                        "jumlah lelaran N = 5 tercapai"}));
   EXPECT_EQ(view->AxisX(TConvergenceForm::tabAbsolute)->max(), 4);
   EXPECT_DOUBLE_EQ(view->AxisY(TConvergenceForm::tabAbsolute)->min(), 1e-1);
   EXPECT_DOUBLE_EQ(view->AxisY(TConvergenceForm::tabAbsolute)->max(), 1.0);

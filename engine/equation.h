@@ -1,0 +1,47 @@
+// The equation f(x) = 0 that a run solves: f, its derivative f' and the iteration function g of
+// direct iteration, with the texts the captions show. Every evaluation the engine and its windows
+// make goes through the run's equation (Engine::EvalF, EvalDF, EvalG): the methods, the rows, the
+// status line, the curve and the root-interval search. Another kind of function takes the
+// catalogue's place by implementing this interface; nothing that evaluates changes.
+#pragma once
+
+#include <string_view>
+
+#include "catalogue/guarded.h"
+#include "engine/run.h"
+
+namespace veldar {
+
+class Equation {
+ public:
+  // In the two modes of the catalogue's EvalF, EvalDF and EvalG: guarded, the faults go to
+  // `sink` and the result is unlimited; unguarded, silent and limited. Called for every pixel
+  // column of the curve: never allocates.
+  virtual double F(double x, bool guarded, FaultSink* sink) const = 0;
+  virtual double DF(double x, FaultSink* sink) const = 0;
+  virtual double G(double x, bool guarded, FaultSink* sink) const = 0;
+  // The texts after "f(x) = " and "g(x)=" in the captions; g's empty when there is none.
+  virtual std::string_view FText() const = 0;
+  virtual std::string_view GText() const = 0;
+
+ protected:
+  ~Equation() = default;
+};
+
+// The catalogue function and g(x) variant the run object names (FunctionNo, GChoice), read at
+// each evaluation, so that the equation follows every change of the run object.
+class CatalogueEquation final : public Equation {
+ public:
+  explicit CatalogueEquation(const TPNL& run) : run_(run) {}
+
+  double F(double x, bool guarded, FaultSink* sink) const override;
+  double DF(double x, FaultSink* sink) const override;
+  double G(double x, bool guarded, FaultSink* sink) const override;
+  std::string_view FText() const override;
+  std::string_view GText() const override;
+
+ private:
+  const TPNL& run_;
+};
+
+}  // namespace veldar
