@@ -238,7 +238,7 @@ class Engine final : private FaultSink {
   CatalogueEquation catalogue_{Pnl};
   const Equation* equation_ = &catalogue_;
   bool inStep_ = false;
-  TMetode stepping_ = mtBagidua;  // the method whose step runs now (in Semua, one of six)
+  TMetode stepping_ = mtBagidua;  // the method whose step runs now (in Semua, each in turn)
 };
 
 }  // namespace veldar

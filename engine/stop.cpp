@@ -64,7 +64,10 @@ std::string StopNumber(double v) {
     std::snprintf(text, sizeof text, "%.1E", v);
     return text;
   }
-  return RealToStr(v, 1, 7);
+  std::string text = RealToStr(v, 1, 7);
+  // The exponent form keeps a blank where a sign could stand.
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
 }
 
 std::string StopReasonText(const StopReason& why, TMetode runMethod) {
