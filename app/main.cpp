@@ -14,6 +14,7 @@ constexpr const char* kUsage =
     "           veldar --help | --version\n"
     "Opsi run: --metode TEKS  --fungsi N|TEKS  --gx K  --a0 V  --b0 V  --x0 V  --x_1 V\n"
     "          --n N  --e1 V  --e2 V\n"
+    "          --alasan  (baris \"stop: ...\" di stderr: mengapa run berhenti)\n"
     "Opsi sampling: --fungsi N|TEKS  --a0 V  --b0 V  --selang V\n";
 
 }  // namespace
