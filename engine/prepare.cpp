@@ -30,6 +30,8 @@ void Engine::StartMethod(TMetode id) {
   if (!sequential) PrepareTable();
   graph_->SetLineCount(1);
   graph_->SetMarkCount(0);
+  // Every run shows its own bracket until it becomes too narrow.
+  BracketMarksRemoved = false;
 
   if (m.kind == MethodKind::Bracketing) {
     StartBracketing(id);
@@ -100,6 +102,7 @@ void Engine::StartSequential() {
 }
 
 void Engine::StartComparison() {
+  BracketMarksRemoved = false;
   PrepareTable();
   ResetChart();
   for (TMetode id : CombinedMethods()) {
@@ -107,6 +110,8 @@ void Engine::StartComparison() {
     m.reset(*this, m);
   }
   CheckInitialInterval();
+  // The status line follows single methods only; the run before leaves nothing in it.
+  ShowInitialValues(mtSemua);
   chart_->SetCaption(FunctionCaption(RunEquation()));
   main_->EnableScaleCombos(false);
 }
