@@ -95,7 +95,6 @@ TConvergenceForm::TConvergenceForm(Engine& engine, QWidget* parent)
   QHeaderView* headings = Summary->horizontalHeader();
   headings->setSectionResizeMode(QHeaderView::Fixed);
   headings->setSectionResizeMode(kChangeColumn, QHeaderView::Stretch);
-  headings->setSectionResizeMode(kStopColumn, QHeaderView::Stretch);
   Summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Summary->setSelectionMode(QAbstractItemView::NoSelection);
   Summary->setFocusPolicy(Qt::NoFocus);
@@ -137,7 +136,8 @@ void TConvergenceForm::ApplyZoom() {
     c.view->setMinimumSize(ChartSize * zoom_);
   }
   // The method column holds the longest name, the count and order columns their headings or
-  // texts; the change takes the rest.
+  // texts, the reason the commonest one (a longer one shows in its tool tip); the change takes
+  // the rest, at least as much as its heading and a change need.
   Summary->setFont(Zoomed(TableFont(), zoom_));
   QHeaderView* headings = Summary->horizontalHeader();
   headings->setFont(font());
@@ -153,6 +153,21 @@ void TConvergenceForm::ApplyZoom() {
                           std::max(heads.horizontalAdvance(QStringLiteral("Orde p")),
                                    cells.horizontalAdvance(ToQString(OrderText(10.0)))) +
                               20 * zoom_);
+  StopReason counted;
+  counted.kind = StopKind::NReached;
+  counted.n = 25;
+  Summary->setColumnWidth(
+      kStopColumn, std::max(heads.horizontalAdvance(QStringLiteral("Berhenti")),
+                            cells.horizontalAdvance(ToQString(StopReasonText(counted, mtBagidua)))) +
+                       20 * zoom_);
+  const int change =
+      std::max(heads.horizontalAdvance(ToQString(ChangeName(mtBagidua))),
+               cells.horizontalAdvance(ToQString(ChangeText(-1.2345e-10)))) +
+      40 * zoom_;
+  int columns = change;
+  for (int col = 0; col < kSummaryColumns; ++col)
+    if (col != kChangeColumn) columns += Summary->columnWidth(col);
+  Summary->setMinimumWidth(columns + 2 * Summary->frameWidth());
   FitSummary();
 }
 

@@ -82,10 +82,13 @@ TEST_F(ConvergenceFormTest, TitlesTabsAxesAndHeadings) {
     headings << view->Summary->horizontalHeaderItem(col)->text();
   EXPECT_EQ(headings,
             QStringList({"Metode", "Lelaran", "Titik f", "|c[r] - c[r-1]|", "Orde p", "Berhenti"}));
-  // Created to hold six rows below the chart; fewer rows leave the chart more room.
+  // Created to hold six rows below the chart, and the summary's columns beside each other; fewer
+  // rows leave the chart more room.
   PrepareFromFive(mtSemua, 1);
   QCoreApplication::processEvents();
-  EXPECT_EQ(view->View(TConvergenceForm::tabAbsolute)->size(), TConvergenceForm::ChartSize);
+  const QSize created = view->View(TConvergenceForm::tabAbsolute)->size();
+  EXPECT_EQ(created.height(), TConvergenceForm::ChartSize.height());
+  EXPECT_GE(created.width(), TConvergenceForm::ChartSize.width());
   PrepareFromFive(mtBagidua, 1);
   QCoreApplication::processEvents();
   EXPECT_GT(view->View(TConvergenceForm::tabAbsolute)->height(), TConvergenceForm::ChartSize.height());
@@ -292,7 +295,32 @@ TEST_F(ConvergenceFormTest, TheProjectorViewDoublesTheView) {
   view->SetZoom(1);
   QCoreApplication::processEvents();
   EXPECT_EQ(frame->size(), before);
-  EXPECT_EQ(view->View(TConvergenceForm::tabAbsolute)->size(), TConvergenceForm::ChartSize);
+  EXPECT_EQ(view->View(TConvergenceForm::tabAbsolute)->height(),
+            TConvergenceForm::ChartSize.height());
+}
+
+// Every cell of the summary shows its text whole, the reason a run most often stops included; a
+// longer reason is whole in its tool tip.
+TEST_F(ConvergenceFormTest, TheSummaryShowsEachTextWhole) {
+  for (const auto& [run, n] : {std::pair{mtSemua, 25}, std::pair{mtBerurutan, 25},
+                               std::pair{mtNewtonRaphson, 25}}) {
+    SCOPED_TRACE(MethodText(run));
+    PrepareFromFive(run, static_cast<std::int16_t>(n));
+    Start();
+    RunToEnd();
+    QCoreApplication::processEvents();
+    const QFontMetrics cells(view->Summary->font());
+    for (int row = 0; row < view->Summary->rowCount(); ++row) {
+      for (int col = 0; col < view->Summary->columnCount(); ++col) {
+        const QTableWidgetItem* item = view->Summary->item(row, col);
+        ASSERT_NE(item, nullptr);
+        if (col == 5 && !item->text().startsWith("jumlah lelaran")) continue;
+        EXPECT_LT(cells.horizontalAdvance(item->text()), view->Summary->columnWidth(col))
+            << row << ", " << col << ": " << item->text().toStdString();
+      }
+      EXPECT_EQ(view->Summary->item(row, 5)->toolTip(), view->Summary->item(row, 5)->text());
+    }
+  }
 }
 
 TEST_F(ConvergenceFormTest, TheAxisToolTipSaysWhatBracketingMethodsPlot) {
