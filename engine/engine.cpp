@@ -68,8 +68,12 @@ bool Engine::SetIterateObserver(IterateObserver* observer) {
 }
 
 void Engine::SetEquation(const Equation* equation) {
-  equation_ = equation ? equation : &catalogue_;
+  equation_ = equation ? equation : &runObject_;
 }
+
+std::string Engine::FunctionLabel() const { return std::string(equation_->FText()); }
+
+std::string Engine::GLabel() const { return std::string(equation_->GText()); }
 
 void Engine::SetDefaults() {
   Pnl.SetDefaults();

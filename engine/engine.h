@@ -99,14 +99,18 @@ class Engine final : private FaultSink {
   void RunWindowsCreated();
 
   // --- Evaluation: every f, f' and g of the run goes through its equation ---
-  // The run's equation; the catalogue's (Pnl.FunctionNo, Pnl.GChoice) unless another is set.
+  // The run's equation: unless another is set, the one the run object names (its typed f(x)
+  // and g(x) where it has them, otherwise catalogue function FunctionNo and variant GChoice).
   const Equation& RunEquation() const { return *equation_; }
-  // Null: the catalogue's again. The equation must outlive its use by the engine.
+  // Null: the run object's again. The equation must outlive its use by the engine.
   void SetEquation(const Equation* equation);
   double EvalF(double x, bool guarded) { return equation_->F(x, guarded, this); }
   double EvalDF(double x) { return equation_->DF(x, this); }
   double EvalG(double x, bool guarded) { return equation_->G(x, guarded, this); }
   double GuardedOp(TGuardedOp op, double a, double b, bool showMessage);
+  // The texts of f(x) and g(x) as the captions show them: the run equation's.
+  std::string FunctionLabel() const;
+  std::string GLabel() const;
 
   // --- Step driver and stop test ---
   // Exactly one step of the current run while Pnl.Running; never re-entered.
@@ -236,8 +240,8 @@ class Engine final : private FaultSink {
   TableWindowPort* table6_;
   ChartPort* chart_;
   IterateObserver* iterates_;
-  CatalogueEquation catalogue_{Pnl};
-  const Equation* equation_ = &catalogue_;
+  RunObjectEquation runObject_{Pnl};
+  const Equation* equation_ = &runObject_;
   bool inStep_ = false;
   TMetode stepping_ = mtBagidua;  // the method whose step runs now (in Semua, each in turn)
 };

@@ -4,22 +4,28 @@
 
 namespace veldar {
 
-double CatalogueEquation::F(double x, bool guarded, FaultSink* sink) const {
+double RunObjectEquation::F(double x, bool guarded, FaultSink* sink) const {
+  if (run_.TypedF) return run_.TypedF->Eval(x, guarded, sink);
   return EvalF(run_.FunctionNo, x, guarded, sink);
 }
 
-double CatalogueEquation::DF(double x, FaultSink* sink) const {
+double RunObjectEquation::DF(double x, FaultSink* sink) const {
+  if (run_.TypedF) return run_.TypedDF ? run_.TypedDF->EvalDerivative(x, sink) : 0;
   return EvalDF(run_.FunctionNo, x, sink);
 }
 
-double CatalogueEquation::G(double x, bool guarded, FaultSink* sink) const {
+double RunObjectEquation::G(double x, bool guarded, FaultSink* sink) const {
+  if (run_.TypedG) return run_.TypedG->Eval(x, guarded, sink);
   return EvalG(run_.FunctionNo, run_.GChoice, x, guarded, sink);
 }
 
-std::string_view CatalogueEquation::FText() const { return FunctionText(run_.FunctionNo); }
+std::string_view RunObjectEquation::FText() const {
+  return run_.TypedF ? std::string_view(run_.TypedF->Text()) : FunctionText(run_.FunctionNo);
+}
 
-std::string_view CatalogueEquation::GText() const {
-  return veldar::GText(run_.FunctionNo, run_.GChoice);
+std::string_view RunObjectEquation::GText() const {
+  return run_.TypedG ? std::string_view(run_.TypedG->Text())
+                     : veldar::GText(run_.FunctionNo, run_.GChoice);
 }
 
 }  // namespace veldar

@@ -2,7 +2,7 @@
 // direct iteration, with the texts the captions show. Every evaluation the engine and its windows
 // make goes through the run's equation (Engine::EvalF, EvalDF, EvalG): the methods, the rows, the
 // status line, the curve and the root-interval search. Another kind of function takes the
-// catalogue's place by implementing this interface; nothing that evaluates changes.
+// run object's by implementing this interface; nothing that evaluates changes.
 #pragma once
 
 #include <string_view>
@@ -28,11 +28,12 @@ class Equation {
   ~Equation() = default;
 };
 
-// The catalogue function and g(x) variant the run object names (FunctionNo, GChoice), read at
-// each evaluation, so that the equation follows every change of the run object.
-class CatalogueEquation final : public Equation {
+// The equation the run object names, read at each evaluation so that it follows every change of
+// the run object: its typed f(x), f'(x) and g(x) where it has them (a typed f without an f' has
+// none: 0), otherwise catalogue function FunctionNo and variant GChoice.
+class RunObjectEquation final : public Equation {
  public:
-  explicit CatalogueEquation(const TPNL& run) : run_(run) {}
+  explicit RunObjectEquation(const TPNL& run) : run_(run) {}
 
   double F(double x, bool guarded, FaultSink* sink) const override;
   double DF(double x, FaultSink* sink) const override;

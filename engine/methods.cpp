@@ -235,13 +235,22 @@ TMetode RegisterMethod(MethodEntry entry) {
   return entry.id;
 }
 
-bool UsesGx(TMetode m) {
+namespace {
+
+// The method has the property, or it is a combined mode and one of its methods has it.
+bool MethodOrModeHas(TMetode m, bool MethodEntry::*property) {
   if (!IsKnownMethod(m)) return false;
   const MethodEntry& e = MethodOf(m);
-  if (e.kind != MethodKind::Combined) return e.iteratesG;
+  if (e.kind != MethodKind::Combined) return e.*property;
   const auto all = CombinedMethods();
-  return std::any_of(all.begin(), all.end(), [](TMetode c) { return MethodOf(c).iteratesG; });
+  return std::any_of(all.begin(), all.end(), [&](TMetode c) { return MethodOf(c).*property; });
 }
+
+}  // namespace
+
+bool UsesGx(TMetode m) { return MethodOrModeHas(m, &MethodEntry::iteratesG); }
+
+bool NeedsDerivative(TMetode m) { return MethodOrModeHas(m, &MethodEntry::needsDerivative); }
 
 bool OffersFunction(TMetode m, std::uint8_t fn) {
   return IsKnownMethod(m) && MaskHas(fn, MethodOf(m).maskBit);

@@ -59,7 +59,7 @@ struct MethodEntry {
   // A combined mode: its preparation.
   void (Engine::*prepare)() = nullptr;
 
-  std::string_view resultSymbol;  // the final result's name: symbol and index ("c5", "x3")
+  std::string_view resultSymbol{};  // the final result's name: symbol and index ("c5", "x3")
   bool watchesDivergence = false;  // the divergence watch over |f(c0)| .. |f(c4)|
   bool storedEnds = false;         // rows, status and chord show stored end values Fa, Fb
   bool iteratesG = false;          // iterates x = g(x): needs a g(x) variant
@@ -108,6 +108,8 @@ inline bool IsCombined(TMetode m) {
 }
 // Direct iteration, and the modes that run it, need a g(x) variant.
 bool UsesGx(TMetode m);
+// Newton-Raphson, and the modes that run it, need f'(x).
+bool NeedsDerivative(TMetode m);
 
 // The function may be run by the method: its mask has the method's bit.
 bool OffersFunction(TMetode m, std::uint8_t fn);

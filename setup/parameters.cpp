@@ -173,7 +173,7 @@ void ParameterLogic::FormActivate(ParameterFields& f) {
   f.metode = MethodText(p.Method);
   FillFunctions(f);
   Arrange(f, p.Method);
-  f.fungsi = std::string(FunctionText(p.FunctionNo));
+  f.fungsi = engine_.FunctionLabel();
   f.ee1 = FieldText(p.E1);
   f.ee2 = FieldText(p.E2);
   f.nIterate = p.N;
@@ -230,11 +230,49 @@ void ParameterLogic::BatalBtnClick() { engine_.Pnl.Method = SavedMethod; }
 
 void ParameterLogic::ReadGChoice(const ParameterFields& f, TPNL& p) {
   const auto it = std::find(f.gxItems.begin(), f.gxItems.end(), f.gx);
-  if (it == f.gxItems.end()) {
+  if (it != f.gxItems.end()) {
+    p.GChoice = static_cast<std::uint8_t>(it - f.gxItems.begin() + 1);
+    p.TypedG = nullptr;
+    return;
+  }
+  // Any other text is a typed g(x).
+  if (f.gx.find_first_not_of(' ') == std::string::npos) {
     Fail(Say(TextKey::UnknownG));
     return;
   }
-  p.GChoice = static_cast<std::uint8_t>(it - f.gxItems.begin() + 1);
+  std::string error;
+  auto g = Formula::Read(f.gx, FormulaRole::G, error);
+  if (!g) {
+    Fail(error);
+    return;
+  }
+  p.TypedG = std::move(g);
+}
+
+void ParameterLogic::ReadTypedFunction(const ParameterFields& f, TPNL& p) {
+  if (ErrorFlag) return;
+  std::string error;
+  auto typed = Formula::Read(f.fungsi, FormulaRole::F, error);
+  if (!typed) {
+    Fail(error);
+    return;
+  }
+  p.TypedDF = nullptr;
+  // Newton-Raphson, alone or in a combined mode, needs f'(x): typed, or derived from f(x).
+  if (NeedsDerivative(p.Method)) {
+    if (!f.dfx.empty()) {
+      p.TypedDF = Formula::Read(f.dfx, FormulaRole::DF, error);
+    } else {
+      Derivative d = Derive(*typed);
+      p.TypedDF = std::move(d.formula);
+      error = std::move(d.error);
+    }
+    if (!p.TypedDF) {
+      Fail(error);
+      return;
+    }
+  }
+  p.TypedF = std::move(typed);
 }
 
 namespace {
@@ -308,12 +346,21 @@ bool ParameterLogic::OKBtnClick(ParameterFields& f, const std::function<void()>&
   bool prepared = false;
   if (!ErrorFlag) {
     const std::uint8_t fn = FunctionFromText(f.fungsi);
-    if (fn == NoFunction) Fail(Say(TextKey::UnknownF));
+    // A text that is none of the catalogue's is a typed f(x).
+    const bool typed = fn == NoFunction && f.fungsi.find_first_not_of(' ') != std::string::npos;
+    if (typed) {
+      ReadTypedFunction(f, next);
+    } else if (fn == NoFunction) {
+      Fail(Say(TextKey::UnknownF));
+    } else {
+      next.TypedF = nullptr;
+      next.TypedDF = nullptr;
+    }
     if (!ErrorFlag && UsesGx(m)) ReadGChoice(f, next);
     ReadFirstStart(f, next);
     ReadSecondStart(f, next);
     if (!ErrorFlag) {
-      next.FunctionNo = fn;
+      if (!typed) next.FunctionNo = fn;
       if (HasInterval(m) && next.A0 > next.B0) {
         SwapReal(next.A0, next.B0);
         main.ShowBox(BoxKind::Warning, Say(TextKey::EndsSwapped));
@@ -367,16 +414,24 @@ SamplingResult SamplingClick(ParameterLogic& dialog, const ParameterFields& f, T
   }
   p = read;
   const std::uint8_t saved = p.FunctionNo;
+  const auto savedTyped = p.TypedF;
   const std::uint8_t fn = FunctionFromText(f.fungsi);
+  std::shared_ptr<const Formula> typed;
   if (fn == NoFunction) {
-    main.ShowBox(BoxKind::Error, Say(TextKey::UnknownF));
-    return SamplingResult::UnknownFunction;
+    std::string error(Say(TextKey::UnknownF));
+    if (f.fungsi.find_first_not_of(' ') != std::string::npos)
+      typed = Formula::Read(f.fungsi, FormulaRole::F, error);
+    if (!typed) {
+      main.ShowBox(BoxKind::Error, error);
+      return SamplingResult::UnknownFunction;
+    }
   }
   if (p.A0 > p.B0) {
     SwapReal(p.A0, p.B0);
     main.ShowBox(BoxKind::Warning, Say(TextKey::EndsSwapped));
   }
-  p.FunctionNo = fn;
+  if (!typed) p.FunctionNo = fn;
+  p.TypedF = typed;
   // The integer nearest to the number of steps (ties to even), plus the heading and the end.
   const double n = std::nearbyint((p.B0 - p.A0) / engine.SamplingStep) + 2;
   SamplingResult result = SamplingResult::Listed;
@@ -395,6 +450,7 @@ SamplingResult SamplingClick(ParameterLogic& dialog, const ParameterFields& f, T
     showList();
   }
   p.FunctionNo = saved;
+  p.TypedF = savedTyped;
   return result;
 }
 

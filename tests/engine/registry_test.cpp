@@ -78,7 +78,8 @@ TEST(Registry, MaskBitsAndWhatTheMethodsNeed) {
   EXPECT_FALSE(OffersFunction(mtSemua, 13));
   for (TMetode m : {mtLelaranLangsung, mtBerurutan, mtSemua}) EXPECT_TRUE(UsesGx(m));
   for (TMetode m : {mtBagidua, mtNewtonRaphson, mtSecant}) EXPECT_FALSE(UsesGx(m));
-  EXPECT_TRUE(MethodOf(mtNewtonRaphson).needsDerivative);
+  for (TMetode m : {mtNewtonRaphson, mtBerurutan, mtSemua}) EXPECT_TRUE(NeedsDerivative(m));
+  for (TMetode m : {mtBagidua, mtLelaranLangsung, mtSecant}) EXPECT_FALSE(NeedsDerivative(m));
   EXPECT_EQ(MethodMask(1), 255);
   EXPECT_TRUE(MaskHas(2, mbSecant));
   EXPECT_FALSE(MaskHas(2, mbLelaranLangsung));

@@ -196,7 +196,9 @@ TEST_F(AxesTest, TheCurveIsTheRunsEquations) {
     engine.SetEquation(&equation);
     CurveAlone();
     EXPECT_EQ(Snapshot(), catalogue);
-    if (method == mtBagidua) EXPECT_GT(equation.calls, 500) << "an f for each column of the plot";
+    if (method == mtBagidua) {
+      EXPECT_GT(equation.calls, 500) << "an f for each column of the plot";
+    }
     engine.SetEquation(nullptr);
   }
 }
