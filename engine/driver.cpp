@@ -71,35 +71,37 @@ StopReason Engine::StopTest(double a, double b, double prev, double nw, std::uin
   }
   // A run switched off during this step (a fault, a pause) performs no end-of-run actions.
   if (!Pnl.Running) return {};
-  StopReason why = ReasonAt(StopKind::None, r);
-  why.width = std::fabs(a - b);
-  why.change = e;
+  const double width = std::fabs(a - b);
   // Comparisons with a value that is not a number count as met, so that they end the run.
-  const bool e1Met = !(why.width > Pnl.E1);
+  const bool e1Met = !(width > Pnl.E1);
   const bool e2Met = !(e > Pnl.E2);
+  StopKind kind = StopKind::None;
   switch (condition) {
     case kbMutlak:
-      if (e1Met) why.kind = StopKind::E1Met;
-      else if (r >= 50) why.kind = StopKind::Cap50;
+      if (e1Met) kind = StopKind::E1Met;
+      else if (r >= 50) kind = StopKind::Cap50;
       break;
     case kbRelatif:
-      if (e2Met) why.kind = StopKind::E2Met;
-      else if (r >= 50) why.kind = StopKind::Cap50;
+      if (e2Met) kind = StopKind::E2Met;
+      else if (r >= 50) kind = StopKind::Cap50;
       break;
     case kbMutlakRelatif:
-      if (e1Met && e2Met) why.kind = StopKind::BothMet;
-      else if (e1Met) why.kind = StopKind::E1Met;
-      else if (e2Met) why.kind = StopKind::E2Met;
-      else if (r >= 50) why.kind = StopKind::Cap50;
+      if (e1Met && e2Met) kind = StopKind::BothMet;
+      else if (e1Met) kind = StopKind::E1Met;
+      else if (e2Met) kind = StopKind::E2Met;
+      else if (r >= 50) kind = StopKind::Cap50;
       break;
     case kbJumlahLelaran:
-      if (r >= static_cast<std::uint16_t>(Pnl.N)) {
-        const bool judged = DirectDivergent && MethodOf(stepping_).iteratesG;
-        why.kind = judged ? StopKind::JudgedDivergent : StopKind::NReached;
-        why.oscillating = DirectOscillating;
-      }
+      if (r >= static_cast<std::uint16_t>(Pnl.N))
+        kind = DirectDivergent && MethodOf(stepping_).iteratesG ? StopKind::JudgedDivergent
+                                                                : StopKind::NReached;
       break;
   }
+  if (kind == StopKind::None) return {};
+  StopReason why = ReasonAt(kind, r);
+  why.width = width;
+  why.change = e;
+  why.oscillating = DirectOscillating;
   return why;
 }
 

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "engine/silent_ports.h"
 
@@ -81,35 +80,14 @@ void Engine::SetDefaults() {
   SamplingStep = RoundToReal48(0.01);
 }
 
-const BracketState& Engine::BracketOf(TMetode m) const {
-  if (!IsBracketing(m))
-    throw std::out_of_range("no bracketing record for the method " + std::to_string(int{m}));
-  return records_.at(m).bracket;
-}
-
-BracketState& Engine::BracketOf(TMetode m) {
-  return const_cast<BracketState&>(std::as_const(*this).BracketOf(m));
-}
-
-const SecantState& Engine::PointOf(TMetode m) const {
-  if (!IsPointMethod(m))
-    throw std::out_of_range("no point record for the method " + std::to_string(int{m}));
-  return records_.at(m).point;
-}
-
-SecantState& Engine::PointOf(TMetode m) {
-  return const_cast<SecantState&>(std::as_const(*this).PointOf(m));
+void Engine::NoRecord(TMetode m) {
+  throw std::out_of_range("no record of that kind for the method " + std::to_string(int{m}));
 }
 
 std::uint8_t Engine::CounterOf(TMetode m) const {
   return IsBracketing(m) ? BracketOf(m).R : PointOf(m).R;
 }
 
-DivergenceSamples& Engine::SemuaSamplesOf(TMetode m) {
-  if (!IsKnownMethod(m))
-    throw std::out_of_range("no record for the method " + std::to_string(int{m}));
-  return records_.at(m).semuaSamples;
-}
 
 double Engine::GuardedOp(TGuardedOp op, double a, double b, bool showMessage) {
   return veldar::GuardedOp(op, a, b, showMessage, this);

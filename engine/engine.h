@@ -80,11 +80,26 @@ class Engine final : private FaultSink {
   StopReason LastStop;  // why the run stopped last; kind None while it has not
 
   // The record of method m, checked: m must be a known method of that kind.
-  BracketState& BracketOf(TMetode m);
-  const BracketState& BracketOf(TMetode m) const;
-  SecantState& PointOf(TMetode m);
-  const SecantState& PointOf(TMetode m) const;
-  DivergenceSamples& SemuaSamplesOf(TMetode m);
+  BracketState& BracketOf(TMetode m) {
+    if (!IsBracketing(m)) NoRecord(m);
+    return records_[m].bracket;
+  }
+  const BracketState& BracketOf(TMetode m) const {
+    if (!IsBracketing(m)) NoRecord(m);
+    return records_[m].bracket;
+  }
+  SecantState& PointOf(TMetode m) {
+    if (!IsPointMethod(m)) NoRecord(m);
+    return records_[m].point;
+  }
+  const SecantState& PointOf(TMetode m) const {
+    if (!IsPointMethod(m)) NoRecord(m);
+    return records_[m].point;
+  }
+  DivergenceSamples& SemuaSamplesOf(TMetode m) {
+    if (!IsKnownMethod(m)) NoRecord(m);
+    return records_[m].semuaSamples;
+  }
   // The counter R of method m's record.
   std::uint8_t CounterOf(TMetode m) const;
 
@@ -104,9 +119,16 @@ class Engine final : private FaultSink {
   const Equation& RunEquation() const { return *equation_; }
   // Null: the run object's again. The equation must outlive its use by the engine.
   void SetEquation(const Equation* equation);
-  double EvalF(double x, bool guarded) { return equation_->F(x, guarded, this); }
+  // The run object's own equation is called directly: the curve asks for f at every column.
+  double EvalF(double x, bool guarded) {
+    return equation_ == &runObject_ ? runObject_.F(x, guarded, this)
+                                    : equation_->F(x, guarded, this);
+  }
   double EvalDF(double x) { return equation_->DF(x, this); }
-  double EvalG(double x, bool guarded) { return equation_->G(x, guarded, this); }
+  double EvalG(double x, bool guarded) {
+    return equation_ == &runObject_ ? runObject_.G(x, guarded, this)
+                                    : equation_->G(x, guarded, this);
+  }
   double GuardedOp(TGuardedOp op, double a, double b, bool showMessage);
   // The texts of f(x) and g(x) as the captions show them: the run equation's.
   std::string FunctionLabel() const;
@@ -195,6 +217,8 @@ class Engine final : private FaultSink {
 
  private:
   void GuardedFault(FpFault fault) override;
+  // Throws std::out_of_range: method m has no record of the kind asked for.
+  [[noreturn]] static void NoRecord(TMetode m);
 
   // Ends a running run by a fault or the divergence watch: the reason, the error box, aborted
   // commands.

@@ -4,19 +4,9 @@
 
 namespace veldar {
 
-double RunObjectEquation::F(double x, bool guarded, FaultSink* sink) const {
-  if (run_.TypedF) return run_.TypedF->Eval(x, guarded, sink);
-  return EvalF(run_.FunctionNo, x, guarded, sink);
-}
-
 double RunObjectEquation::DF(double x, FaultSink* sink) const {
   if (run_.TypedF) return run_.TypedDF ? run_.TypedDF->EvalDerivative(x, sink) : 0;
   return EvalDF(run_.FunctionNo, x, sink);
-}
-
-double RunObjectEquation::G(double x, bool guarded, FaultSink* sink) const {
-  if (run_.TypedG) return run_.TypedG->Eval(x, guarded, sink);
-  return EvalG(run_.FunctionNo, run_.GChoice, x, guarded, sink);
 }
 
 std::string_view RunObjectEquation::FText() const {

@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "catalogue/functions.h"
 #include "catalogue/guarded.h"
 #include "engine/run.h"
 
@@ -35,9 +36,15 @@ class RunObjectEquation final : public Equation {
  public:
   explicit RunObjectEquation(const TPNL& run) : run_(run) {}
 
-  double F(double x, bool guarded, FaultSink* sink) const override;
+  double F(double x, bool guarded, FaultSink* sink) const override {
+    if (run_.TypedF) return run_.TypedF->Eval(x, guarded, sink);
+    return EvalF(run_.FunctionNo, x, guarded, sink);
+  }
   double DF(double x, FaultSink* sink) const override;
-  double G(double x, bool guarded, FaultSink* sink) const override;
+  double G(double x, bool guarded, FaultSink* sink) const override {
+    if (run_.TypedG) return run_.TypedG->Eval(x, guarded, sink);
+    return EvalG(run_.FunctionNo, run_.GChoice, x, guarded, sink);
+  }
   std::string_view FText() const override;
   std::string_view GText() const override;
 

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "engine/engine.h"
 #include "engine/steps.h"
@@ -19,9 +17,8 @@ void CentreOnTheAxis(GraphPort& graph) { graph.SetCenterY(0); }
 void KeepTheAxisVisible(GraphPort& graph) { graph.KeepXAxisVisible(); }
 
 // The built-in methods and modes, in the method box's order.
-std::deque<MethodEntry> BuiltIn() {
-  std::deque<MethodEntry> m;
-  m.push_back({
+constexpr MethodEntry kBuiltIn[] = {
+    {
       .id = mtBagidua,
       .kind = MethodKind::Bracketing,
       .maskBit = mbBagidua,
@@ -42,8 +39,8 @@ std::deque<MethodEntry> BuiltIn() {
       .watchesDivergence = true,
       .startPoints = 2,
       .inCombinedModes = true,
-  });
-  m.push_back({
+    },
+    {
       .id = mtRegulaFalsi,
       .kind = MethodKind::Bracketing,
       .maskBit = mbRegulaFalsi,
@@ -64,8 +61,8 @@ std::deque<MethodEntry> BuiltIn() {
       .watchesDivergence = true,
       .startPoints = 2,
       .inCombinedModes = true,
-  });
-  m.push_back({
+    },
+    {
       .id = mtModRegulaFalsi,
       .kind = MethodKind::Bracketing,
       .maskBit = mbModRegulaFalsi,
@@ -87,8 +84,8 @@ std::deque<MethodEntry> BuiltIn() {
       .storedEnds = true,
       .startPoints = 2,
       .inCombinedModes = true,
-  });
-  m.push_back({
+    },
+    {
       .id = mtLelaranLangsung,
       .kind = MethodKind::Point,
       .maskBit = mbLelaranLangsung,
@@ -107,8 +104,8 @@ std::deque<MethodEntry> BuiltIn() {
       .resultSymbol = "x",
       .iteratesG = true,
       .inCombinedModes = true,
-  });
-  m.push_back({
+    },
+    {
       .id = mtNewtonRaphson,
       .kind = MethodKind::Point,
       .maskBit = mbNewtonRaphson,
@@ -127,8 +124,8 @@ std::deque<MethodEntry> BuiltIn() {
       .resultSymbol = "x",
       .needsDerivative = true,
       .inCombinedModes = true,
-  });
-  m.push_back({
+    },
+    {
       .id = mtSecant,
       .kind = MethodKind::Point,
       .maskBit = mbSecant,
@@ -148,16 +145,16 @@ std::deque<MethodEntry> BuiltIn() {
       .rowsBeyondN = 3,
       .startPoints = 1,
       .inCombinedModes = true,
-  });
-  m.push_back({
+    },
+    {
       .id = mtBerurutan,
       .kind = MethodKind::Combined,
       .maskBit = mbBerurutan,
       .starts = StartValues::IntervalAndPoints,
       .listText = TextKey::MethodBerurutan,
       .prepare = &Engine::StartSequential,
-  });
-  m.push_back({
+    },
+    {
       .id = mtSemua,
       .kind = MethodKind::Combined,
       .maskBit = mbSemua,
@@ -166,46 +163,44 @@ std::deque<MethodEntry> BuiltIn() {
       .step = &SemuaStep,
       .prepare = &Engine::StartComparison,
       .rowsBeyondN = 3,
-  });
-  return m;
-}
-
-struct Registry {
-  Registry() : entries(BuiltIn()) {
-    for (const MethodEntry& e : entries) {
-      pointers.push_back(&e);
-      if (e.inCombinedModes) combined.push_back(e.id);
-    }
-    if (combined.size() != CombinedMethodCount)
-      throw std::logic_error("the combined modes run CombinedMethodCount methods");
-  }
-  std::deque<MethodEntry> entries;  // by id; a deque keeps the entries in place as it grows
-  std::vector<const MethodEntry*> pointers;
-  std::vector<TMetode> combined;
+    },
 };
 
-Registry& TheRegistry() {
-  static Registry registry;
-  return registry;
+// The methods the combined modes run: the built-in entries that join them, in their order.
+constexpr std::array<TMetode, CombinedMethodCount> CombinedOfBuiltIn() {
+  std::array<TMetode, CombinedMethodCount> combined{};
+  std::size_t n = 0;
+  for (const MethodEntry& e : kBuiltIn)
+    if (e.inCombinedModes) combined.at(n++) = e.id;
+  if (n != CombinedMethodCount) throw "the combined modes run CombinedMethodCount methods";
+  return combined;
+}
+
+constexpr std::array<MethodEntry, MethodCapacity> WithBuiltIn() {
+  std::array<MethodEntry, MethodCapacity> all{};
+  for (std::size_t i = 0; i < std::size(kBuiltIn); ++i) {
+    if (kBuiltIn[i].id != i) throw "a built-in entry stands at the place of its id";
+    all[i] = kBuiltIn[i];
+  }
+  return all;
 }
 
 }  // namespace
 
-const MethodEntry& MethodOf(TMetode m) {
-  const Registry& r = TheRegistry();
-  if (m >= r.entries.size())
-    throw std::out_of_range("no method with the id " + std::to_string(static_cast<int>(m)));
-  return r.entries[m];
+namespace detail {
+
+// Filled before any code runs: the built-in entries, then the registered ones.
+constinit std::array<MethodEntry, MethodCapacity> gMethods = WithBuiltIn();
+constinit std::size_t gMethodCount = std::size(kBuiltIn);
+constinit const std::array<TMetode, CombinedMethodCount> gCombined = CombinedOfBuiltIn();
+
+void NoSuchMethod(TMetode m) {
+  throw std::out_of_range("no method with the id " + std::to_string(static_cast<int>(m)));
 }
 
-bool IsKnownMethod(TMetode m) { return m < TheRegistry().entries.size(); }
+}  // namespace detail
 
-std::span<const MethodEntry* const> AllMethods() { return TheRegistry().pointers; }
-
-std::span<const TMetode, CombinedMethodCount> CombinedMethods() {
-  return std::span<const TMetode, CombinedMethodCount>(TheRegistry().combined.data(),
-                                                       CombinedMethodCount);
-}
+std::span<const MethodEntry> AllMethods() { return {detail::gMethods.data(), detail::gMethodCount}; }
 
 std::size_t CombinedIndex(TMetode m) {
   const auto all = CombinedMethods();
@@ -225,13 +220,12 @@ bool NextCombinedMethod(TMetode m, TMetode& next) {
 }
 
 TMetode RegisterMethod(MethodEntry entry) {
-  Registry& r = TheRegistry();
   if (entry.inCombinedModes || entry.kind == MethodKind::Combined)
     throw std::invalid_argument("a registered method does not join the combined modes");
-  if (r.entries.size() >= MethodCapacity) throw std::length_error("the method registry is full");
-  entry.id = static_cast<TMetode>(r.entries.size());
-  r.entries.push_back(entry);
-  r.pointers.push_back(&r.entries.back());
+  if (detail::gMethodCount >= MethodCapacity)
+    throw std::length_error("the method registry is full");
+  entry.id = static_cast<TMetode>(detail::gMethodCount);
+  detail::gMethods[detail::gMethodCount++] = entry;
   return entry.id;
 }
 

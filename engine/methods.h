@@ -3,6 +3,7 @@
 // a new method is a file with its steps and one entry.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -79,13 +80,24 @@ inline constexpr std::size_t MethodCapacity = 16;
 // The methods the combined modes run: the six of the built-in table.
 inline constexpr std::size_t CombinedMethodCount = 6;
 
+namespace detail {
+// The registry's entries by id: the built-in ones, then the registered ones.
+extern std::array<MethodEntry, MethodCapacity> gMethods;
+extern std::size_t gMethodCount;
+extern const std::array<TMetode, CombinedMethodCount> gCombined;
+[[noreturn]] void NoSuchMethod(TMetode m);
+}  // namespace detail
+
+inline bool IsKnownMethod(TMetode m) { return m < detail::gMethodCount; }
 // The entry of method m; throws std::out_of_range for an id without one.
-const MethodEntry& MethodOf(TMetode m);
-bool IsKnownMethod(TMetode m);
+inline const MethodEntry& MethodOf(TMetode m) {
+  if (!IsKnownMethod(m)) detail::NoSuchMethod(m);
+  return detail::gMethods[m];
+}
 // Every entry, in the method box's order (the registered ones after the built-in ones).
-std::span<const MethodEntry* const> AllMethods();
+std::span<const MethodEntry> AllMethods();
 // The methods the combined modes run, in their order.
-std::span<const TMetode, CombinedMethodCount> CombinedMethods();
+inline std::span<const TMetode, CombinedMethodCount> CombinedMethods() { return detail::gCombined; }
 // The place of m among CombinedMethods(); throws std::out_of_range for a method not among them.
 std::size_t CombinedIndex(TMetode m);
 // The method after m in Berurutan's order; false for the last one or one not in the order.

@@ -20,7 +20,7 @@ void UpdateNewton(Engine& e, SecantState& s) {
 
 void DrawTangent(Engine& e, const SecantState& s) {
   GraphPort& g = e.Graph();
-  g.SetComment(Say(TextKey::TangentComment, {{"r", s.R - 1}}), false);
+  g.SetComment(SayNumber(TextKey::TangentComment, s.R - 1), false);
   const double f = e.EvalF(s.XPrev, false);
   g.BlinkLine(s.XPrev, f, s.X, 0.0, psSolid, clYellow, 6);
   g.AddLine(s.XPrev, f, s.X, 0.0, psSolid, clYellow, pmCopy);

@@ -20,11 +20,20 @@ std::string RowLabel(std::string_view blanks, int r) {
 
 // The heading row of the text table: one cell per TAB-separated part.
 void WriteHeadings(TextGrid& grid, TextKey headings) {
+  const std::string_view row = Say(headings);
   int col = 0;
-  for (std::string_view cell : HeadingCells(Say(headings))) grid.SetCell(col++, 0, cell);
+  for (std::size_t start = 0;;) {
+    const std::size_t tab = row.find('\t', start);
+    grid.SetCell(col++, 0, row.substr(start, tab - start));
+    if (tab == std::string_view::npos) return;
+    start = tab + 1;
+  }
 }
 
-int ColumnsOf(TextKey headings) { return static_cast<int>(HeadingCells(Say(headings)).size()); }
+int ColumnsOf(TextKey headings) {
+  const std::string_view row = Say(headings);
+  return 1 + static_cast<int>(std::count(row.begin(), row.end(), '\t'));
+}
 
 // The comparison table: the counter, then each method's absolute and each one's relative error.
 constexpr int kComparisonColumns = 1 + 2 * static_cast<int>(CombinedMethodCount);
@@ -144,16 +153,23 @@ void Engine::ClearTable() {
   }
 }
 
+// The counter, then each method's absolute and each one's relative error, made once for the
+// language they are in.
 void Engine::WriteComparisonHeadings() {
-  TextGrid& sg = Table.SG;
-  sg.SetCell(0, 0, Say(TextKey::ComparisonCounterHeading));
-  const auto methods = CombinedMethods();
-  const int n = static_cast<int>(methods.size());
-  for (int i = 0; i < n; ++i) {
-    const std::string_view name = Say(MethodOf(methods[i]).shortName);
-    sg.SetCell(1 + i, 0, Say(TextKey::ComparisonAbsoluteHeading, {{"method", name}}));
-    sg.SetCell(1 + n + i, 0, Say(TextKey::ComparisonRelativeHeading, {{"method", name}}));
+  static std::array<std::string, kComparisonColumns> headings;
+  static Language madeIn = Language::Count;
+  if (madeIn != CurrentLanguage()) {
+    madeIn = CurrentLanguage();
+    headings[0] = Say(TextKey::ComparisonCounterHeading);
+    const auto methods = CombinedMethods();
+    const std::size_t n = methods.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string_view name = Say(MethodOf(methods[i]).shortName);
+      headings[1 + i] = Say(TextKey::ComparisonAbsoluteHeading, {{"method", name}});
+      headings[1 + n + i] = Say(TextKey::ComparisonRelativeHeading, {{"method", name}});
+    }
   }
+  for (int col = 0; col < kComparisonColumns; ++col) Table.SG.SetCell(col, 0, headings[col]);
 }
 
 void Engine::PutNumber(std::uint8_t col, std::uint8_t row, double value) {
@@ -184,26 +200,7 @@ void Engine::PutComparisonRow() {
   const auto methods = CombinedMethods();
   const int n = static_cast<int>(methods.size());
   const std::uint8_t row = CounterOf(methods[0]);
-  Table.SG.SetCell(0, row, RowLabel("      ", row - 1));
-  for (int i = 0; i < n; ++i) {
-    const TMetode m = methods[i];
-    const double absolute = IsBracketing(m)
-                                ? std::fabs(BracketOf(m).A - BracketOf(m).B)
-                                : std::fabs(PointOf(m).XPrev - PointOf(m).X);
-    PutNumber(static_cast<std::uint8_t>(1 + i), row, absolute);
-  }
-  if (row > 1) {
-    for (int i = 0; i < n; ++i) {
-      const TMetode m = methods[i];
-      const double relative = IsBracketing(m)
-                                  ? ShownRelativeError(BracketOf(m).CPrev, BracketOf(m).C)
-                                  : ShownRelativeError(PointOf(m).XPrev, PointOf(m).X);
-      PutNumber(static_cast<std::uint8_t>(1 + n + i), row, relative);
-    }
-  }
-  if (row >= Table.SG.RowCount()) return;
-  // A bracketing state has counted the step that made its c, a point state the step that made
-  // its x: c belongs to iteration R - 1, x to iteration R.
+  // Each method's iterate and the one before it, as its row of the convergence view has them.
   std::array<Iterate, CombinedMethodCount> iterates;
   for (int i = 0; i < n; ++i) {
     const TMetode m = methods[i];
@@ -215,6 +212,21 @@ void Engine::PutComparisonRow() {
       iterates[i] = {m, s.R, s.X, s.XPrev};
     }
   }
+  Table.SG.SetCell(0, row, RowLabel("      ", row - 1));
+  for (int i = 0; i < n; ++i) {
+    const TMetode m = methods[i];
+    const double absolute = IsBracketing(m) ? std::fabs(BracketOf(m).A - BracketOf(m).B)
+                                            : std::fabs(iterates[i].xPrev - iterates[i].x);
+    PutNumber(static_cast<std::uint8_t>(1 + i), row, absolute);
+  }
+  if (row > 1) {
+    for (int i = 0; i < n; ++i)
+      PutNumber(static_cast<std::uint8_t>(1 + n + i), row,
+                ShownRelativeError(iterates[i].xPrev, iterates[i].x));
+  }
+  if (row >= Table.SG.RowCount()) return;
+  // A bracketing state has counted the step that made its c, a point state the step that made
+  // its x: c belongs to iteration R - 1, x to iteration R.
   iterates_->IteratesWritten(iterates);
 }
 

@@ -8,15 +8,14 @@ namespace veldar {
 namespace {
 
 // The name followed directly by the value, right-aligned in 10 characters with 5 decimals.
-std::string Labelled(std::string_view name, double value) {
-  std::string text(name);
-  text += RealToStr(value, 10, 5);
-  return text;
+std::string Labelled(std::string name, double value) {
+  name += RealToStr(value, 10, 5);
+  return name;
 }
 
-std::string Labelled(TextKey name, int r, double value) {
-  return Labelled(Say(name, {{"r", r}}), value);
-}
+std::string Labelled(std::string_view name, double value) { return Labelled(std::string(name), value); }
+
+std::string Labelled(TextKey name, int r, double value) { return Labelled(SayNumber(name, r), value); }
 
 }  // namespace
 

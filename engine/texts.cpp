@@ -1,8 +1,11 @@
 #include "engine/texts.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <deque>
 #include <span>
+#include <vector>
 
 namespace veldar {
 namespace {
@@ -225,27 +228,102 @@ std::string_view Say(TextKey key) {
   return text.empty() ? TextIn(Language::Indonesian, key) : text;
 }
 
-std::string Say(TextKey key, std::initializer_list<TextArg> args) {
-  const std::string_view text = Say(key);
-  std::string out;
-  out.reserve(text.size() + 16);
+namespace {
+
+// A text cut at its placeholders: each piece is the literal text before a placeholder and the
+// placeholder with its braces ("{r}") and its name, both empty after the last.
+struct Piece {
+  std::string_view literal;
+  std::string_view placeholder;
+  std::string_view name;
+};
+struct CutText {
+  bool cut = false;
+  std::vector<Piece> pieces;
+};
+
+std::vector<Piece> Cut(std::string_view text) {
+  std::vector<Piece> pieces;
   std::size_t i = 0;
-  while (i < text.size()) {
+  while (true) {
     const std::size_t open = text.find('{', i);
     const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
     if (close == std::string_view::npos) {
-      out.append(text.substr(i));
+      pieces.push_back({text.substr(i), {}, {}});
+      return pieces;
+    }
+    pieces.push_back({text.substr(i, open - i), text.substr(open, close - open + 1),
+                      text.substr(open + 1, close - open - 1)});
+    i = close + 1;
+  }
+}
+
+// The texts cut once, when first filled: by key, then by language.
+std::vector<CutText> gCuts;
+
+const std::vector<Piece>& PiecesOf(TextKey key) {
+  const std::size_t index =
+      static_cast<std::size_t>(key) * LanguageCount + static_cast<std::size_t>(gLanguage);
+  if (index < gCuts.size() && gCuts[index].cut) return gCuts[index].pieces;
+  if (index >= gCuts.size()) gCuts.resize(KnownTextCount() * LanguageCount);
+  CutText& c = gCuts[index];
+  c.pieces = Cut(Say(key));
+  c.cut = true;
+  return c.pieces;
+}
+
+// Copies the text to `at` and answers where it ends.
+char* Put(char* at, std::string_view text) {
+  if (!text.empty()) std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+
+}  // namespace
+
+std::string Say(TextKey key, std::initializer_list<TextArg> args) {
+  const std::vector<Piece>& pieces = PiecesOf(key);
+  // Each placeholder's value (or the placeholder itself, without one), and the whole length.
+  std::string_view few[8];
+  std::vector<std::string_view> many;
+  if (pieces.size() > std::size(few)) many.resize(pieces.size());
+  std::string_view* values = many.empty() ? few : many.data();
+  std::size_t length = 0;
+  const std::size_t count = pieces.size();
+  for (std::size_t p = 0; p < count; ++p) {
+    const Piece& piece = pieces[p];
+    length += piece.literal.size();
+    values[p] = piece.placeholder;
+    if (piece.placeholder.empty()) continue;
+    for (const TextArg& a : args) {
+      if (a.name != piece.name) continue;
+      values[p] = a.Value();
       break;
     }
-    out.append(text.substr(i, open - i));
-    const std::string_view name = text.substr(open + 1, close - open - 1);
-    const auto* arg = std::find_if(args.begin(), args.end(),
-                                   [&](const TextArg& a) { return a.name == name; });
-    if (arg != args.end())
-      out += arg->value;
-    else
-      out.append(text.substr(open, close - open + 1));
-    i = close + 1;
+    length += values[p].size();
+  }
+  std::string out(length, '\0');
+  char* at = out.data();
+  for (std::size_t p = 0; p < count; ++p) {
+    at = Put(at, pieces[p].literal);
+    at = Put(at, values[p]);
+  }
+  return out;
+}
+
+std::string SayNumber(TextKey key, int number) {
+  const std::vector<Piece>& pieces = PiecesOf(key);
+  char digits[16];
+  const std::string_view value(digits,
+                               static_cast<std::size_t>(
+                                   std::to_chars(digits, digits + sizeof digits, number).ptr - digits));
+  std::size_t length = 0;
+  for (const Piece& piece : pieces)
+    length += piece.literal.size() + (piece.placeholder.empty() ? 0 : value.size());
+  std::string out(length, '\0');
+  char* at = out.data();
+  for (const Piece& piece : pieces) {
+    at = Put(at, piece.literal);
+    if (!piece.placeholder.empty()) at = Put(at, value);
   }
   return out;
 }

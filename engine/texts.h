@@ -6,7 +6,9 @@
 // first, with the same keys and the same placeholders; the call sites stay as they are.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -177,15 +179,31 @@ enum class TextKey : std::uint16_t {
 };
 inline constexpr std::size_t TextCount = static_cast<std::size_t>(TextKey::Count);
 
-// A value for the placeholder {name} of a text.
-struct TextArg {
-  TextArg(std::string_view n, std::string_view v) : name(n), value(v) {}
-  TextArg(std::string_view n, const char* v) : name(n), value(v) {}
+// A value for the placeholder {name} of a text. It refers to the text it is given, which must
+// outlive the lookup (a temporary of the call's expression does); a number is kept in the
+// argument itself.
+class TextArg {
+ public:
+  TextArg(std::string_view n, std::string_view v) : name(n), value_(v) {}
+  TextArg(std::string_view n, const char* v) : name(n), value_(v) {}
   template <std::integral I>
-  TextArg(std::string_view n, I v) : name(n), value(std::to_string(v)) {}
+  TextArg(std::string_view n, I v) : name(n) {
+    const auto end = std::to_chars(digits_, digits_ + sizeof digits_, v).ptr;
+    length_ = static_cast<std::uint8_t>(end - digits_);
+  }
+  TextArg(const TextArg& other) : name(other.name), value_(other.value_), length_(other.length_) {
+    std::copy(other.digits_, other.digits_ + other.length_, digits_);
+  }
+  TextArg& operator=(const TextArg&) = delete;
+
+  std::string_view Value() const { return length_ ? std::string_view(digits_, length_) : value_; }
 
   std::string_view name;
-  std::string value;
+
+ private:
+  std::string_view value_;
+  char digits_[24];           // a number's digits,
+  std::uint8_t length_ = 0;  // this many of them
 };
 
 // The language texts are looked up in; Indonesian until set.
@@ -197,6 +215,10 @@ std::string_view Say(TextKey key);
 // The text with each placeholder {name} replaced by its value; a placeholder without a value
 // stays as it is.
 std::string Say(TextKey key, std::initializer_list<TextArg> args);
+
+// The text with every placeholder filled by the number: for a text with one placeholder, an
+// index such as r in "Titik tengah selang [a{r},b{r}]".
+std::string SayNumber(TextKey key, int number);
 
 // The text of the key in the given language (the table's entry, for its checks).
 std::string_view TextIn(Language language, TextKey key);

@@ -85,9 +85,9 @@ std::string FieldText(double v) { return RealToStr(v, 10, 7); }
 
 bool MethodFromText(std::string_view text, TMetode& m) {
   const std::string wanted = Upper(text);
-  for (const MethodEntry* e : AllMethods()) {
-    if (Upper(Say(e->listText)) != wanted) continue;
-    m = e->id;
+  for (const MethodEntry& e : AllMethods()) {
+    if (Upper(Say(e.listText)) != wanted) continue;
+    m = e.id;
     return true;
   }
   return false;

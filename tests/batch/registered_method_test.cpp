@@ -98,7 +98,7 @@ TEST_F(RegisteredMethod, TakesTheNextIdsAndIsNamedInTheMethodBox) {
   EXPECT_EQ(steffensen, static_cast<TMetode>(mtSemua + 1));
   EXPECT_EQ(secondBisection, static_cast<TMetode>(mtSemua + 2));
   EXPECT_STREQ(MethodText(steffensen), "Steffensen");
-  EXPECT_EQ(AllMethods().back()->id, secondBisection);
+  EXPECT_EQ(AllMethods().back().id, secondBisection);
   EXPECT_EQ(CombinedMethods().size(), 6u) << "the combined modes run the built-in six";
 }
 

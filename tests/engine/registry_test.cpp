@@ -18,9 +18,9 @@ std::size_t CellsOf(TextKey headings) { return HeadingCells(Say(headings)).size(
 
 TEST(Registry, TheMethodBoxListsTheBuiltInEntriesInTheirOrder) {
   std::vector<std::string> texts;
-  for (const MethodEntry* m : AllMethods()) {
-    EXPECT_EQ(&MethodOf(m->id), m) << "an entry is found by its id";
-    texts.emplace_back(MethodText(m->id));
+  for (const MethodEntry& m : AllMethods()) {
+    EXPECT_EQ(&MethodOf(m.id), &m) << "an entry is found by its id";
+    texts.emplace_back(MethodText(m.id));
   }
   EXPECT_EQ(texts, (std::vector<std::string>{"Bagidua", "Regula Falsi", "Modifikasi Regula Falsi",
                                              "Lelaran Langsung", "Newton-Raphson", "Secant",
@@ -33,7 +33,8 @@ TEST(Registry, TheMethodBoxListsTheBuiltInEntriesInTheirOrder) {
 
 // What the shared steps, the preparation and the tables take from an entry of each kind.
 TEST(Registry, EveryEntryHasWhatItsKindNeeds) {
-  for (const MethodEntry* m : AllMethods()) {
+  for (const MethodEntry& entry : AllMethods()) {
+    const MethodEntry* m = &entry;
     SCOPED_TRACE(MethodText(m->id));
     EXPECT_NE(m->listText, TextKey::None);
     if (m->kind == MethodKind::Combined) {
@@ -68,11 +69,11 @@ TEST(Registry, EveryEntryHasWhatItsKindNeeds) {
 // iteration does.
 TEST(Registry, MaskBitsAndWhatTheMethodsNeed) {
   std::set<int> bits;
-  for (const MethodEntry* m : AllMethods()) bits.insert(m->maskBit);
+  for (const MethodEntry& m : AllMethods()) bits.insert(m.maskBit);
   EXPECT_EQ(bits.size(), AllMethods().size());
   // Function 3 allows the three bracketing methods only, function 13 no direct iteration.
-  for (const MethodEntry* m : AllMethods())
-    EXPECT_EQ(OffersFunction(m->id, 3), m->kind == MethodKind::Bracketing) << MethodText(m->id);
+  for (const MethodEntry& m : AllMethods())
+    EXPECT_EQ(OffersFunction(m.id, 3), m.kind == MethodKind::Bracketing) << MethodText(m.id);
   EXPECT_TRUE(OffersFunction(mtNewtonRaphson, 13) == false);
   EXPECT_TRUE(OffersFunction(mtSecant, 13));
   EXPECT_FALSE(OffersFunction(mtSemua, 13));

@@ -87,6 +87,19 @@ TEST(Texts, PlaceholdersGiveTheTextsAsTheProgramShowsThem) {
   EXPECT_EQ(DivergentResultText("x4", -3), "Hasil Akhir : proses divergen, x4 =   -3.0000 bukan hampiran akar");
 }
 
+TEST(Texts, ANumberFillsEachPlaceholder) {
+  EXPECT_EQ(SayNumber(TextKey::ChordCaption, 7), "Tarik garis antara titik (a7,f(a7)) dan(b7,f(b7))");
+  EXPECT_EQ(SayNumber(TextKey::StatusX, -1), "x-1=");
+  EXPECT_EQ(SayNumber(TextKey::RunFinished, 3), "Proses lelaran selesai !");
+}
+
+TEST(Texts, ManyPlaceholdersAreFilledToo) {
+  const TextKey key = AddText({"{a}{b}{c}{d}{e}{f}{g}{h}{i}{j}|{a}"});
+  EXPECT_EQ(Say(key, {{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 5}, {"f", 6}, {"g", 7},
+                      {"h", 8}, {"i", 9}, {"j", "10"}}),
+            "12345678910|1");
+}
+
 TEST(Texts, APlaceholderWithoutAValueStaysAsItIs) {
   EXPECT_EQ(Say(TextKey::BisectionNote, {}), "Titik tengah selang [a{r},b{r}]");
   EXPECT_EQ(Say(TextKey::FixedEndA, {{"power", 8}}), "Fa=1/8  f(a{r})");
