@@ -35,9 +35,9 @@ void PrintTables(const Engine& engine, std::ostream& out) {
     PrintGrid(engine.Table.SG, out);
     return;
   }
-  for (int m = mtBagidua; m <= mtSecant; ++m) {
-    out << ComparisonTables::CaptionText(static_cast<TMetode>(m)) << '\n';
-    PrintGrid(engine.Table6.Grids[m], out);
+  for (TMetode m : CombinedMethods()) {
+    out << ComparisonTables::CaptionText(m) << '\n';
+    PrintGrid(engine.Table6.Grid(m), out);
     out << '\n';
   }
 }
@@ -57,6 +57,8 @@ int RunTabel(const std::vector<std::string>& options, std::ostream& out, std::os
   HeadlessGraph graph(err);
   Engine engine;
   engine.SetPorts(&main, &graph, nullptr, nullptr, nullptr);
+  HeadlessStops stops(engine, err);
+  if (o.count("alasan")) engine.SetIterateObserver(&stops);
   if (const int refused =
           PrepareRun(engine, o, err, [&engine] { engine.RunWindowsCreated(); }))
     return refused;
@@ -131,12 +133,12 @@ int PrepareRun(Engine& engine, const OptionValues& o, std::ostream& err,
   const bool errorBounds = o.count("e1") || o.count("e2");
   int n = 0;
   if (o.count("n") && !ReadInteger(o.at("n"), 1, 25, n)) {
-    err << "error: Jumlah lelaran N harus bilangan bulat 1 sampai 25 !\n";
+    err << "error: " << Say(TextKey::BatchNOutOfRange) << '\n';
     return 2;
   }
   TMetode named = mtBagidua;
   if (errorBounds && MethodFromText(method, named) && IsCombined(named)) {
-    err << "error: Metode Berurutan dan Semua hanya memakai jumlah lelaran N !\n";
+    err << "error: " << Say(TextKey::BatchBoundsInCombinedMode) << '\n';
     return 2;
   }
 
@@ -172,14 +174,14 @@ int PrepareRun(Engine& engine, const OptionValues& o, std::ostream& err,
   const std::string b0 = Option(o, "b0", FieldText(defaults.B0));
   const std::string x0 = Option(o, "x0", FieldText(defaults.X0));
   const std::string x1 = Option(o, "x_1", FieldText(defaults.XMinus1));
-  switch (engine.Pnl.Method) {
-    case mtLelaranLangsung:
-    case mtNewtonRaphson: f.ea0 = x0; break;
-    case mtSecant:
+  switch (MethodOf(engine.Pnl.Method).starts) {
+    case StartValues::OnePoint: f.ea0 = x0; break;
+    case StartValues::TwoPoints:
       f.ea0 = x1;
       f.eb0 = x0;
       break;
-    default:
+    case StartValues::Interval:
+    case StartValues::IntervalAndPoints:
       f.ea0 = a0;
       f.eb0 = b0;
       f.ex_1 = x1;

@@ -8,6 +8,7 @@
 
 #include "catalogue/functions.h"
 #include "engine/run.h"
+#include "engine/texts.h"
 
 namespace veldar {
 namespace {
@@ -38,6 +39,8 @@ constexpr BatchOption kOptions[] = {
      "f'(x) ketikan sendiri; tanpa opsi ini diturunkan dari --fx"},
     {"g", "RUMUS", kTabelCommand, nullptr,
      "g(x) ketikan sendiri, sebagai ganti --gx (mis. \"AKAR(2x[r]+3)\")"},
+    {"alasan", nullptr, kTabelCommand, nullptr,
+     "satu baris \"stop: ...\" lagi di stderr: aturan yang menghentikan run"},
 };
 
 constexpr BatchUsage kUsages[] = {
@@ -81,6 +84,7 @@ std::string Synopsis(const BatchOption& o) {
 }
 
 std::string Meaning(const BatchOption& o) {
+  if (!o.value) return std::string(o.meaning) + "; tanpa nilai";
   return std::string(o.meaning) + "; bawaan: " + (o.byDefault ? o.byDefault : "tidak ada");
 }
 
@@ -158,13 +162,15 @@ ParsedOptions ReadBatchOptions(const std::vector<std::string>& args, BatchComman
                                     ? FindOption(name.substr(2), command)
                                     : nullptr;
     if (!option) {
-      err << "error: Opsi tidak dikenal: " << EscapedArgument(arg) << '\n';
+      err << "error: " << Say(TextKey::BatchUnknownOption, {{"option", EscapedArgument(arg)}})
+          << '\n';
       return ParsedOptions::Refused;
     }
+    const std::string dashed = std::string("--") + option->name;
     std::string value;
     if (!option->value) {
       if (equals != std::string_view::npos) {
-        err << "error: Opsi --" << option->name << " tidak memakai nilai\n";
+        err << "error: " << Say(TextKey::BatchFlagWithValue, {{"option", dashed}}) << '\n';
         return ParsedOptions::Refused;
       }
     } else if (equals != std::string_view::npos) {
@@ -172,7 +178,7 @@ ParsedOptions ReadBatchOptions(const std::vector<std::string>& args, BatchComman
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
-      err << "error: Nilai untuk opsi --" << option->name << " tidak ada\n";
+      err << "error: " << Say(TextKey::BatchMissingValue, {{"option", dashed}}) << '\n';
       return ParsedOptions::Refused;
     }
     values[option->name] = std::move(value);
