@@ -187,6 +187,11 @@ TEST(BatchOptions, NameEqualsValueIsNameAndValue) {
     SCOPED_TRACE(Joined(c.joined));
     EXPECT_EQ(Batch(c.joined), Batch(c.apart));
   }
+  // A flag takes no value, in either form: "--alasan 1" reads 1 as the next option's name.
+  EXPECT_EQ(Batch({"--tabel", "--alasan=1"}),
+            (Result{2, "", "error: Opsi --alasan tidak memakai nilai\n"}));
+  EXPECT_EQ(Batch({"--tabel", "--alasan", "1"}),
+            (Result{2, "", "error: Opsi tidak dikenal: 1\n"}));
   // The option's name ends at the first "=": an unknown name is refused whole.
   EXPECT_EQ(Batch({"--tabel", "--x=0=1"}), (Result{2, "", "error: Opsi tidak dikenal: --x=0=1\n"}));
 }
