@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include "app/mainform.h"
+#include "app/translation.h"
 #include "forms/datafolder.h"
 
 namespace veldar {
@@ -47,7 +48,9 @@ void ShowMainWindow(TMainForm& form) {
 int RunDesktop(int argc, char** argv) {
   QApplication app(argc, argv);
   InitApplication();
-  TMainForm form(nullptr, DataFolder::OfProgram());
+  const DataFolder data = DataFolder::OfProgram();
+  InstallQtTranslation(data);
+  TMainForm form(nullptr, data);
   ShowMainWindow(form);
   return app.exec();
 }
