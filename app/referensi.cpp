@@ -12,18 +12,26 @@ namespace {
 
 struct Book {
   const char* title;
-  // Only what is certain of the book; its subject where nothing more is.
+  // Authors, edition, publisher, place and year, as far as they are certain; up to two lines.
   const char* authors;
 };
 
 constexpr Book kBooks[TReferensi::kBookCount] = {
     {"1. Applied Numerical Analysis",
-     "Curtis F. Gerald dan Patrick O. Wheatley, penerbit Addison-Wesley"},
+     "Curtis F. Gerald dan Patrick O. Wheatley, edisi ke-5,\n"
+     "Addison-Wesley, Reading, Massachusetts, 1994"},
     {"2. Applied Numerical Methods in C",
-     "Shoichiro Nakamura, penerbit Prentice Hall, Englewood Cliffs, New Jersey"},
-    {"3. Dasar-dasar Analisis Numerik", "Buku acuan analisis numerik"},
-    {"4. Metode Numerik, Jilid 1.", "Buku acuan metode numerik, jilid pertama"},
-    {"5. Numerical Methods", "Buku acuan metode numerik"},
+     "Shoichiro Nakamura, edisi pertama,\n"
+     "Prentice Hall, Englewood Cliffs, New Jersey, 1993"},
+    {"3. Dasar-dasar Analisis Numerik",
+     "S. D. Conte dan Carl de Boor, terjemahan dari Elementary Numerical Analysis:\n"
+     "An Algorithmic Approach, edisi ke-3 (McGraw-Hill, New York, 1980)"},
+    {"4. Metode Numerik, Jilid 1.",
+     "Steven C. Chapra dan Raymond P. Canale, terjemahan dari\n"
+     "Numerical Methods for Engineers (McGraw-Hill, New York)"},
+    {"5. Numerical Methods",
+     "Germund Dahlquist dan Åke Björck, terjemahan Ned Anderson,\n"
+     "Prentice-Hall, Englewood Cliffs, New Jersey, 1974"},
 };
 
 QLabel* Label(QWidget* parent, const QString& text, QPoint at, const QFont& font) {
