@@ -141,22 +141,23 @@ void TMainForm::CreateActions() {
   parameter = add(EksekusiMetode1, QStringLiteral("&Parameter..."), Qt::Key_F3,
                   &TMainForm::parameterClick);
   EksekusiMetode1->addSeparator();  // N2
-  Mulai1 = add(EksekusiMetode1, QStringLiteral("M&ulai"), Qt::Key_F9, &TMainForm::Mulai1Click);
+  // Like the tool bar's start button, the item starts a prepared run or resumes a paused one.
+  Mulai1 = add(EksekusiMetode1, QStringLiteral("M&ulai"), Qt::Key_F9, &TMainForm::sbMulaiClick);
   Hentikan1 = add(EksekusiMetode1, kHentikan, Qt::CTRL | Qt::Key_S, &TMainForm::Hentikan1Click);
   Langkah1 = add(EksekusiMetode1, QStringLiteral("Satu Lan&gkah"), Qt::Key_F8,
                  &TMainForm::Langkah1Click);
   Reset1 = add(EksekusiMetode1, QStringLiteral("&Reset"), Qt::CTRL | Qt::Key_R,
                &TMainForm::Reset1Click);
   EksekusiMetode1->addSeparator();  // N3
-  Jendela1 = add(EksekusiMetode1, QStringLiteral("Tabel &Lelaran"), Qt::CTRL | Qt::Key_L, nullptr);
-  Jendela1->setEnabled(false);  // never enabled
+  Jendela1 = add(EksekusiMetode1, QStringLiteral("Tabel &Lelaran"), Qt::CTRL | Qt::Key_L,
+                 &TMainForm::Jendela1Click);
   TutupJendela = add(EksekusiMetode1, QStringLiteral("&Tutup Semua Jendela"), {},
                      &TMainForm::TutupJendelaClick);
   TampilanProyektor = add(EksekusiMetode1, QStringLiteral("Tampilan Pro&yektor"), {},
                           &TMainForm::TampilanProyektorClick);
   TampilanProyektor->setCheckable(true);
   EksekusiMetode1->addSeparator();  // N4
-  Pilihan = add(EksekusiMetode1, QStringLiteral("&Pilihan..."), Qt::CTRL | Qt::Key_O,
+  Pilihan = add(EksekusiMetode1, tr("P&ilihan..."), Qt::CTRL | Qt::Key_O,
                 &TMainForm::PilihanClick);
   GrafikKonvergensi = add(EksekusiMetode1, QStringLiteral("Grafik &Konvergensi"),
                           Qt::CTRL | Qt::Key_K, &TMainForm::GrafikKonvergensiClick);
@@ -167,12 +168,14 @@ void TMainForm::CreateActions() {
   Keluar1 = add(Program1, QStringLiteral("Keluar"), Qt::ALT | Qt::Key_F4, &TMainForm::Keluar1Click);
 }
 
+// The hint ends with the shortcut of the menu item that does the same.
 QToolButton* TMainForm::AddSpeedButton(int x, Glyph glyph, const QString& hint,
-                                       void (TMainForm::*handler)()) {
+                                       void (TMainForm::*handler)(), const QAction* item) {
   auto* button = new QToolButton(Panel2);
   button->setIcon(SpeedButtonGlyph(glyph));
   button->setIconSize(QSize(16, 16));
-  button->setToolTip(hint);
+  button->setToolTip(hint + QStringLiteral(" (") +
+                     item->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
   button->setFocusPolicy(Qt::NoFocus);
   button->setGeometry(x, 8, 24, 23);
   connect(button, &QToolButton::clicked, this, handler);
@@ -185,19 +188,19 @@ void TMainForm::CreateToolBar() {
   Panel2->installEventFilter(this);
 
   sbPresentasi = AddSpeedButton(7, Glyph::Presentasi, QStringLiteral("Presentasikan Materi ajar KUVO"),
-                                &TMainForm::sbPresentasiClick);
+                                &TMainForm::sbPresentasiClick, Presentasi1);
   sbMulai = AddSpeedButton(44, Glyph::Mulai, QStringLiteral("Jalankan Visualisasi"),
-                           &TMainForm::sbMulaiClick);
+                           &TMainForm::sbMulaiClick, Mulai1);
   sbHentikan = AddSpeedButton(71, Glyph::Hentikan, QStringLiteral("Hentikan Visualisasi"),
-                              &TMainForm::Hentikan1Click);
+                              &TMainForm::Hentikan1Click, Hentikan1);
   // Right of the y scale box, with the gap that parts the first two buttons: every other
   // control of the tool bar keeps its place.
   sbLangkah = AddSpeedButton(393, Glyph::Langkah, QStringLiteral("Jalankan satu lelaran"),
-                             &TMainForm::Langkah1Click);
+                             &TMainForm::Langkah1Click, Langkah1);
   sbReset = AddSpeedButton(98, Glyph::Reset, QStringLiteral("Reset Visualisasi"),
-                           &TMainForm::Reset1Click);
+                           &TMainForm::Reset1Click, Reset1);
   SBTabel = AddSpeedButton(125, Glyph::Tabel, QStringLiteral("Tamilkan/Sembunyikan Tabel Lelaran"),
-                           &TMainForm::SBTabelClick);
+                           &TMainForm::SBTabelClick, Jendela1);
 
   Label9 = ToolBarLabel(Panel2, QStringLiteral("x :"), 166);
   CBxScale = ScaleCombo(Panel2, 186);
@@ -264,6 +267,7 @@ void TMainForm::ShowCommandStates() {
   Langkah1->setEnabled(states_[cmLangkah1]);
   sbLangkah->setEnabled(states_[cmSbLangkah]);
   sbReset->setEnabled(states_[cmSbReset]);
+  Jendela1->setEnabled(states_[cmJendela1]);
   SBTabel->setEnabled(states_[cmSBTabel]);
   CBxScale->setEnabled(states_[cmScaleCombos]);
   CByScale->setEnabled(states_[cmScaleCombos]);
@@ -441,6 +445,15 @@ void TMainForm::SBTabelClick() {
     if (TTable6Form* table6 = runWindows_->Table6()) table6->ToggleTable();
   } else if (TTableForm* table = runWindows_->Table()) {
     table->ToggleTable();
+  }
+}
+
+// The table of the run in front at its normal size: in Berurutan the comparison tables.
+void TMainForm::Jendela1Click() {
+  if (engine_.Pnl.Method == mtBerurutan) {
+    if (TTable6Form* table6 = runWindows_->Table6()) BringToFront(*table6);
+  } else if (TTableForm* table = runWindows_->Table()) {
+    BringToFront(*table);
   }
 }
 

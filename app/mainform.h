@@ -4,6 +4,7 @@
 // reach it through Shell.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 
 #include <cstdint>
@@ -43,6 +44,8 @@ class TReferensi;
 class TSamplingForm;
 
 class TMainForm final : public QMainWindow, public MainPort, public Shell {
+  Q_DECLARE_TR_FUNCTIONS(veldar::TMainForm)
+
  public:
   // The message boxes go to `boxes` (the real modal boxes when null); the windows read their
   // files from `data`.
@@ -87,6 +90,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void Keluar1Click();
   void sbMulaiClick();
   void SBTabelClick();
+  void Jendela1Click();
   void CBxScaleChange();
   void CByScaleChange();
 
@@ -125,7 +129,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QAction* Hentikan1 = nullptr;       // pause and resume
   QAction* Langkah1 = nullptr;        // one step, then paused
   QAction* Reset1 = nullptr;          // prepare the run again
-  QAction* Jendela1 = nullptr;        // "Tabel &Lelaran", never enabled
+  QAction* Jendela1 = nullptr;        // "Tabel &Lelaran": the run's table in front
   QAction* TutupJendela = nullptr;    // close all run windows
   QAction* TampilanProyektor = nullptr;  // the projector view, checked while on
   QAction* Pilihan = nullptr;         // the options dialog
@@ -167,7 +171,8 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QString& ShownScaleText(const QComboBox* combo);
   GraphScales* Scales() const;
   void SetMethodLabel(const QString& text);
-  QToolButton* AddSpeedButton(int x, Glyph glyph, const QString& hint, void (TMainForm::*handler)());
+  QToolButton* AddSpeedButton(int x, Glyph glyph, const QString& hint, void (TMainForm::*handler)(),
+                              const QAction* item);
 
   // The engine goes last: every member below talks to it.
   Engine engine_;

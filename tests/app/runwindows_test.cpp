@@ -380,8 +380,8 @@ struct SingleStepCase {
 
 // Paused as the pause leaves it, with the scale boxes of a visualised run or of Semua; the
 // finished states likewise.
-constexpr const char* kPausedStates = "EDEEEEEDEEEEE";
-constexpr const char* kPausedSemua = "EDEEEEEDEEDEE";
+constexpr const char* kPausedStates = "EEEEEEEDEEEEE";
+constexpr const char* kPausedSemua = "EEEEEEEDEEDEE";
 constexpr const char* kFinishedStates = "EDDEEEDDEEEDD";
 constexpr const char* kFinishedSemua = "EDDEEEDDEEDDD";
 
