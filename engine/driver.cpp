@@ -133,8 +133,9 @@ void Engine::EndVisualisedRun(TMetode m, std::string_view name, double x) {
     return;
   }
   main_->ShowBox(BoxKind::Information, "Proses lelaran selesai !");
-  // The last method of the sequence shows the six filled tables; a single secant run too.
-  if (m == mtSecant) table6_->ShowNormal();
+  // The last method of the sequence shows the six filled tables. A single secant run leaves
+  // them as they are: idle, they would come up blank over its graph.
+  if (m == mtSecant && Pnl.Method == mtBerurutan) table6_->ShowNormal();
 }
 
 }  // namespace veldar
