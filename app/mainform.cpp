@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
@@ -17,12 +18,15 @@
 #include <utility>
 
 #include "app/aboutbox.h"
+#include "app/clientarea.h"
 #include "app/helpform.h"
 #include "app/referensi.h"
 #include "app/runwindows.h"
 #include "app/scalecombos.h"
+#include "app/settings.h"
 #include "app/statuspanel.h"
 #include "app/stepdriver.h"
+#include "catalogue/guarded.h"
 #include "forms/fonts.h"
 #include "forms/glyphs.h"
 #include "forms/messageboxes.h"
@@ -40,7 +44,8 @@
 namespace veldar {
 namespace {
 
-const QColor kGray(128, 128, 128);
+// A gray on which the tool bar's white labels read (4.9 : 1).
+const QColor kGray(112, 112, 112);
 constexpr int kToolBarHeight = 37;
 constexpr int kMethodHeight = 23;  // LMetode, 7 pixels below the tool bar's top
 
@@ -101,7 +106,7 @@ void TMainForm::FormCreate() {
   layout->setSpacing(0);
   CreateActions();
   CreateToolBar();
-  clientArea_ = new QMdiArea(client);
+  clientArea_ = new HintedMdiArea(client);
   // Every run window keeps the state the user gave it.
   clientArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   runWindows_ = std::make_unique<RunWindows>(
@@ -116,6 +121,18 @@ void TMainForm::FormCreate() {
 
   setWindowState(Qt::WindowMaximized);
   ShowCommandStates();
+  ShowFirstSteps();
+}
+
+QMdiArea* TMainForm::ClientArea() const { return clientArea_; }
+
+QString TMainForm::FirstStepsHint() const { return clientArea_->Hint(); }
+
+void TMainForm::ShowFirstSteps() {
+  clientArea_->SetHint(OpenWindows() != 0 ? QString()
+                                          : tr("Tekan F3 untuk memilih metode dan fungsi,\n"
+                                               "lalu F9 untuk memulai visualisasi.\n"
+                                               "F1 membuka buku materi."));
 }
 
 void TMainForm::CreateActions() {
@@ -136,6 +153,7 @@ void TMainForm::CreateActions() {
   Presentasi1 = add(Tutorial1, QStringLiteral("&Presentasi"), Qt::CTRL | Qt::Key_P,
                     &TMainForm::Presentasi1Click);
   Referensi1 = add(Tutorial1, QStringLiteral("&Daftar Acuan"), {}, &TMainForm::Referensi1Click);
+  Bantuan1 = add(Tutorial1, tr("&Bantuan"), Qt::Key_F1, &TMainForm::Bantuan1Click);
 
   EksekusiMetode1 = bar->addMenu(QStringLiteral(" &Visualisasi"));
   parameter = add(EksekusiMetode1, QStringLiteral("&Parameter..."), Qt::Key_F3,
@@ -164,6 +182,7 @@ void TMainForm::CreateActions() {
 
   Program1 = bar->addMenu(QStringLiteral(" &Program"));
   Tentang1 = add(Program1, QStringLiteral("&Tentang"), {}, &TMainForm::Tentang1Click);
+  Kembalikan1 = add(Program1, tr("&Kembalikan Pengaturan Awal"), {}, &TMainForm::Kembalikan1Click);
   Program1->addSeparator();  // N1
   Keluar1 = add(Program1, QStringLiteral("Keluar"), Qt::ALT | Qt::Key_F4, &TMainForm::Keluar1Click);
 }
@@ -354,7 +373,10 @@ void TMainForm::parameterClick() {
   });
 }
 
-void TMainForm::PilihanClick() { OptionForm().exec(); }
+void TMainForm::PilihanClick() {
+  OptionForm().exec();
+  KeepOptions();
+}
 
 void TMainForm::Mulai1Click() {
   engine_.Mulai1Click();
@@ -414,10 +436,14 @@ void TMainForm::Reset1Click() {
 
 void TMainForm::TutupJendelaClick() {
   WhenStepReturned([this] {
-    if (!TutupJendela->isEnabled() || !runWindows_->CloseAll()) return;
+    if (!TutupJendela->isEnabled()) return;
+    // The sizes the user gave go with the windows: kept for the next run.
+    SaveSettings();
+    if (!runWindows_->CloseAll()) return;
     SetMethodLabel(QString());
     Panel1->Clear();
     Apply(Transition::CloseAll);
+    ShowFirstSteps();
   });
 }
 
@@ -436,6 +462,10 @@ void TMainForm::TampilanProyektorClick() {
   clientArea_->setHorizontalScrollBarPolicy(bars);
   clientArea_->setVerticalScrollBarPolicy(bars);
   runWindows_->SetZoom(zoom);
+  if (settings_ && settings_->values.projector != TampilanProyektor->isChecked()) {
+    settings_->values.projector = TampilanProyektor->isChecked();
+    settings_->Save();
+  }
 }
 
 void TMainForm::GrafikKonvergensiClick() { runWindows_->ShowConvergence(); }
@@ -460,6 +490,7 @@ void TMainForm::Jendela1Click() {
 void TMainForm::Keluar1Click() {
   engine_.Pnl.Running = false;
   WhenStepReturned([this] {
+    SaveSettings();
     if (helpForm_) helpForm_->close();
     QCoreApplication::quit();
   });
@@ -473,9 +504,152 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     driver_->Defer([this] { close(); });
     return;
   }
+  SaveSettings();
   // The help window is a window of its own; it goes with the program.
   if (helpForm_) helpForm_->close();
   event->accept();
+}
+
+// --- Settings ---
+
+void TMainForm::UseSettings(Settings* settings) {
+  settings_ = settings;
+  if (!settings_) return;
+  const SettingValues& v = settings_->values;
+  if (v.lastRun) engine_.Pnl = *v.lastRun;
+  engine_.SamplingStep = RoundToReal48(v.options.samplingStep);
+  runWindows_->SetUserSizes(v.runSizes);
+  if (v.projector != TampilanProyektor->isChecked()) {
+    TampilanProyektor->setChecked(v.projector);
+    TampilanProyektorClick();
+  }
+  if (!settings_->Problem().isEmpty()) Panel1->ShowMessage(settings_->Problem());
+}
+
+OptionValues TMainForm::CurrentOptions() const {
+  OptionValues o = settings_ ? settings_->values.options : OptionValues{};
+  if (OpenWindows() == 0) {
+    o.samplingStep = engine_.SamplingStep;
+    return o;
+  }
+  o.numberWidth = engine_.Table.NumberWidth;
+  o.numberDecimals = engine_.Table.NumberDecimals;
+  o.speed = engine_.Chart.ChartDelay;
+  o.samplingStep = engine_.SamplingStep;
+  if (const TGraphForm* graph = runWindows_->Graph()) {
+    const Viewport& view = graph->View();
+    o.scaleX = view.ScaleX;
+    o.scaleY = view.ScaleY;
+    o.centerX = view.CenterX;
+    o.centerY = view.CenterY;
+  }
+  return o;
+}
+
+// As the options dialog applies them, the view through the graph's one rebuild.
+void TMainForm::ApplyOptions(const OptionValues& o) {
+  engine_.Table.NumberWidth = o.numberWidth;
+  engine_.Table.NumberDecimals = o.numberDecimals;
+  engine_.Chart.ChartDelay = o.speed;
+  engine_.SamplingStep = RoundToReal48(o.samplingStep);
+  if (optionForm_) optionForm_->SetSpeed(o.speed);
+  if (TGraphForm* graph = runWindows_->Graph()) {
+    graph->SetDelayFactor(o.speed);
+    graph->SetCenterX(o.centerX);
+    graph->SetCenterY(o.centerY);
+    graph->SetScaleX(o.scaleX);
+    graph->SetScaleY(o.scaleY);
+    ShowScales(graph->ScaleX(), graph->ScaleY());
+    graph->ClearPlot();
+    graph->RedrawGraph();
+    graph->RepaintWindow();
+  }
+}
+
+void TMainForm::KeepOptions() {
+  if (!settings_) return;
+  const OptionValues o = CurrentOptions();
+  if (o == settings_->values.options) return;
+  settings_->values.options = o;
+  settings_->Save();
+}
+
+void TMainForm::SaveSettings() {
+  if (!settings_) return;
+  SettingValues& v = settings_->values;
+  v.options = CurrentOptions();
+  v.projector = TampilanProyektor->isChecked();
+  v.mainGeometry = saveGeometry();
+  v.mainState = saveState();
+  v.runSizes = runWindows_->UserSizes();
+  if (helpForm_) {
+    v.helpGeometry = helpForm_->saveGeometry();
+    v.helpZoomStep = helpForm_->ZoomStep();
+  }
+  settings_->Save();
+}
+
+// Each window goes back to what it was at the program's first start; a running step holds
+// the windows until it has returned.
+void TMainForm::Kembalikan1Click() {
+  WhenStepReturned([this] {
+    const SettingValues defaults;
+    ApplyOptions(defaults.options);
+    if (TampilanProyektor->isChecked()) {
+      TampilanProyektor->setChecked(false);
+      TampilanProyektorClick();
+    }
+    runWindows_->SetUserSizes({});
+    runWindows_->PlaceWindows();
+    if (helpForm_) helpForm_->RestoreDefaults();
+    if (isVisible()) showMaximized();
+    if (settings_) settings_->RestoreDefaults();
+    Panel1->ShowMessage(tr("Semua pengaturan kembali ke nilai awalnya."));
+  });
+}
+
+// --- Help ---
+
+namespace {
+
+QString MethodPage(TMetode m) {
+  switch (m) {
+    case mtBagidua: return QStringLiteral("bagidua.html");
+    case mtRegulaFalsi: return QStringLiteral("regulafalsi.html");
+    case mtModRegulaFalsi: return QStringLiteral("modregulafalsi.html");
+    case mtLelaranLangsung: return QStringLiteral("lelaranlangsung.html");
+    case mtNewtonRaphson: return QStringLiteral("newton.html");
+    case mtSecant: return QStringLiteral("secant.html");
+    case mtBerurutan: return QStringLiteral("mode.html#berurutan");
+    case mtSemua: return QStringLiteral("mode.html#semua");
+  }
+  return QStringLiteral("index.html");
+}
+
+}  // namespace
+
+QString TMainForm::HelpPage() const {
+  const QWidget* front = QApplication::activeModalWidget();
+  if (!front) front = QApplication::activeWindow();
+  if (front) {
+    if (front == inputForm_.get()) return QStringLiteral("pemakaian.html#parameter");
+    if (front == optionForm_.get()) return QStringLiteral("pemakaian.html#pilihan");
+    if (front == samplingForm_.get()) return QStringLiteral("pemakaian.html#selang");
+    if (front == apreForm_.get()) return QStringLiteral("pemakaian.html#apresiasi");
+  }
+  if (OpenWindows() == 0) return QStringLiteral("pemakaian.html#singkat");
+  const QMdiSubWindow* active = clientArea_->activeSubWindow();
+  if (active && active == runWindows_->ConvergenceFrame())
+    return QStringLiteral("pemakaian.html#konvergensi");
+  return MethodPage(engine_.Pnl.Method);
+}
+
+void TMainForm::Bantuan1Click() { HelpForm().ShowPage(HelpPage()); }
+
+// The dialogs hold the main window only, so that the book can be read beside them.
+void TMainForm::AddHelpKey(QWidget& window) {
+  window.addAction(Bantuan1);
+  window.setWindowModality(Qt::WindowModal);
 }
 
 // --- Scale boxes ---
@@ -525,7 +699,18 @@ void TMainForm::ShowScales(std::int16_t scaleX, std::int16_t scaleY) {
 std::uint8_t TMainForm::OpenWindows() const { return runWindows_->OpenWindows(); }
 
 void TMainForm::CreateRunWindows() {
+  const bool created = OpenWindows() == 0;
   runWindows_->Create();
+  if (settings_) {
+    // New windows take the options kept, where they would otherwise start from their defaults.
+    if (created) ApplyOptions(settings_->values.options);
+    TPNL confirmed = engine_.Pnl;
+    confirmed.Running = false;
+    confirmed.ErrorStop = false;
+    settings_->values.lastRun = confirmed;
+    settings_->Save();
+  }
+  ShowFirstSteps();
   ShowCommandStates();
 }
 
@@ -543,17 +728,28 @@ T& OnFirstUse(std::unique_ptr<T>& window, QWidget* parent) {
 
 TAboutBox& TMainForm::AboutBox() { return OnFirstUse(aboutBox_, this); }
 TApreForm& TMainForm::ApreForm() {
-  if (!apreForm_) apreForm_ = std::make_unique<TApreForm>(data_, *boxes_, this);
+  if (!apreForm_) {
+    apreForm_ = std::make_unique<TApreForm>(data_, *boxes_, this);
+    AddHelpKey(*apreForm_);
+  }
   return *apreForm_;
 }
 THelpForm& TMainForm::HelpForm() {
-  if (!helpForm_) helpForm_ = std::make_unique<THelpForm>(data_);
+  if (!helpForm_) {
+    helpForm_ = std::make_unique<THelpForm>(data_);
+    if (settings_) {
+      helpForm_->restoreGeometry(settings_->values.helpGeometry);
+      helpForm_->SetZoomStep(settings_->values.helpZoomStep);
+    }
+    helpForm_->SetChanged([this] { SaveSettings(); });
+  }
   return *helpForm_;
 }
 TInputForm& TMainForm::InputForm() {
   if (!inputForm_) {
     inputForm_ = std::make_unique<TInputForm>(
         engine_, *this, [this]() -> TSamplingForm& { return SamplingForm(); }, this);
+    AddHelpKey(*inputForm_);
   }
   return *inputForm_;
 }
@@ -561,10 +757,18 @@ TOptionForm& TMainForm::OptionForm() {
   if (!optionForm_) {
     optionForm_ = std::make_unique<TOptionForm>(
         engine_, *this, [this] { return runWindows_->Graph(); }, this);
+    AddHelpKey(*optionForm_);
+    if (settings_) optionForm_->SetSpeed(settings_->values.options.speed);
   }
   return *optionForm_;
 }
 TReferensi& TMainForm::Referensi() { return OnFirstUse(referensi_, this); }
-TSamplingForm& TMainForm::SamplingForm() { return OnFirstUse(samplingForm_, this); }
+TSamplingForm& TMainForm::SamplingForm() {
+  if (!samplingForm_) {
+    samplingForm_ = std::make_unique<TSamplingForm>(this);
+    AddHelpKey(*samplingForm_);
+  }
+  return *samplingForm_;
+}
 
 }  // namespace veldar

@@ -28,6 +28,10 @@ void SetAutoSizeLabel(QLabel& label, const QString& text, int height) {
 }
 
 StatusPanel::StatusPanel(QWidget* parent) : BevelPanel(kSilver, Bevel::Lowered, Bevel::Lowered, parent) {
+  // The bar is silver on any desktop, so its text is black on any desktop too.
+  QPalette black = palette();
+  black.setColor(QPalette::WindowText, Qt::black);
+  setPalette(black);
   setFont(StatusFont());
   for (QLabel*& label : L) {
     label = new QLabel(this);
@@ -42,6 +46,10 @@ StatusPanel::StatusPanel(QWidget* parent) : BevelPanel(kSilver, Bevel::Lowered, 
   L[5]->setAutoFillBackground(true);
   LKState = new QLabel(this);
   SetAutoSizeLabel(*LKState, QString(), kLabelHeight);
+  Message = new QLabel(this);
+  Message->setPalette(opaque);
+  Message->setAutoFillBackground(true);
+  Message->hide();
   Layout();
 }
 
@@ -64,10 +72,25 @@ void StatusPanel::Layout() {
                       kBevel3.height() * z);
   LKState->move(kKStateX * z, kLabelTop * z);
   SetAutoSizeLabel(*LKState, LKState->text(), kLabelHeight * z);
+  Message->setGeometry(kLabelX[0] * z, kLabelTop * z, std::max(0, width() - 2 * kLabelX[0] * z),
+                       kLabelHeight * z);
+}
+
+void StatusPanel::resizeEvent(QResizeEvent* event) {
+  BevelPanel::resizeEvent(event);
+  Layout();
+}
+
+void StatusPanel::ShowMessage(const QString& text) {
+  Message->setText(text);
+  Message->setToolTip(text);
+  Message->setVisible(!text.isEmpty());
+  Message->raise();
 }
 
 void StatusPanel::SetStatus(int label, const QString& text) {
   if (label < 1 || label > 6) return;
+  if (!text.isEmpty()) Message->hide();
   SetAutoSizeLabel(*L[label - 1], text, kLabelHeight * zoom_);
 }
 
@@ -82,6 +105,7 @@ void StatusPanel::RepaintStatus(int firstLabel, int lastLabel) {
 void StatusPanel::Clear() {
   for (QLabel* label : L) SetAutoSizeLabel(*label, QString(), kLabelHeight * zoom_);
   SetKState(QString());
+  Message->hide();
 }
 
 }  // namespace veldar

@@ -43,6 +43,8 @@ QFont LabelFont(bool bold) {
 
 QFont CommentFont() { return LabelFont(true); }
 
+QString CreatedCaption() { return QStringLiteral("fungsi f(x) = .."); }
+
 }  // namespace
 
 TGraphForm::TGraphForm(Engine& engine, QWidget* parent)
@@ -52,7 +54,7 @@ TGraphForm::TGraphForm(Engine& engine, QWidget* parent)
       tickFont_(CanvasFont(8, false, false)),
       markFont_(CanvasFont(11, false, false)) {
   setObjectName(QStringLiteral("GraphForm"));
-  setWindowTitle(QStringLiteral("fungsi f(x) = .."));
+  setWindowTitle(CreatedCaption());
   // The buffer covers the whole client area, so Qt need not erase anything first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   QPalette black = palette();
@@ -227,7 +229,7 @@ void TGraphForm::ResetGraphContent() {
 }
 
 void TGraphForm::ShowBlank() {
-  ApplyLook(*this, {false, IconPath(QStringLiteral("blank.png")), QString(), LookState::Minimised});
+  ApplyLook(*this, {false, IconPath(QStringLiteral("blank.png")), CreatedCaption(), LookState::Minimised});
 }
 
 // The caption stays as the run setup wrote it.

@@ -127,7 +127,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   // (a display, not a user change).
   void SetScaleDisplay(std::function<void(std::int16_t, std::int16_t)> show);
 
-  // Idle look (mode Semua): disabled, blank icon, no caption, minimised.
+  // Idle look (mode Semua): disabled, blank icon, the caption it was made with, minimised.
   void ShowBlank();
   // Live look: enabled, the program's icon, normal size; the caption is left alone.
   void ShowActive();

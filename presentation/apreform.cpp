@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/contrast.h"
 #include "forms/dialogframe.h"
 #include "forms/fonts.h"
 #include "forms/messageboxes.h"
@@ -31,10 +32,12 @@ QPushButton* Button(QWidget* parent, const QString& text, QRect place, const QFo
   auto* button = new QPushButton(text, parent);
   button->setGeometry(place);
   button->setFont(font);
-  // Black while enabled; a disabled button keeps the style's grey text.
+  // Black while enabled, unless the desktop's buttons are dark; a disabled button keeps the
+  // style's grey text.
   QPalette palette = button->palette();
-  palette.setColor(QPalette::Active, QPalette::ButtonText, Qt::black);
-  palette.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::black);
+  const QColor black = Readable(Qt::black, palette.color(QPalette::Button));
+  palette.setColor(QPalette::Active, QPalette::ButtonText, black);
+  palette.setColor(QPalette::Inactive, QPalette::ButtonText, black);
   button->setPalette(palette);
   return button;
 }

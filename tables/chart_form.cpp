@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QValueAxis>
 
+#include "forms/contrast.h"
 #include "forms/fonts.h"
 #include "forms/panel.h"
 #include "forms/picture.h"
@@ -175,7 +176,8 @@ void TChartForm::BuildLegend() {
     label->setObjectName(QStringLiteral("Label%1").arg(n++));
     label->setFont(labelFont);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::WindowText,
+                     Readable(Qt::black, GroupBox1->palette().color(QPalette::Window)));
     label->setPalette(palette);
     label->adjustSize();
     label->move(12, l.top);
@@ -205,6 +207,8 @@ void TChartForm::Pause(std::int32_t ms) {
   WaitAnswering(WaitClock::now() + std::chrono::milliseconds(ms),
                 [this] { return engine_.Pnl.Running; });
 }
+
+void TChartForm::ShowBlank() { ShowBlankLook(tr("Kemangkusan antar Metode")); }
 
 void TChartForm::ShowActive() {
   ApplyLook(*this, {true, IconPath(QStringLiteral("diagram.png")), std::nullopt, LookState::Normal});

@@ -4,6 +4,7 @@
 // numbers and the two bar colours.
 #pragma once
 
+#include <QCoreApplication>
 #include <QSize>
 
 #include "engine/engine.h"
@@ -24,6 +25,8 @@ namespace veldar {
 class BevelPanel;
 
 class TChartForm final : public ResultWindow, public ChartPort {
+  Q_DECLARE_TR_FUNCTIONS(veldar::TChartForm)
+
  public:
   static constexpr QSize ClientSize{712, 442};
   static constexpr QSize ChartSize{526, 347};
@@ -38,8 +41,8 @@ class TChartForm final : public ResultWindow, public ChartPort {
   // Answers input while it waits, and ends once the run has stopped.
   void Pause(std::int32_t ms) override;
 
-  // Idle look: disabled, blank icon, no caption, minimised.
-  void ShowBlank() { ShowBlankLook(); }
+  // Idle look: disabled, blank icon, its own name, minimised.
+  void ShowBlank();
   // Live look: enabled, its icon, the normal state; the caption stays.
   void ShowActive();
   // On activation in its frame a minimised chart comes back in the normal state.

@@ -76,7 +76,9 @@ TEST_F(MainFormTest, MenuItemsHaveTheirCaptionsShortcutsAndStartStates) {
       {&TMainForm::TampilanProyektor, "Tampilan Pro&yektor", "", true},
       {&TMainForm::Pilihan, "P&ilihan...", "Ctrl+O", false},
       {&TMainForm::GrafikKonvergensi, "Grafik &Konvergensi", "Ctrl+K", false},
+      {&TMainForm::Bantuan1, "&Bantuan", "F1", true},
       {&TMainForm::Tentang1, "&Tentang", "", true},
+      {&TMainForm::Kembalikan1, "&Kembalikan Pengaturan Awal", "", true},
       {&TMainForm::Keluar1, "Keluar", "Alt+F4", true},
   };
   for (const MenuRow& row : rows) {
@@ -98,12 +100,13 @@ QStringList Entries(const QWidget* menu) {
 TEST_F(MainFormTest, MenusHoldTheirItemsInOrder) {
   EXPECT_EQ(Entries(form.menuBar()),
             QStringList({"&Apresiasi ", " &Tutorial ", " &Visualisasi", " &Program"}));
-  EXPECT_EQ(Entries(form.Tutorial1), QStringList({"&Presentasi", "&Daftar Acuan"}));
+  EXPECT_EQ(Entries(form.Tutorial1), QStringList({"&Presentasi", "&Daftar Acuan", "&Bantuan"}));
   EXPECT_EQ(Entries(form.EksekusiMetode1),
             QStringList({"&Parameter...", "-", "M&ulai", "He&ntikan", "Satu Lan&gkah", "&Reset", "-",
                          "Tabel &Lelaran", "&Tutup Semua Jendela", "Tampilan Pro&yektor", "-",
                          "P&ilihan...", "Grafik &Konvergensi"}));
-  EXPECT_EQ(Entries(form.Program1), QStringList({"&Tentang", "-", "Keluar"}));
+  EXPECT_EQ(Entries(form.Program1),
+            QStringList({"&Tentang", "&Kembalikan Pengaturan Awal", "-", "Keluar"}));
 }
 
 TEST_F(MainFormTest, ToolBarButtonsSitAtTheirPlacesWithTheirHints) {

@@ -89,13 +89,17 @@ TEST_F(RunWindowsTest, TheRegistryCreatesTheWindowsOnceAndAttachesThem) {
   EXPECT_EQ(form.ClientArea()->subWindowList().size(), 5);
 }
 
+// By RunWindow: graph, table, table6, chart.
+const char* const kIdleCaptions[kRunWindowCount] = {"fungsi f(x) = ..", "Tabel Lelaran",
+                                                    "Tabel Perbandingan", "Kemangkusan antar Metode"};
+
 struct ModeLooks {
   TMetode method;
   bool live[kRunWindowCount];  // by RunWindow: graph, table, table6, chart
 };
 
 // Each confirmation makes every window live or idle by the run's mode; an idle window is
-// disabled, untitled and minimised.
+// disabled and minimised under its own name.
 TEST_F(RunWindowsTest, TheModeGivesEachWindowItsLook) {
   const ModeLooks modes[] = {
       {mtSemua, {false, true, false, true}},
@@ -112,11 +116,11 @@ TEST_F(RunWindowsTest, TheModeGivesEachWindowItsLook) {
       EXPECT_EQ(frame->isEnabled(), mode.live[kind]);
       if (!mode.live[kind]) {
         EXPECT_TRUE(frame->isMinimized());
-        EXPECT_TRUE(frame->windowTitle().isEmpty());
+        EXPECT_EQ(frame->windowTitle(), kIdleCaptions[kind]) << "the minimised window says what it is";
       }
     }
-    EXPECT_EQ(form.Runs().Frame(rwTable)->windowTitle().isEmpty(), !mode.live[rwTable]);
-    EXPECT_EQ(form.Runs().Frame(rwTable6)->windowTitle().isEmpty(), !mode.live[rwTable6]);
+    EXPECT_EQ(form.Runs().Frame(rwTable)->windowTitle(), "Tabel Lelaran");
+    EXPECT_EQ(form.Runs().Frame(rwTable6)->windowTitle(), "Tabel Perbandingan");
     if (mode.live[rwGraph]) {
       EXPECT_FALSE(form.Runs().Frame(rwGraph)->isMinimized());
     }
