@@ -704,10 +704,13 @@ void TMainForm::CreateRunWindows() {
   if (settings_) {
     // New windows take the options kept, where they would otherwise start from their defaults.
     if (created) ApplyOptions(settings_->values.options);
+    // A run of a typed formula is not one of the catalogue's: the run kept stays the one before.
     TPNL confirmed = engine_.Pnl;
-    confirmed.Running = false;
-    confirmed.ErrorStop = false;
-    settings_->values.lastRun = confirmed;
+    if (!confirmed.TypedF && !confirmed.TypedG) {
+      confirmed.Running = false;
+      confirmed.ErrorStop = false;
+      settings_->values.lastRun = confirmed;
+    }
     settings_->Save();
   }
   ShowFirstSteps();
