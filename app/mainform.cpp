@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,6 +39,7 @@
 #include "setup/inputform.h"
 #include "setup/optionform.h"
 #include "setup/samplingform.h"
+#include "tables/chart_form.h"
 #include "tables/table6_form.h"
 #include "tables/table_form.h"
 
@@ -48,6 +50,8 @@ namespace {
 const QColor kGray(112, 112, 112);
 constexpr int kToolBarHeight = 37;
 constexpr int kMethodHeight = 23;  // LMetode, 7 pixels below the tool bar's top
+// How much the tool bar and the status bar together grow for each unit of zoom.
+constexpr int kBarsGrowth = kMethodHeight + 25;
 
 const QString kHentikan = QStringLiteral("He&ntikan");
 const QString kLanjutkan = QStringLiteral("La&njutkan");
@@ -256,11 +260,26 @@ void TMainForm::SetMethodLabel(const QString& text) {
 // Keeps the method name flush right in the tool bar, 10 pixels from its right edge.
 void TMainForm::FormResize() {
   LMetode->resize(LMetode->text().isEmpty() ? 0 : LMetode->sizeHint().width(),
-                  kMethodHeight * Zoom());
+                  Scaled(kMethodHeight, Zoom()));
   LMetode->move(Panel2->width() - (LMetode->width() + 10), 7);
 }
 
-int TMainForm::Zoom() const { return TampilanProyektor->isChecked() ? ProjectorZoom : 1; }
+// The graph window and the error chart at their created sizes must fit the client area that is
+// left once the tool bar and the status bar have grown.
+double TMainForm::ProjectorFactor() const {
+  const QSize room = zoom_ > 1 ? clientArea_->size() + QSize(0, Scaled(kBarsGrowth, zoom_ - 1))
+                               : clientArea_->size();
+  QSize frame;
+  if (const TChartForm* chart = runWindows_->Chart()) {
+    frame = OuterSizeHolding(*chart) - chart->size();
+  } else {
+    const QStyle* style = clientArea_->style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    frame = QSize(2 * border, style->pixelMetric(QStyle::PM_TitleBarHeight) + border);
+  }
+  return ProjectorZoomFor(room, kBarsGrowth,
+                          {{TGraphForm::CreatedSize, QSize()}, {TChartForm::ClientSize, frame}});
+}
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Panel2 && event->type() == QEvent::Resize) FormResize();
@@ -447,12 +466,16 @@ void TMainForm::TutupJendelaClick() {
   });
 }
 
-// The run windows and the status bar at twice their size, or back; the tool bar grows to hold
-// the method name. A setting, so also inside a step: the graph window rebuilds its picture.
+// The run windows and the status bar at the factor that fits the client area, or back; the
+// tool bar grows to hold the method name. A setting, so also inside a step: the graph window
+// rebuilds its picture.
 void TMainForm::TampilanProyektorClick() {
-  const int zoom = Zoom();
+  // The factor fits the client area as it is now, also just after a resize of the window.
+  centralWidget()->layout()->activate();
+  zoom_ = TampilanProyektor->isChecked() ? ProjectorFactor() : 1.0;
+  const double zoom = zoom_;
   LMetode->setFont(Zoomed(MethodFont(), zoom));
-  Panel2->setFixedHeight(kToolBarHeight + kMethodHeight * (zoom - 1));
+  Panel2->setFixedHeight(kToolBarHeight + Scaled(kMethodHeight, zoom - 1));
   FormResize();
   Panel1->SetZoom(zoom);
   // The client area takes its new height before the run windows fit themselves into it.

@@ -117,6 +117,11 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   // before any run.
   QString HelpPage() const;
 
+  // --- The projector view ---
+  // Its factor: the largest, up to 2, at which the graph window and the error chart fit the
+  // client area once the tool bar and the status bar have grown; at least 1 1/4.
+  double ProjectorFactor() const;
+
   // --- The run windows ---
   RunWindows& Runs() { return *runWindows_; }
   QMdiArea* ClientArea() const;
@@ -188,7 +193,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void CreateActions();
   void CreateToolBar();
   void FormResize();
-  int Zoom() const;
+  double Zoom() const { return zoom_; }
   void Apply(Transition t);
   void ShowCommandStates();
   void ShowPaused();
@@ -220,6 +225,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   std::unique_ptr<StepDriver> driver_;
   HintedMdiArea* clientArea_ = nullptr;
   Settings* settings_ = nullptr;
+  double zoom_ = 1;
   std::unique_ptr<RunWindows> runWindows_;
   GraphScales* scalesStandIn_ = nullptr;
   QString shownScaleX_ = QStringLiteral("50");

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 
 #include "forms/glyphs.h"
+#include "forms/zoom.h"
 #include "graph/graph_form.h"
 #include "tables/chart_form.h"
 #include "tables/convergence_form.h"
@@ -74,8 +75,8 @@ void RunWindows::Create() {
     engine_.SetIterateObserver(convergence);
     engine_.RunWindowsCreated();
     given_ = {};
-    if (userSizes_.graph) ResizeOuter(*graph, *userSizes_.graph * zoom_);
-    if (userSizes_.convergence) convergence_->SettleAt(*userSizes_.convergence * zoom_);
+    if (userSizes_.graph) ResizeOuter(*graph, Scaled(*userSizes_.graph, zoom_));
+    if (userSizes_.convergence) convergence_->SettleAt(Scaled(*userSizes_.convergence, zoom_));
     convergenceGiven_ = convergence_->NormalSize();
   }
   open_ = 15;
@@ -89,7 +90,7 @@ void RunWindows::SetUserSizes(const RunWindowSizes& sizes) { userSizes_ = sizes;
 
 RunWindowSizes RunWindows::UserSizes() const {
   RunWindowSizes sizes = userSizes_;
-  const auto atOne = [this](QSize s) { return QSize(s.width() / zoom_, s.height() / zoom_); };
+  const auto atOne = [this](QSize s) { return Unscaled(s, zoom_); };
   if (const RunWindowFrame* graph = frames_[rwGraph]; graph && !AsGiven(rwGraph)) {
     sizes.graph = atOne(graph->NormalSize());
   }
@@ -130,11 +131,15 @@ void RunWindows::PlaceWindows(bool all) {
   const QSize chart = frames_[rwChart]->NormalSize();
   const QSize picture = semua ? chart : graph;
   // The iteration table: the width of its columns, or the user's size.
-  const int columns = engine_.Table.MaxTableWidth > 0 ? engine_.Table.MaxTableWidth * zoom_
-                                                      : TTableForm::CreatedSize.width() * zoom_;
-  QSize table(std::min(columns, room.width()),
-              std::max(TTableForm::CreatedSize.height() * zoom_, picture.height()));
-  if (userSizes_.table) table = *userSizes_.table * zoom_;
+  const int columns = Scaled(engine_.Table.MaxTableWidth > 0 ? engine_.Table.MaxTableWidth
+                                                              : TTableForm::CreatedSize.width(),
+                             zoom_);
+  // As wide as its columns need, within the room beside the picture while that room takes the
+  // table's least width, else within the client area.
+  const int beside = room.width() - picture.width();
+  QSize table(std::min(columns, beside >= Scaled(TTableForm::SmallestWidth, zoom_) ? beside : room.width()),
+              std::max(Scaled(TTableForm::CreatedSize.height(), zoom_), picture.height()));
+  if (userSizes_.table) table = Scaled(*userSizes_.table, zoom_);
   const QSize table6 = frames_[rwTable6]->NormalSize();
   // Right of the picture where it fits, else against the client area's right edge.
   const auto besidePicture = [&](QSize s) {
@@ -168,7 +173,7 @@ void RunWindows::ShowModeLooks() {
   if (TChartForm* chart = Chart()) semua ? chart->ShowActive() : chart->ShowBlank();
 }
 
-void RunWindows::SetZoom(int zoom) {
+void RunWindows::SetZoom(double zoom) {
   if (zoom == zoom_) return;
   // The places at the zoom of 1 come back when the projector view is turned off.
   if (zoom_ == 1) {

@@ -64,8 +64,8 @@ class RunWindows {
   void PlaceWindows(bool all = true);
 
   // The projector view: every window at `zoom` times its size, now and when created.
-  void SetZoom(int zoom);
-  int Zoom() const { return zoom_; }
+  void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
 
   // The windows; null while they do not exist.
   TGraphForm* Graph() const;
@@ -99,7 +99,7 @@ class RunWindows {
   // Closed frames not yet freed; they go with this owner at the latest.
   std::vector<QPointer<RunWindowFrame>> freeing_;
   std::uint8_t open_ = 0;
-  int zoom_ = 1;
+  double zoom_ = 1;
   RunWindowSizes userSizes_;
   std::array<QRect, kRunWindowCount> given_{};
   QSize convergenceGiven_;

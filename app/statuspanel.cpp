@@ -53,7 +53,7 @@ StatusPanel::StatusPanel(QWidget* parent) : BevelPanel(kSilver, Bevel::Lowered, 
   Layout();
 }
 
-void StatusPanel::SetZoom(int zoom) {
+void StatusPanel::SetZoom(double zoom) {
   if (zoom == zoom_) return;
   zoom_ = zoom;
   setFont(Zoomed(StatusFont(), zoom_));
@@ -62,18 +62,17 @@ void StatusPanel::SetZoom(int zoom) {
 
 // Every place at the zoom; each label takes the width of its text in the font of the zoom.
 void StatusPanel::Layout() {
-  const int z = zoom_;
-  setFixedHeight(kHeight * z);
+  const auto z = [this](int length) { return Scaled(length, zoom_); };
+  setFixedHeight(z(kHeight));
   for (int i = 0; i < 6; ++i) {
-    L[i]->move(kLabelX[i] * z, kLabelTop * z);
-    SetAutoSizeLabel(*L[i], L[i]->text(), kLabelHeight * z);
+    L[i]->move(z(kLabelX[i]), z(kLabelTop));
+    SetAutoSizeLabel(*L[i], L[i]->text(), z(kLabelHeight));
   }
-  Bevel3->setGeometry(kBevel3.x() * z, kBevel3.y() * z, kBevel3.width() * z,
-                      kBevel3.height() * z);
-  LKState->move(kKStateX * z, kLabelTop * z);
-  SetAutoSizeLabel(*LKState, LKState->text(), kLabelHeight * z);
-  Message->setGeometry(kLabelX[0] * z, kLabelTop * z, std::max(0, width() - 2 * kLabelX[0] * z),
-                       kLabelHeight * z);
+  Bevel3->setGeometry(z(kBevel3.x()), z(kBevel3.y()), z(kBevel3.width()), z(kBevel3.height()));
+  LKState->move(z(kKStateX), z(kLabelTop));
+  SetAutoSizeLabel(*LKState, LKState->text(), z(kLabelHeight));
+  Message->setGeometry(z(kLabelX[0]), z(kLabelTop), std::max(0, width() - 2 * z(kLabelX[0])),
+                       z(kLabelHeight));
 }
 
 void StatusPanel::resizeEvent(QResizeEvent* event) {
@@ -91,11 +90,11 @@ void StatusPanel::ShowMessage(const QString& text) {
 void StatusPanel::SetStatus(int label, const QString& text) {
   if (label < 1 || label > 6) return;
   if (!text.isEmpty()) Message->hide();
-  SetAutoSizeLabel(*L[label - 1], text, kLabelHeight * zoom_);
+  SetAutoSizeLabel(*L[label - 1], text, Scaled(kLabelHeight, zoom_));
 }
 
 void StatusPanel::SetKState(const QString& text) {
-  SetAutoSizeLabel(*LKState, text, kLabelHeight * zoom_);
+  SetAutoSizeLabel(*LKState, text, Scaled(kLabelHeight, zoom_));
 }
 
 void StatusPanel::RepaintStatus(int firstLabel, int lastLabel) {
@@ -103,7 +102,7 @@ void StatusPanel::RepaintStatus(int firstLabel, int lastLabel) {
 }
 
 void StatusPanel::Clear() {
-  for (QLabel* label : L) SetAutoSizeLabel(*label, QString(), kLabelHeight * zoom_);
+  for (QLabel* label : L) SetAutoSizeLabel(*label, QString(), Scaled(kLabelHeight, zoom_));
   SetKState(QString());
   Message->hide();
 }

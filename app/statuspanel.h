@@ -28,7 +28,7 @@ class StatusPanel final : public BevelPanel {
 
   // The projector view: the bar, its labels with their font and places, and the bevel line at
   // `zoom` times their size.
-  void SetZoom(int zoom);
+  void SetZoom(double zoom);
 
   // --- Controls, named as in the window's layout ---
   std::array<QLabel*, 6> L{};     // L1 .. L6 at x = 8, 158, ... 758
@@ -42,7 +42,7 @@ class StatusPanel final : public BevelPanel {
  private:
   void Layout();
 
-  int zoom_ = 1;
+  double zoom_ = 1;
 };
 
 // Labels size themselves to their text; an empty one takes no room.

@@ -126,8 +126,8 @@ void TApreForm::showEvent(QShowEvent* event) {
   });
 }
 
-void TApreForm::SetZoom(int zoom) {
-  zoom_ = std::clamp(zoom, 1, ProjectorZoom);
+void TApreForm::SetZoom(double zoom) {
+  zoom_ = std::clamp(zoom, 1.0, ProjectorZoom);
   scale_ = zoom_;
   if (zoom_ > 1) {
     // As large as the zoom asks, unless the screen is smaller.

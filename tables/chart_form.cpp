@@ -83,7 +83,7 @@ TChartForm::TChartForm(Engine& engine, QWidget* parent)
   setFixedSize(ClientSize);
 }
 
-void TChartForm::SetZoom(int zoom) {
+void TChartForm::SetZoom(double zoom) {
   if (zoom == zoom_) return;
   zoom_ = zoom;
   setFont(Zoomed(SystemFont(16), zoom_));
@@ -93,7 +93,7 @@ void TChartForm::SetZoom(int zoom) {
     axis->setTitleFont(Zoomed(AxisTitleFont(), zoom_));
     axis->setLabelsFont(Zoomed(AxisLabelsFont(), zoom_));
   }
-  setFixedSize(ClientSize * zoom_);
+  setFixedSize(Scaled(ClientSize, zoom_));
   ResizeOuter(*this, OuterSizeHolding(*this));
 }
 

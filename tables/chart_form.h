@@ -49,7 +49,7 @@ class TChartForm final : public ResultWindow, public ChartPort {
   void FormActivate();
 
   // The projector view: the window, its chart and legend at `zoom` times their size.
-  void SetZoom(int zoom);
+  void SetZoom(double zoom);
 
   // The bars as shown: series 0 the absolute errors, series 1 the relative errors.
   QBarSet* Series(int series) const { return series == 0 ? absolute_ : relative_; }
@@ -81,7 +81,7 @@ class TChartForm final : public ResultWindow, public ChartPort {
   QBarSet* relative_ = nullptr;
   SaveDialog saveDialog_;
   ZoomedLayout layout_;
-  int zoom_ = 1;
+  double zoom_ = 1;
 };
 
 }  // namespace veldar
