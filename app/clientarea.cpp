@@ -1,7 +1,11 @@
 #include "app/clientarea.h"
 
+#include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPaintEvent>
+
+#include <utility>
 
 namespace veldar {
 namespace {
@@ -38,6 +42,23 @@ void HintedMdiArea::paintEvent(QPaintEvent* event) {
   p.setPen(palette().color(QPalette::Text));
   p.setFont(viewport()->font());
   p.drawText(box, Qt::AlignCenter, hint_);
+}
+
+// The client area cycles through its windows while Ctrl is held and activates the one it
+// highlighted when Ctrl is let go; a minimised window, enabled, then comes back.
+bool HintedMdiArea::eventFilter(QObject* object, QEvent* event) {
+  const bool press = event->type() == QEvent::KeyPress;
+  const bool release = event->type() == QEvent::KeyRelease;
+  const int key = press || release ? static_cast<QKeyEvent*>(event)->key() : 0;
+  const bool handled = QMdiArea::eventFilter(object, event);
+  if (press && (key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+      (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier))
+    cycling_ = true;
+  if (release && key == Qt::Key_Control && std::exchange(cycling_, false)) {
+    QMdiSubWindow* active = activeSubWindow();
+    if (active && active->isMinimized() && active->isEnabled()) active->showNormal();
+  }
+  return handled;
 }
 
 }  // namespace veldar

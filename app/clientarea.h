@@ -1,5 +1,6 @@
 // The main window's client area, where the run windows open. While it holds none it shows a
-// short hint, centred, of how to begin.
+// short hint, centred, of how to begin. Ctrl+Tab brings a minimised window it activates back to
+// its normal size.
 #pragma once
 
 #include <QMdiArea>
@@ -19,9 +20,11 @@ class HintedMdiArea final : public QMdiArea {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   QString hint_;
+  bool cycling_ = false;  // Ctrl+Tab pressed, until Ctrl is let go
 };
 
 }  // namespace veldar

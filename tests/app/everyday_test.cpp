@@ -457,3 +457,39 @@ TEST_F(EverydayTest, EverythingFitsASchoolLaptopsScreen) {
 
 }  // namespace
 }  // namespace veldar
+
+namespace veldar {
+namespace {
+
+// Ctrl+Tab, let go, activates the next run window, and one that was minimised comes back to its
+// normal size; an idle window stays minimised.
+TEST_F(EverydayTest, CtrlTabRestoresTheWindowItActivates) {
+  auto s = Start();
+  TMainForm& form = s->form;
+  s->Confirm([](TPNL&) {});
+  QApplication::setActiveWindow(&form);
+  QMdiSubWindow* table = form.Runs().Frame(rwTable);
+  ASSERT_TRUE(table->isMinimized());
+  int restored = 0;
+  for (int i = 0; i < 6 && table->isMinimized(); ++i) {
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+    QTest::keyPress(focus, Qt::Key_Control);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_Tab,
+                    Qt::ControlModifier);
+    QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : &form,
+                      Qt::Key_Control);
+    QApplication::processEvents();
+    QMdiSubWindow* active = form.ClientArea()->activeSubWindow();
+    ASSERT_NE(active, nullptr);
+    if (active->isEnabled()) {
+      EXPECT_FALSE(active->isMinimized()) << active->windowTitle().toStdString();
+      restored += active == table;
+    } else {
+      EXPECT_TRUE(active->isMinimized()) << "idle: " << active->windowTitle().toStdString();
+    }
+  }
+  EXPECT_EQ(restored, 1) << "the minimised table came back";
+}
+
+}  // namespace
+}  // namespace veldar
