@@ -52,4 +52,9 @@ QColor Readable(const QColor& text, const QList<QColor>& grounds, double least) 
   return best;
 }
 
+QColor OwnOrDesktopText(const QColor& own, const QColor& ground, const QColor& desktopText) {
+  if (ContrastRatio(own, ground) >= kReadableContrast) return own;
+  return Readable(desktopText, ground);
+}
+
 }  // namespace veldar

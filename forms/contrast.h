@@ -26,4 +26,8 @@ inline QColor Readable(const QColor& text, const QColor& ground) {
   return Readable(text, QList<QColor>{ground});
 }
 
+// The colour a window gives its text when it reads on the ground; otherwise the desktop's own
+// text colour for that ground, made readable.
+QColor OwnOrDesktopText(const QColor& own, const QColor& ground, const QColor& desktopText);
+
 }  // namespace veldar

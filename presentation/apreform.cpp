@@ -35,7 +35,8 @@ QPushButton* Button(QWidget* parent, const QString& text, QRect place, const QFo
   // Black while enabled, unless the desktop's buttons are dark; a disabled button keeps the
   // style's grey text.
   QPalette palette = button->palette();
-  const QColor black = Readable(Qt::black, palette.color(QPalette::Button));
+  const QColor black = OwnOrDesktopText(Qt::black, palette.color(QPalette::Button),
+                                        palette.color(QPalette::ButtonText));
   palette.setColor(QPalette::Active, QPalette::ButtonText, black);
   palette.setColor(QPalette::Inactive, QPalette::ButtonText, black);
   button->setPalette(palette);

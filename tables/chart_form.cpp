@@ -177,7 +177,8 @@ void TChartForm::BuildLegend() {
     label->setFont(labelFont);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText,
-                     Readable(Qt::black, GroupBox1->palette().color(QPalette::Window)));
+                     OwnOrDesktopText(Qt::black, palette.color(QPalette::Window),
+                                      palette.color(QPalette::WindowText)));
     label->setPalette(palette);
     label->adjustSize();
     label->move(12, l.top);
