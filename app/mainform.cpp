@@ -700,6 +700,7 @@ void TMainForm::ScaleChange(QComboBox* combo, bool xAxis) {
   graph->ClearPlot();
   graph->RedrawGraph();
   graph->RepaintWindow();
+  KeepOptions();
 }
 
 QString& TMainForm::ShownScaleText(const QComboBox* combo) {

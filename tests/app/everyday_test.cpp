@@ -134,6 +134,18 @@ TEST_F(EverydayTest, TheNextProgramRunStartsWithWhatThisOneLeft) {
   EXPECT_EQ(shownSpeed, 3);
 }
 
+// A scale typed into the tool bar's box is a setting too: written as it applies.
+TEST_F(EverydayTest, AScaleTypedInTheToolBarIsKept) {
+  auto s = Start();
+  s->Confirm([](TPNL&) {});
+  QApplication::setActiveWindow(&s->form);
+  s->form.CBxScale->setFocus();
+  testing::Type(s->form.CBxScale, QStringLiteral("120"));
+  QTest::keyClick(s->form.CBxScale, Qt::Key_Return);
+  ASSERT_EQ(s->form.Runs().Graph()->ScaleX(), 120);
+  EXPECT_EQ(Settings(File()).values.options.scaleX, 120);
+}
+
 // A file that is no settings file starts the program with the defaults and says so in one line
 // of the status bar, until the first run writes its values there.
 TEST_F(EverydayTest, ACorruptFileGivesTheDefaultsAndOneLineInTheStatusBar) {
