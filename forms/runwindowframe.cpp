@@ -66,9 +66,13 @@ void RunWindowFrame::SettleAt(QSize outer) {
 
 bool RunWindowFrame::event(QEvent* event) {
   const bool handled = QMdiSubWindow::event(event);
-  if (!isMinimized() && !isMaximized()) {
-    if (event->type() == QEvent::Resize) normalSize_ = size();
-    if (event->type() == QEvent::Move) normalPlace_ = pos();
+  // Only the event's type is read before it is known to be one that keeps the frame: a deferred
+  // delete has freed it.
+  const bool resize = event->type() == QEvent::Resize;
+  const bool move = event->type() == QEvent::Move;
+  if ((resize || move) && !isMinimized() && !isMaximized()) {
+    if (resize) normalSize_ = size();
+    if (move) normalPlace_ = pos();
   }
   switch (event->type()) {
     case QEvent::Show:

@@ -167,7 +167,9 @@ TEST(CommandStates, TheMenusStartAndTableFollowTheRun) {
     for (Transition t : road.transitions) {
       ApplyTransition(s, t);
       SCOPED_TRACE(std::string(road.name) + " at " + Letters(s));
-      if (t != Transition::Reset) EXPECT_EQ(s[cmMulai1], s[cmSbMulai]);
+      if (t != Transition::Reset) {
+        EXPECT_EQ(s[cmMulai1], s[cmSbMulai]);
+      }
       EXPECT_TRUE(s[cmJendela1]);
     }
     ApplyTransition(s, Transition::CloseAll);
