@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "catalogue/functions.h"
+#include "engine/methods.h"
 
 namespace veldar {
 namespace {
@@ -158,7 +159,7 @@ std::optional<TPNL> ReadRun(QSettings& store, int& wrong) {
   if (!g.Has("Metode")) return std::nullopt;
   const int before = wrong;
   TPNL run;
-  bool ok = g.Integer("Metode", run.Method, mtBagidua, mtSemua) &&
+  bool ok = g.Integer("Metode", run.Method, 0, 255) &&
             g.Integer("Fungsi", run.FunctionNo, 1, FunctionCount) &&
             g.Integer("Gx", run.GChoice, 0, 255) &&
             g.Integer("KondisiBerhenti", run.StopCondition, kbMutlak, kbJumlahLelaran) &&
@@ -194,8 +195,9 @@ void WriteRun(QSettings& store, const std::optional<TPNL>& run) {
 }  // namespace
 
 bool IsConfirmableRun(const TPNL& run) {
-  if (run.Method > mtSemua || run.FunctionNo < 1 || run.FunctionNo > FunctionCount) return false;
-  if (!(MethodMask(run.FunctionNo) & (1u << run.Method))) return false;
+  if (!IsKnownMethod(run.Method) || run.FunctionNo < 1 || run.FunctionNo > FunctionCount)
+    return false;
+  if (!OffersFunction(run.Method, run.FunctionNo)) return false;
   if (UsesGx(run.Method) && (run.GChoice < 1 || run.GChoice > GChoiceCount(run.FunctionNo)))
     return false;
   if (run.StopCondition > kbJumlahLelaran || run.N < 1 || run.N > 25) return false;

@@ -1,5 +1,6 @@
 #include "tables/table_form.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -16,6 +17,7 @@ namespace {
 constexpr int kGridLeft = 14;
 constexpr int kGridTop = 14;
 constexpr int kPanelHeight = 59;
+constexpr int kReasonHeight = 22;  // the stop line between the grid and the panel
 constexpr QSize kButtonSize(145, 37);
 constexpr int kButtonTop = 12;
 constexpr int kButtonGap = 24;
@@ -45,6 +47,10 @@ TTableForm::TTableForm(Engine& engine, QWidget* parent)
 
   SG = new GridView(engine_, engine_.Table.SG, true, this);
   SG->SetColumnWidths([this] { return static_cast<int>(engine_.Table.DefaultColWidth); });
+  Reason = new QLabel(this);
+  Reason->setObjectName(QStringLiteral("Reason"));
+  Reason->setIndent(4);
+  Reason->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   Panel = new BevelPanel(palette().color(QPalette::Window), Bevel::Lowered, Bevel::Raised, this);
   Panel->resize(Panel->width(), kPanelHeight);
   FormatAngka = PanelButton(QStringLiteral("&Format Angka"), Panel);
@@ -68,6 +74,13 @@ void TTableForm::SetZoom(double zoom) {
   SG->SetZoom(zoom_);
   ResizeOuter(*this, Scaled(logical, zoom_));
   FormResize();
+}
+
+void TTableForm::ShowStopReason(std::string_view text) {
+  const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  Reason->setText(shown);
+  // The whole text, where the window is too narrow for it.
+  Reason->setToolTip(shown);
 }
 
 void TTableForm::FormatAngkaClick() {
@@ -95,8 +108,9 @@ void TTableForm::FormResize() {
   const QSize held = HeldSize(outer);
   const auto z = [this](int length) { return Scaled(length, zoom_); };
   SG->setGeometry(z(kGridLeft), z(kGridTop), held.width() - z(31),
-                  held.height() - z(kPanelHeight + 58));
-  Panel->setGeometry(z(kGridLeft), SG->y() + SG->height(), SG->width(), z(kPanelHeight));
+                  held.height() - z(kPanelHeight + kReasonHeight + 58));
+  Reason->setGeometry(z(kGridLeft), SG->y() + SG->height(), SG->width(), z(kReasonHeight));
+  Panel->setGeometry(z(kGridLeft), Reason->y() + Reason->height(), SG->width(), z(kPanelHeight));
   const int left = Panel->width() / 2 - z(2 * kButtonSize.width() + kButtonGap) / 2;
   FormatAngka->move(left, z(kButtonTop));
   Minimasi->move(left + z(kButtonSize.width() + kButtonGap), z(kButtonTop));
