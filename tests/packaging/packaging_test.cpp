@@ -170,7 +170,8 @@ TEST(Installation, TheDebianPackageUnpackedRunsFromWhereItLies) {
   // Every commit makes a newer package, which apt installs over the one before.
   const std::string version = ExpectedPackageVersion();
   EXPECT_NE(fields.out.find("Version: " + version + "\n"), std::string::npos)
-      << fields.out << "the checked-out sources make " << version;
+      << fields.out << "the checked-out sources make " << version
+      << " (a build configured before the last commit makes the version before: build again)";
 
   const auto unpack = Shell("dpkg-deb -x " + Quoted(package) + " " + Quoted(dir.filePath("root")));
   ASSERT_EQ(unpack.status, 0) << unpack.out;
