@@ -4,6 +4,7 @@
 // reach it through Shell.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 
 #include <cstdint>
@@ -43,6 +44,8 @@ class TReferensi;
 class TSamplingForm;
 
 class TMainForm final : public QMainWindow, public MainPort, public Shell {
+  Q_DECLARE_TR_FUNCTIONS(veldar::TMainForm)
+
  public:
   // The message boxes go to `boxes` (the real modal boxes when null); the windows read their
   // files from `data`.

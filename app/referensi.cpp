@@ -16,14 +16,20 @@ struct Book {
   const char* authors;
 };
 
+// Read through tr() where they are shown.
 constexpr Book kBooks[TReferensi::kBookCount] = {
-    {"1. Applied Numerical Analysis",
-     "Curtis F. Gerald dan Patrick O. Wheatley, penerbit Addison-Wesley"},
-    {"2. Applied Numerical Methods in C",
-     "Shoichiro Nakamura, penerbit Prentice Hall, Englewood Cliffs, New Jersey"},
-    {"3. Dasar-dasar Analisis Numerik", "Buku acuan analisis numerik"},
-    {"4. Metode Numerik, Jilid 1.", "Buku acuan metode numerik, jilid pertama"},
-    {"5. Numerical Methods", "Buku acuan metode numerik"},
+    {QT_TRANSLATE_NOOP("veldar::TReferensi", "1. Applied Numerical Analysis"),
+     QT_TRANSLATE_NOOP("veldar::TReferensi",
+                       "Curtis F. Gerald dan Patrick O. Wheatley, penerbit Addison-Wesley")},
+    {QT_TRANSLATE_NOOP("veldar::TReferensi", "2. Applied Numerical Methods in C"),
+     QT_TRANSLATE_NOOP("veldar::TReferensi",
+                       "Shoichiro Nakamura, penerbit Prentice Hall, Englewood Cliffs, New Jersey")},
+    {QT_TRANSLATE_NOOP("veldar::TReferensi", "3. Dasar-dasar Analisis Numerik"),
+     QT_TRANSLATE_NOOP("veldar::TReferensi", "Buku acuan analisis numerik")},
+    {QT_TRANSLATE_NOOP("veldar::TReferensi", "4. Metode Numerik, Jilid 1."),
+     QT_TRANSLATE_NOOP("veldar::TReferensi", "Buku acuan metode numerik, jilid pertama")},
+    {QT_TRANSLATE_NOOP("veldar::TReferensi", "5. Numerical Methods"),
+     QT_TRANSLATE_NOOP("veldar::TReferensi", "Buku acuan metode numerik")},
 };
 
 QLabel* Label(QWidget* parent, const QString& text, QPoint at, const QFont& font) {
@@ -40,7 +46,7 @@ QLabel* Label(QWidget* parent, const QString& text, QPoint at, const QFont& font
 }  // namespace
 
 TReferensi::TReferensi(QWidget* parent) : QDialog(parent) {
-  MakeDialogFrame(*this, QStringLiteral("Daftar Buku Acuan Kuliah"), {624, 410});
+  MakeDialogFrame(*this, tr("Daftar Buku Acuan Kuliah"), {624, 410});
   QPalette silver = palette();
   silver.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(silver);
@@ -52,8 +58,8 @@ TReferensi::TReferensi(QWidget* parent) : QDialog(parent) {
   const QFont authors = SerifFont(17, false);
   for (int i = 0; i < kBookCount; ++i) {
     const int y = 22 + i * 66;
-    Titles[i] = Label(this, QString::fromUtf8(kBooks[i].title), {24, y}, title);
-    Authors[i] = Label(this, QString::fromUtf8(kBooks[i].authors), {48, y + 26}, authors);
+    Titles[i] = Label(this, tr(kBooks[i].title), {24, y}, title);
+    Authors[i] = Label(this, tr(kBooks[i].authors), {48, y + 26}, authors);
   }
   Tutup = AddCloseButton(*this);
 }

@@ -52,7 +52,7 @@ TGraphForm::TGraphForm(Engine& engine, QWidget* parent)
       tickFont_(CanvasFont(8, false, false)),
       markFont_(CanvasFont(11, false, false)) {
   setObjectName(QStringLiteral("GraphForm"));
-  setWindowTitle(QStringLiteral("fungsi f(x) = .."));
+  setWindowTitle(tr("fungsi f(x) = .."));
   // The buffer covers the whole client area, so Qt need not erase anything first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   QPalette black = palette();

@@ -2,6 +2,7 @@
 // or advanced by a timer. While it is open the main window's step driver makes no steps.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 #include <QTimer>
@@ -19,6 +20,8 @@ class BevelPanel;
 class MessageBoxes;
 
 class TApreForm : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(veldar::TApreForm)
+
  public:
   static constexpr int kSlideCount = 17;
   static constexpr int kAutoPlayIntervalMs = 3000;

@@ -4,6 +4,7 @@
 // numbers and the two bar colours.
 #pragma once
 
+#include <QCoreApplication>
 #include <QSize>
 
 #include "engine/engine.h"
@@ -24,6 +25,8 @@ namespace veldar {
 class BevelPanel;
 
 class TChartForm final : public ResultWindow, public ChartPort {
+  Q_DECLARE_TR_FUNCTIONS(veldar::TChartForm)
+
  public:
   static constexpr QSize ClientSize{712, 442};
   static constexpr QSize ChartSize{526, 347};

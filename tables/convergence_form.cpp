@@ -49,15 +49,16 @@ int TickInterval(int last) {
 
 }  // namespace
 
-const QString TConvergenceForm::AxisHint = QStringLiteral(
-    "Untuk metode tertutup (Bagidua, Regula Falsi, Modifikasi Regula Falsi) GMutlak di tabel "
-    "adalah lebar selang |a[r] - b[r]|, yang tidak digambar di sini: grafik ini menggambar "
-    "perubahan titik |c[r] - c[r-1]|.");
+QString TConvergenceForm::AxisHint() {
+  return tr("Untuk metode tertutup (Bagidua, Regula Falsi, Modifikasi Regula Falsi) GMutlak di "
+            "tabel adalah lebar selang |a[r] - b[r]|, yang tidak digambar di sini: grafik ini "
+            "menggambar perubahan titik |c[r] - c[r-1]|.");
+}
 
 TConvergenceForm::TConvergenceForm(Engine& engine, QWidget* parent)
     : QWidget(parent), engine_(engine) {
   setObjectName(QStringLiteral("ConvergenceForm"));
-  setWindowTitle(QStringLiteral("Grafik Konvergensi"));
+  setWindowTitle(tr("Grafik Konvergensi"));
   setFont(SystemFont(16));
 
   Tabs = new QTabWidget(this);
@@ -65,14 +66,13 @@ TConvergenceForm::TConvergenceForm(Engine& engine, QWidget* parent)
   charts_[tabRelative] = MakeChart(QStringLiteral("|x[r] - x[r-1]| / |x[r]|"));
   charts_[tabAbsolute].value = &IterateChange::absolute;
   charts_[tabRelative].value = &IterateChange::relative;
-  Tabs->addTab(charts_[tabAbsolute].view, QStringLiteral("Galat Mutlak"));
-  Tabs->addTab(charts_[tabRelative].view, QStringLiteral("Galat Relatif"));
+  Tabs->addTab(charts_[tabAbsolute].view, tr("Galat Mutlak"));
+  Tabs->addTab(charts_[tabRelative].view, tr("Galat Relatif"));
   connect(Tabs, &QTabWidget::currentChanged, this, [this](int tab) { Catch(charts_[tab]); });
 
   Summary = new QTableWidget(0, 5, this);
-  Summary->setHorizontalHeaderLabels({QStringLiteral("Metode"), QStringLiteral("Lelaran"),
-                                      QStringLiteral("Titik f"), QStringLiteral("Galat terakhir"),
-                                      QStringLiteral("Orde p")});
+  Summary->setHorizontalHeaderLabels(
+      {tr("Metode"), tr("Lelaran"), tr("Titik f"), tr("Galat terakhir"), tr("Orde p")});
   Summary->verticalHeader()->hide();
   // Rows as high as set, whatever the face would ask for.
   Summary->verticalHeader()->setMinimumSectionSize(1);
@@ -164,7 +164,7 @@ TConvergenceForm::Chart TConvergenceForm::MakeChart(const QString& axisTitle) {
   c.chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 
   c.axisX = new QValueAxis;
-  c.axisX->setTitleText(QStringLiteral("Lelaran r"));
+  c.axisX->setTitleText(tr("Lelaran r"));
   c.axisX->setLabelFormat(QStringLiteral("%d"));
   c.axisX->setTickType(QValueAxis::TicksDynamic);
   c.axisX->setTickAnchor(0);
@@ -341,7 +341,7 @@ bool TConvergenceForm::eventFilter(QObject* watched, QEvent* event) {
       const QPointF at = c.chart->mapFromScene(c.view->mapToScene(help->pos()));
       // The logarithmic axis with its labels and title lies left of the plot area.
       if (at.x() < c.chart->plotArea().left())
-        QToolTip::showText(help->globalPos(), AxisHint, c.view->viewport());
+        QToolTip::showText(help->globalPos(), AxisHint(), c.view->viewport());
       else
         QToolTip::hideText();
       return true;

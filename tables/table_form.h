@@ -4,6 +4,7 @@
 // geometry.
 #pragma once
 
+#include <QCoreApplication>
 #include <QSize>
 
 #include <functional>
@@ -20,6 +21,8 @@ namespace veldar {
 class BevelPanel;
 
 class TTableForm final : public TableWindow {
+  Q_DECLARE_TR_FUNCTIONS(veldar::TTableForm)
+
  public:
   static constexpr QSize CreatedSize{410, 379};  // outer size; the grid and panel as laid out
   static constexpr int SmallestWidth = 400;
