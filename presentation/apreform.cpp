@@ -157,7 +157,8 @@ void TApreForm::LoadGlyph(const QString& path) {
     }
     case Picture::Missing:
       boxes_.Show(this, BoxKind::Error,
-                  tr("Direktori atau file %1 tidak ditemukan !").arg(QDir::toNativeSeparators(path)));
+                  tr("Direktori atau file %1 tidak ditemukan !")
+                      .arg(QDir::toNativeSeparators(path)));
       return;
     case Picture::Unreadable:
       boxes_.Show(this, BoxKind::Error, UnreadableText(path));
