@@ -1,6 +1,8 @@
 #include "engine/tables.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <numeric>
 
 namespace veldar {
@@ -39,7 +41,15 @@ const std::string& TextGrid::Cell(int col, int row) const {
 }
 
 void TextGrid::SetCell(int col, int row, std::string_view text) {
-  if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
+  if (col < 0 || row < 0 || col >= cols_) {
+    if constexpr (kGridChecks) {
+      std::fprintf(stderr, "TextGrid: cell (%d, %d) written outside a grid of %d columns\n", col,
+                   row, cols_);
+      std::abort();
+    }
+    return;
+  }
+  if (row >= rows_) return;
   cells_[static_cast<std::size_t>(row) * cols_ + col] = text;
   if (observer_) observer_->CellChanged(col, row);
 }

@@ -24,8 +24,17 @@ class GridObserver {
   ~GridObserver() = default;
 };
 
-// A string grid: ColCount x RowCount cells of text. Writes at or beyond the row or column count
-// are accepted and dropped, as a grid that does not show them.
+// Debug builds and builds with VELDAR_CHECKS (the sanitizer build) stop at a grid write that
+// is a fault of its writer; other builds drop it.
+#if !defined(NDEBUG) || defined(VELDAR_CHECKS)
+inline constexpr bool kGridChecks = true;
+#else
+inline constexpr bool kGridChecks = false;
+#endif
+
+// A string grid: ColCount x RowCount cells of text. A write at or beyond the row count is
+// accepted and dropped, as a grid that does not show the row (a long run's last rows). A write
+// outside the columns or above row 0 is a fault of its writer (see kGridChecks).
 class TextGrid {
  public:
   TextGrid(int cols = 1, int rows = 1);
@@ -45,6 +54,10 @@ class TextGrid {
   int LastUsedRow() const;
 
   void SetObserver(GridObserver* observer) { observer_ = observer; }
+  // Stops telling `observer` if it is the one told; an observer set after it stays.
+  void RemoveObserver(const GridObserver* observer) {
+    if (observer_ == observer) observer_ = nullptr;
+  }
 
  private:
   void Reshape(int cols, int rows);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QImageWriter>
 #include <QWidget>
 
 #include "engine/engine.h"
@@ -19,8 +20,11 @@ void SavePicture(QWidget* parent, const SaveDialog& dialog, const QImage& image,
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  if (const std::optional<QString> reason = SaveAtomically(choice->path, png)) {
+  QImageWriter writer(&buffer, "PNG");
+  // A picture that cannot be encoded saves nothing, rather than an empty file.
+  const std::optional<QString> reason =
+      writer.write(image) ? SaveAtomically(choice->path, png) : writer.errorString();
+  if (reason) {
     const QByteArray text = SharedTexts::tr("Gambar tidak dapat disimpan ke %1 : %2")
                                 .arg(choice->path, *reason)
                                 .toUtf8();

@@ -26,9 +26,10 @@ using SaveDialog = std::function<std::optional<SaveChoice>(
 // The desktop's modal save dialog.
 SaveDialog FileSaveDialog();
 
-// Writes `data` into a temporary file beside `path` and renames it to `path` once it is
-// complete: on failure no file is left and a file already at `path` is unchanged. Returns the
-// system's reason for a failure, nothing on success.
+// Writes `data` into a temporary file beside `path` and renames it to `path` once every byte is
+// on the disk: on failure (a full or read-only disk, a folder that is gone) no file is left and
+// a file already at `path` is unchanged. Returns the system's reason for a failure, nothing on
+// success. Every command that writes a file the user chose saves through it.
 std::optional<QString> SaveAtomically(const QString& path, const QByteArray& data);
 
 }  // namespace veldar

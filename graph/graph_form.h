@@ -1,7 +1,7 @@
 // The graph window: the plot of f(x) (or g(x) and y = x) with the geometry of the running
 // method drawn, animated and explained on it. The engine reaches it only through GraphPort,
-// the main window's scale boxes through GraphScales; the window reads the run through the
-// Engine it is given.
+// the main window's scale boxes through GraphScales, the options dialog through
+// GraphViewSettings; the window reads the run through the Engine it is given.
 #pragma once
 
 #include <QFont>
@@ -53,7 +53,7 @@ struct WorldPoint {
   double Y = 0;
 };
 
-class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
+class TGraphForm final : public QWidget, public GraphPort, public GraphViewSettings {
   Q_OBJECT
 
  public:
@@ -114,12 +114,12 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphScales {
   void ShowFinalResult(std::string_view name, double x, std::string_view text) override;
 
   // --- View settings (scale combos, options dialog); scales are held to 1..255 ---
-  const Viewport& View() const { return view_; }
+  const Viewport& View() const override { return view_; }
   void SetScaleX(std::int16_t scale) override;
   void SetScaleY(std::int16_t scale) override;
-  void SetCenterX(std::int16_t centerX);
+  void SetCenterX(std::int16_t centerX) override;
   std::uint8_t DelayFactor() const { return delayFactor_; }
-  void SetDelayFactor(std::uint8_t factor);  // held to 1..10
+  void SetDelayFactor(std::uint8_t factor) override;  // held to 1..10
   // The platform's repaint of the whole window: the client area erased to the window colour,
   // then FormPaint.
   void RepaintWindow() override;

@@ -1,7 +1,9 @@
-// The graph window as the tool bar's scale boxes see it.
+// The graph window as the tool bar's scale boxes and the options dialog see it.
 #pragma once
 
 #include <cstdint>
+
+#include "graph/viewport.h"
 
 namespace veldar {
 
@@ -18,6 +20,19 @@ class GraphScales {
 
  protected:
   ~GraphScales() = default;
+};
+
+// The view settings of the options dialog: the scales, the centre and the animation speed. A
+// change of view is followed by the one rebuild: ClearPlot, RedrawGraph, RepaintWindow.
+class GraphViewSettings : public GraphScales {
+ public:
+  virtual const Viewport& View() const = 0;
+  virtual void SetCenterX(std::int16_t centerX) = 0;
+  virtual void SetCenterY(std::int16_t centerY) = 0;
+  virtual void SetDelayFactor(std::uint8_t factor) = 0;  // held to 1..10
+
+ protected:
+  ~GraphViewSettings() = default;
 };
 
 }  // namespace veldar

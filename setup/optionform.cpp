@@ -7,14 +7,14 @@
 #include "forms/fonts.h"
 #include "forms/qtext.h"
 #include "forms/shell.h"
-#include "graph/graph_form.h"
+#include "graph/graph_scales.h"
 #include "setup/options.h"
 #include "setup/parameters.h"
 #include "ui_optionform.h"
 
 namespace veldar {
 
-TOptionForm::TOptionForm(Engine& engine, Shell& shell, std::function<TGraphForm*()> graph,
+TOptionForm::TOptionForm(Engine& engine, Shell& shell, std::function<GraphViewSettings*()> graph,
                          QWidget* parent)
     : QDialog(parent),
       ui(std::make_unique<Ui::OptionForm>()),
@@ -38,7 +38,7 @@ void TOptionForm::showEvent(QShowEvent* event) {
 
 // Everything is shown from its owner again but the speed, which keeps the value last shown.
 void TOptionForm::FormActivate() {
-  if (const TGraphForm* graph = graph_()) {
+  if (const GraphViewSettings* graph = graph_()) {
     const Viewport& view = graph->View();
     ui->SEskalaX->setValue(view.ScaleX);
     ui->SEskalaY->setValue(view.ScaleY);
@@ -69,7 +69,7 @@ void TOptionForm::OKBtnClick() {
   engine_.Table.NumberWidth = static_cast<std::uint8_t>(ui->SEnWidth->ReadValue());
   engine_.Table.NumberDecimals = static_cast<std::uint8_t>(ui->SEDecimal->ReadValue());
   const int speed = ui->SEDelayFactor->ReadValue();
-  if (TGraphForm* graph = graph_()) {
+  if (GraphViewSettings* graph = graph_()) {
     graph->SetCenterX(static_cast<std::int16_t>(ui->SECenterX->ReadValue()));
     graph->SetCenterY(static_cast<std::int16_t>(ui->SECenterY->ReadValue()));
     graph->SetScaleX(static_cast<std::int16_t>(ui->SEskalaX->ReadValue()));

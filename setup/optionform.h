@@ -17,13 +17,13 @@ class OptionForm;
 
 namespace veldar {
 
+class GraphViewSettings;
 class Shell;
-class TGraphForm;
 
 class TOptionForm final : public QDialog {
  public:
-  // `graph` gives the graph window, null while it does not exist.
-  TOptionForm(Engine& engine, Shell& shell, std::function<TGraphForm*()> graph,
+  // `graph` gives the graph window's view, null while the window does not exist.
+  TOptionForm(Engine& engine, Shell& shell, std::function<GraphViewSettings*()> graph,
               QWidget* parent = nullptr);
   ~TOptionForm() override;
 
@@ -39,7 +39,7 @@ class TOptionForm final : public QDialog {
   std::unique_ptr<Ui::OptionForm> ui;
   Engine& engine_;
   Shell& shell_;
-  std::function<TGraphForm*()> graph_;
+  std::function<GraphViewSettings*()> graph_;
 };
 
 }  // namespace veldar

@@ -11,7 +11,7 @@ GridModel::GridModel(TextGrid& grid, bool fixedColumn, QObject* parent)
   grid_.SetObserver(this);
 }
 
-GridModel::~GridModel() { grid_.SetObserver(nullptr); }
+GridModel::~GridModel() { grid_.RemoveObserver(this); }
 
 QString GridModel::Text(int col, int row) const { return ToQString(grid_.Cell(col, row)); }
 

@@ -24,12 +24,31 @@ namespace {
 
 constexpr int kDefaultColumnWidth = 100;
 
+// A saved PDF's device pixels to the inch, those of a high-resolution printer.
+constexpr int kPdfDpi = 1200;
+
 void SetUpHeader(QHeaderView& header) {
   header.setSectionResizeMode(QHeaderView::Fixed);
   header.setMinimumSectionSize(1);
   header.setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   header.setHighlightSections(false);
   header.setTextElideMode(Qt::ElideNone);
+}
+
+// The table as a PDF document on pages of `layout`, `dpi` device pixels to the inch.
+QByteArray TablePdf(const PrintedTable& table, const QPageLayout& layout, int dpi) {
+  QByteArray pdf;
+  {
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(layout);
+    writer.setResolution(dpi);
+    writer.setTitle(table.title);
+    writer.setCreator(QStringLiteral("VELDAR"));
+    PaintTable(writer, table);
+  }
+  return pdf;
 }
 
 }  // namespace
@@ -181,6 +200,12 @@ void GridView::Print() {
   const PrintedTable table = printed_();
   printer.setDocName(table.title);
   if (!printDialog_(printer, window())) return;
+  // A PDF file chosen in the print dialog is saved as every other file is: the printer would
+  // write it in place and keep quiet about a full disk.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    Save(printer.outputFileName(), TablePdf(table, printer.pageLayout(), printer.resolution()));
+    return;
+  }
   PaintTable(printer, table);
 }
 
@@ -188,19 +213,10 @@ void GridView::SaveAsPdf() {
   const std::optional<SaveChoice> choice =
       saveDialog_(window(), tr("Simpan PDF"), {tr("Dokumen PDF (*.pdf)")}, QStringLiteral("pdf"));
   if (!choice) return;
-  const PrintedTable table = printed_();
-  QByteArray pdf;
-  {
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    writer.setTitle(table.title);
-    writer.setCreator(QStringLiteral("VELDAR"));
-    PaintTable(writer, table);
-  }
-  Save(choice->path, pdf);
+  Save(choice->path, TablePdf(printed_(),
+                              QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter),
+                              kPdfDpi));
 }
 
 // A failed save shows the file and the system's reason.

@@ -171,7 +171,7 @@ TEST(GridObserver, ReshapesAreAnnouncedBeforeAndReportedAfter) {
       {"rows from 2 cleared", [](TextGrid& g) { g.ClearRowsFrom(2); },
        {"about 3x3 a", "reshaped 3x3 a"}},
       {"a cell", [](TextGrid& g) { g.SetCell(1, 2, "x"); }, {"cell 1,2"}},
-      {"a cell beyond the grid", [](TextGrid& g) { g.SetCell(3, 0, "x"); }, {}},
+      {"a cell below the last row", [](TextGrid& g) { g.SetCell(0, 3, "x"); }, {}},
   };
   for (const NoticeCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -181,6 +181,29 @@ TEST(GridObserver, ReshapesAreAnnouncedBeforeAndReportedAfter) {
     grid.SetObserver(&view);
     c.change(grid);
     EXPECT_EQ(view.events, c.events);
+  }
+}
+
+// A cell outside the columns, or above the heading row, is a fault of the code that writes it
+// (a row of one layout written into a grid of another, say): a build with checks stops there,
+// where the test shows it; a release build drops the write and tells no view.
+TEST(TextGridDeathTest, AWriteOutsideTheColumnsIsAFault) {
+  const struct {
+    int col, row;
+  } cells[] = {{3, 0}, {5, 1}, {-1, 1}, {0, -1}};
+  for (const auto& c : cells) {
+    SCOPED_TRACE(::testing::Message() << "cell " << c.col << "," << c.row);
+    TextGrid grid(3, 3);
+    grid.SetCell(0, 1, "a");
+    RecordingObserver view(grid);
+    grid.SetObserver(&view);
+    if constexpr (kGridChecks) {
+      EXPECT_DEATH(grid.SetCell(c.col, c.row, "x"), "outside a grid of 3 columns");
+    } else {
+      grid.SetCell(c.col, c.row, "x");
+      EXPECT_TRUE(view.events.empty());
+      EXPECT_EQ(GridLines(grid), "\t\t\na\t\t\n");
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 // The options dialog driven as the user drives it: its controls, what an opening shows, the
-// decimals kept below the width, a confirmation in its order, and spin edits read from their
-// text.
+// decimals kept below the width, a confirmation in its order, the view it changes (of the graph
+// window, or of none), and spin edits read from their text.
 #include "setup/optionform.h"
 
 #include <QGroupBox>
@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "graph/graph_form.h"
+#include "graph/graph_scales.h"
 #include "setup/spinedit.h"
 #include "tests/setup/dialog_fixture.h"
 
@@ -178,6 +179,83 @@ TEST_F(OptionFormTest, ConfirmingAppliesEverySettingWithTheSamplingWarningLast) 
   const QImage shown = window.Buffer().copy();
   window.RepaintWindow();
   EXPECT_EQ(shown, window.Buffer()) << "the picture is redrawn for the new view";
+}
+
+// A graph window's view as the dialog sees it; each rebuild records the view it finds.
+class RecordingView final : public GraphViewSettings {
+ public:
+  Viewport view;
+  int delay = 5;
+  std::vector<std::string> calls;
+
+  const Viewport& View() const override { return view; }
+  std::int16_t ScaleX() const override { return view.ScaleX; }
+  std::int16_t ScaleY() const override { return view.ScaleY; }
+  void SetScaleX(std::int16_t scale) override { view.ScaleX = scale; }
+  void SetScaleY(std::int16_t scale) override { view.ScaleY = scale; }
+  void SetCenterX(std::int16_t centerX) override { view.CenterX = centerX; }
+  void SetCenterY(std::int16_t centerY) override { view.CenterY = centerY; }
+  void SetDelayFactor(std::uint8_t factor) override { delay = factor; }
+  void ClearPlot() override { Record("ClearPlot"); }
+  void RedrawGraph() override { Record("RedrawGraph"); }
+  void RepaintWindow() override { Record("RepaintWindow"); }
+
+ private:
+  void Record(const std::string& call) {
+    calls.push_back(call + " (" + std::to_string(view.CenterX) + "," +
+                    std::to_string(view.CenterY) + ") " + std::to_string(view.ScaleX) + "x" +
+                    std::to_string(view.ScaleY) + " speed " + std::to_string(delay));
+  }
+};
+
+class OptionFormViewTest : public EngineTest {
+ protected:
+  template <typename T>
+  T* W(const char* name) {
+    return Control<T>(dialog, name);
+  }
+  void Confirm() { QTest::mouseClick(W<QAbstractButton>("OKBtn"), Qt::LeftButton); }
+
+  RecordingShell shell;
+  RecordingView view;
+  GraphViewSettings* graph = &view;
+  TOptionForm dialog{engine, shell, [this] { return graph; }};
+};
+
+// A running animation keeps its figures erasable only when a view change is rebuilt once, after
+// every value of the view is set.
+TEST_F(OptionFormViewTest, AViewChangeIsRebuiltOnceWithEveryValueSet) {
+  Open(dialog);
+  Type(W<SpinEdit>("SECenterX"), "2");
+  Type(W<SpinEdit>("SECenterY"), "-1");
+  Type(W<SpinEdit>("SEskalaX"), "40");
+  Type(W<SpinEdit>("SEskalaY"), "30");
+  Type(W<SpinEdit>("SEDelayFactor"), "7");
+  Confirm();
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"ClearPlot (2,-1) 40x30 speed 7",
+                                                  "RedrawGraph (2,-1) 40x30 speed 7",
+                                                  "RepaintWindow (2,-1) 40x30 speed 7"}));
+  EXPECT_EQ(shell.scales, std::make_pair(40, 30));
+}
+
+// Before the first run there is no graph window: the tables, the chart and the search still take
+// their settings, and the scale boxes are left alone.
+TEST_F(OptionFormViewTest, WithoutAGraphWindowTheOtherSettingsStillApply) {
+  graph = nullptr;
+  Open(dialog);
+  EXPECT_EQ(W<SpinEdit>("SEskalaX")->value(), 50);
+  Type(W<SpinEdit>("SEnWidth"), "12");
+  Type(W<SpinEdit>("SEDecimal"), "8");
+  Type(W<SpinEdit>("SEDelayFactor"), "7");
+  Type(W<QLineEdit>("ESampling"), "0.5");
+  Confirm();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(engine.Table.NumberWidth, 12);
+  EXPECT_EQ(engine.Table.NumberDecimals, 8);
+  EXPECT_EQ(engine.Chart.ChartDelay, 7);
+  EXPECT_EQ(engine.SamplingStep, 0.5);
+  EXPECT_EQ(shell.scales, std::make_pair(-1, -1));
+  EXPECT_TRUE(view.calls.empty());
 }
 
 struct SpinText {

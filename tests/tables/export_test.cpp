@@ -1,5 +1,6 @@
 // Taking a table away: the grid's context menu copies cells or the whole grid and saves it as
-// CSV; the chart's saves or copies its picture.
+// CSV; the chart's saves or copies its picture. A save that fails keeps the file it would have
+// replaced.
 #include <QAction>
 #include <QApplication>
 #include <QChartView>
@@ -7,16 +8,20 @@
 #include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
+#include "tests/support/failing_disk.h"
 #include "tests/tables/fixture.h"
 
 namespace veldar {
 namespace {
 
 class ExportTest : public ResultWindowsTest {
- protected:
+ public:
   ExportTest() {
     Prepare(mtBagidua, 3);
     Start();
@@ -133,6 +138,87 @@ TEST_F(ExportTest, ASaveThatFailsShowsTheBoxAndLeavesNoFile) {
             "Tabel tidak dapat disimpan ke " + path.toStdString() + " : Not a directory");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"plain"}));
   EXPECT_EQ(plain.size(), 0);
+}
+
+// Every command of the table windows that writes a file the user chose, into `path`.
+struct SavingCommand {
+  const char* what;
+  std::function<void(ExportTest&, const QString& path)> save;
+  const char* box;  // the error box's text before the file's name
+};
+
+const SavingCommand kSavingCommands[] = {
+    {"Simpan sebagai CSV...",
+     [](ExportTest& t, const QString& path) {
+       t.table->SG->SetSaveDialog(t.Answer(path, 1));
+       t.table->SG->SaveAsCsvAction()->trigger();
+     },
+     "Tabel tidak dapat disimpan ke "},
+    {"Simpan sebagai PDF...",
+     [](ExportTest& t, const QString& path) {
+       t.table->SG->SetSaveDialog(t.Answer(path, 0));
+       t.table->SG->SaveAsPdfAction()->trigger();
+     },
+     "Tabel tidak dapat disimpan ke "},
+    {"Cetak... to a PDF file",
+     [](ExportTest& t, const QString& path) {
+       t.table->SG->SetPrintDialog([path](QPrinter& printer, QWidget*) {
+         printer.setOutputFormat(QPrinter::PdfFormat);
+         printer.setOutputFileName(path);
+         return true;
+       });
+       t.table->SG->PrintAction()->trigger();
+     },
+     "Tabel tidak dapat disimpan ke "},
+    {"the chart's Simpan Gambar...",
+     [](ExportTest& t, const QString& path) {
+       t.chartFrame->showNormal();
+       QCoreApplication::processEvents();
+       t.chart->SetSaveDialog(t.Answer(path, 0));
+       t.chart->ChartFX->actions()[0]->trigger();
+     },
+     "Gambar tidak dapat disimpan ke "},
+};
+
+const QByteArray kOldFile = "isi lama\n";
+
+// A disk that takes the first bytes of a file and refuses the rest: the box gives the reason
+// and the file of that name stays as it was, with nothing beside it.
+TEST_F(ExportTest, ASaveTheDiskCutsShortShowsTheBoxAndKeepsTheOldFile) {
+  for (const SavingCommand& c : kSavingCommands) {
+    SCOPED_TRACE(c.what);
+    const QString path = dir.filePath(QStringLiteral("lama"));
+    ASSERT_TRUE(testing::PutFile(path, kOldFile));
+    main.boxes.clear();
+    {
+      const testing::FileSizeLimit limit(20);
+      ASSERT_TRUE(limit.Set());
+      c.save(*this, path);
+    }
+    ASSERT_EQ(main.boxes.size(), 1u);
+    EXPECT_EQ(main.boxes[0].kind, BoxKind::Error);
+    EXPECT_EQ(main.boxes[0].text, c.box + path.toStdString() + " : File too large");
+    EXPECT_EQ(testing::FileBytes(path), kOldFile);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"lama"}));
+  }
+}
+
+// The same on a real disk with no room left.
+TEST_F(ExportTest, ASaveOntoAFullDiskShowsTheBoxAndKeepsTheOldFile) {
+  const testing::SmallTmpfs disk;
+  if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+  const QString path = disk.Path(QStringLiteral("lama"));
+  ASSERT_TRUE(testing::PutFile(path, kOldFile));
+  ASSERT_TRUE(disk.Fill());
+  for (const SavingCommand& c : kSavingCommands) {
+    SCOPED_TRACE(c.what);
+    main.boxes.clear();
+    c.save(*this, path);
+    ASSERT_EQ(main.boxes.size(), 1u);
+    EXPECT_EQ(main.boxes[0].text, c.box + path.toStdString() + " : No space left on device");
+    EXPECT_EQ(testing::FileBytes(path), kOldFile);
+    EXPECT_EQ(disk.Files(), QStringList({"isi", "lama"}));
+  }
 }
 
 TEST_F(ExportTest, ACancelledDialogSavesNothing) {

@@ -1,7 +1,10 @@
 // The iteration table window: its grid over the engine's table, its geometry, its buttons.
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 #include "forms/panel.h"
 #include "tests/tables/fixture.h"
@@ -30,6 +33,19 @@ TEST(TableForm, IsCreatedWithItsGridAndPanelInPlace) {
   EXPECT_EQ(t.size(), QSize(410, 379));
   ExpectLayout(t, t.size());
   EXPECT_EQ(t.SG->geometry(), QRect(14, 14, 379, 262));
+}
+
+// A table window freed after a new one was made over the same grid (freed later, once the step
+// that closed it has returned) leaves the new window following the grid.
+TEST(TableForm, AWindowFreedLateLeavesItsSuccessorFollowingTheGrid) {
+  Engine engine;
+  auto old = std::make_unique<TTableForm>(engine);
+  TTableForm successor(engine);
+  old.reset();
+  QSignalSpy changed(&successor.SG->Model(), &QAbstractItemModel::dataChanged);
+  engine.Table.SG.SetCell(2, 3, "   1.50000");
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed[0][0].value<QModelIndex>(), successor.SG->Model().index(2, 1));
 }
 
 struct SizeCase {
