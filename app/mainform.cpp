@@ -6,12 +6,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "app/aboutbox.h"
 #include "app/helpform.h"
@@ -202,8 +205,19 @@ void TMainForm::CreateToolBar() {
   CBxScale = ScaleCombo(Panel2, 186);
   Label10 = ToolBarLabel(Panel2, QStringLiteral("y :"), 285);
   CByScale = ScaleCombo(Panel2, 306);
-  connect(CBxScale, &QComboBox::editTextChanged, this, &TMainForm::CBxScaleChange);
-  connect(CByScale, &QComboBox::editTextChanged, this, &TMainForm::CByScaleChange);
+  // A typed text applies on Enter or when the box is left (typing 120 passes through 1 and 12),
+  // a picked entry at once. The box also reports an entry as activated when a text it already
+  // showed matches one: that is no pick.
+  for (QComboBox* combo : {CBxScale, CByScale}) {
+    void (TMainForm::*change)() =
+        combo == CBxScale ? &TMainForm::CBxScaleChange : &TMainForm::CByScaleChange;
+    connect(combo, &QComboBox::activated, this, [this, combo, change] {
+      if (combo->currentText() != ShownScaleText(combo)) (this->*change)();
+    });
+    connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, combo, change] {
+      if (combo->lineEdit()->isModified()) (this->*change)();
+    });
+  }
 
   LMetode = new QLabel(Panel2);
   LMetode->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -466,6 +480,7 @@ GraphScales* TMainForm::Scales() const {
 void TMainForm::ScaleChange(QComboBox* combo, bool xAxis) {
   GraphScales* graph = Scales();
   if (!graph) return;
+  combo->lineEdit()->setModified(false);  // applied: no longer the user's typing
   if (const std::optional<std::int16_t> scale = AcceptedScale(combo->currentText().toStdString())) {
     if (xAxis) graph->SetScaleX(*scale);
     else graph->SetScaleY(*scale);
@@ -473,16 +488,25 @@ void TMainForm::ScaleChange(QComboBox* combo, bool xAxis) {
     const QSignalBlocker programChange(combo);
     combo->setEditText(QString::number(xAxis ? graph->ScaleX() : graph->ScaleY()));
   }
+  ShownScaleText(combo) = combo->currentText();
   graph->ClearPlot();
   graph->RedrawGraph();
   graph->RepaintWindow();
 }
 
+QString& TMainForm::ShownScaleText(const QComboBox* combo) {
+  return combo == CBxScale ? shownScaleX_ : shownScaleY_;
+}
+
+// A box the user is typing into keeps the text until it is applied.
 void TMainForm::ShowScales(std::int16_t scaleX, std::int16_t scaleY) {
-  const QSignalBlocker x(CBxScale);
-  const QSignalBlocker y(CByScale);
-  CBxScale->setEditText(QString::number(scaleX));
-  CByScale->setEditText(QString::number(scaleY));
+  for (auto [combo, scale] : {std::pair{CBxScale, scaleX}, std::pair{CByScale, scaleY}}) {
+    const QLineEdit* edit = combo->lineEdit();
+    if (edit->hasFocus() && edit->isModified()) continue;
+    const QSignalBlocker programChange(combo);
+    combo->setEditText(QString::number(scale));
+    ShownScaleText(combo) = combo->currentText();
+  }
 }
 
 // --- Run windows ---

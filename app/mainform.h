@@ -166,6 +166,8 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void ShowPaused();
   void ResetScaleTexts();
   void ScaleChange(QComboBox* combo, bool xAxis);
+  // The text the box last showed as the scale, by the program or applied.
+  QString& ShownScaleText(const QComboBox* combo);
   GraphScales* Scales() const;
   void SetMethodLabel(const QString& text);
   QToolButton* AddSpeedButton(int x, Glyph glyph, const QString& hint, void (TMainForm::*handler)());
@@ -180,6 +182,8 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QMdiArea* clientArea_ = nullptr;
   std::unique_ptr<RunWindows> runWindows_;
   GraphScales* scalesStandIn_ = nullptr;
+  QString shownScaleX_ = QStringLiteral("50");
+  QString shownScaleY_ = QStringLiteral("50");
 
   std::unique_ptr<TAboutBox> aboutBox_;
   std::unique_ptr<TApreForm> apreForm_;

@@ -12,6 +12,11 @@ namespace {
 
 constexpr std::string_view kNone = "  -";
 
+// A converging sequence has an order of at least 1. Three changes whose rate slows (modified
+// regula falsi between its halvings gives 0.23 or 0.09) show none; 0.95 is 1 at the first
+// decimal, which leaves a linear rate the round-off of its changes.
+constexpr double kLeastOrder = 0.95;
+
 // The first row of a method holds its first iterate: r = 0, or -1 for the secant's x_-1.
 int FirstRow(TMetode m) { return m == mtSecant ? -1 : 0; }
 
@@ -70,14 +75,23 @@ bool AboveRoundOff(const IterateChange& c) {
   return Plottable(c.absolute) && c.absolute > 1e-14 * std::max(1.0, std::fabs(c.x));
 }
 
-std::optional<double> ObservedOrder(std::span<const IterateChange> changes) {
-  double e[3];
+std::optional<std::array<IterateChange, 3>> OrderChanges(
+    std::span<const IterateChange> changes) {
+  std::array<IterateChange, 3> e{};
   int found = 0;
   for (auto it = changes.rbegin(); it != changes.rend() && found < 3; ++it)
-    if (AboveRoundOff(*it)) e[2 - found++] = it->absolute;
-  if (found < 3) return std::nullopt;
-  const double p = std::log(e[2] / e[1]) / std::log(e[1] / e[0]);
-  if (!std::isfinite(p)) return std::nullopt;
+    if (AboveRoundOff(*it)) e[2 - found++] = *it;
+  if (found < 3 || !(e[0].absolute > e[1].absolute && e[1].absolute > e[2].absolute))
+    return std::nullopt;
+  return e;
+}
+
+std::optional<double> ObservedOrder(std::span<const IterateChange> changes) {
+  const auto e = OrderChanges(changes);
+  if (!e) return std::nullopt;
+  const double p = std::log((*e)[2].absolute / (*e)[1].absolute) /
+                   std::log((*e)[1].absolute / (*e)[0].absolute);
+  if (!std::isfinite(p) || p < kLeastOrder) return std::nullopt;
   return p;
 }
 
@@ -86,7 +100,24 @@ std::string ChangeText(std::optional<double> change) {
 }
 
 std::string OrderText(std::optional<double> order) {
-  return order ? Chars(*order, std::chars_format::fixed, 3) : std::string(kNone);
+  return order ? "≈ " + Chars(*order, std::chars_format::fixed, 2) : std::string(kNone);
+}
+
+std::string ChangeName(TMetode m) { return IsBracketing(m) ? "|c[r] - c[r-1]|" : "|x[r] - x[r-1]|"; }
+
+std::string OrderTip(TMetode m, std::span<const IterateChange> changes) {
+  if (!ObservedOrder(changes)) return {};
+  const std::array<IterateChange, 3> e = *OrderChanges(changes);
+  const std::string x = IsBracketing(m) ? "c" : "x";
+  std::string tip =
+      "p = ln(e3/e2) / ln(e2/e1) dari tiga perubahan terakhir di atas galat pembulatan:";
+  for (int i = 0; i < 3; ++i) {
+    const std::string r = std::to_string(e[i].r);
+    const std::string before = std::to_string(e[i].r - 1);
+    tip += "\ne" + std::to_string(i + 1) + " = |" + x + "[" + r + "] - " + x + "[" + before +
+           "]| = " + ChangeText(e[i].absolute);
+  }
+  return tip;
 }
 
 }  // namespace veldar

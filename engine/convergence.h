@@ -3,6 +3,7 @@
 // which its arithmetic needed its function, and the order of convergence the changes show.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -66,13 +67,23 @@ bool Plottable(double change);
 // Above round-off: a plottable change larger than 1e-14 * max(1, |x[r]|).
 bool AboveRoundOff(const IterateChange& c);
 
-// p = ln(e[r+1] / e[r]) / ln(e[r] / e[r-1]) from the last three absolute changes above
-// round-off; none where there are not three or p is no number.
+// The last three absolute changes above round-off, oldest first, when each is smaller than the
+// one before: only then can they show an order. None otherwise.
+std::optional<std::array<IterateChange, 3>> OrderChanges(std::span<const IterateChange> changes);
+
+// p = ln(e[r+1] / e[r]) / ln(e[r] / e[r-1]) from the OrderChanges; none where there are none
+// or p is below 0.95, a rate that slows rather than an order.
 std::optional<double> ObservedOrder(std::span<const IterateChange> changes);
 
-// The summary table's texts: a change in exponent form, the order with three decimals, "  -"
-// for none.
+// The summary table's texts: a change in exponent form, the order as "≈ 1.62", "  -" for none.
 std::string ChangeText(std::optional<double> change);
 std::string OrderText(std::optional<double> order);
+
+// What the last change is for the method: "|c[r] - c[r-1]|" for a bracketing method (the table's
+// GMutlak there is the interval's width), "|x[r] - x[r-1]|" otherwise.
+std::string ChangeName(TMetode m);
+// The tool tip of an order: the formula and the three changes it came from, each named with
+// its iterations; empty where the changes show no order.
+std::string OrderTip(TMetode m, std::span<const IterateChange> changes);
 
 }  // namespace veldar

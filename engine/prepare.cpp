@@ -29,6 +29,8 @@ void Engine::StartMethod(TMetode m) {
   if (!sequential) PrepareTable();
   graph_->SetLineCount(1);
   graph_->SetMarkCount(0);
+  // Every run shows its own bracket until it becomes too narrow.
+  BracketMarksRemoved = false;
 
   switch (m) {
     case mtBagidua:
@@ -142,6 +144,7 @@ void Engine::StartSequential() {
 }
 
 void Engine::StartComparison() {
+  BracketMarksRemoved = false;
   PrepareTable();
   ResetChart();
   for (BracketState& s : Bracket) ResetBracketState(s, Pnl);
@@ -152,6 +155,8 @@ void Engine::StartComparison() {
   Secant.X = Pnl.X0;
   Secant.XPrev = Pnl.XMinus1;
   CheckInitialInterval();
+  // The status line follows single methods only; the run before leaves nothing in it.
+  ShowInitialValues(mtSemua);
   chart_->SetCaption(FunctionCaption(Pnl.FunctionNo));
   main_->EnableScaleCombos(false);
 }

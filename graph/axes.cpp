@@ -140,10 +140,7 @@ void TGraphForm::DrawCurve(TPenMode mode) {
     x += dx;
   }
   canvas_.Runs(pixels, clLime, mode);
-  if (direct ||
-      (engine_.Pnl.Method == mtBerurutan && engine_.SeqMethod == mtLelaranLangsung)) {
-    DrawIdentityLine();
-  }
+  if (direct) DrawIdentityLine();
 }
 
 void TGraphForm::DrawIdentityLine() {

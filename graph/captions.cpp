@@ -96,10 +96,16 @@ void TGraphForm::PlaceNote(double x, double y, std::string_view text) {
 
 // --- Method pictures ------------------------------------------------------------------------
 
+// The final result of an earlier run names no point of this one.
+void TGraphForm::HideResultLabel() {
+  PlaceLabel(0, view_.Height / static_cast<double>(view_.ScaleY), 5, {});
+}
+
 // The caller has set LineCount to 3 and the comment; slots 1 and 2 hold the dotted ordinates
 // at the interval's ends, slots 3 and 5 are emptied.
 void TGraphForm::ShowBracketStart() {
   EnsureBuffer();
+  HideResultLabel();
   const double a0 = engine_.Pnl.A0;
   const double b0 = engine_.Pnl.B0;
   PlaceLabel(a0, 0, 1, "a0");
@@ -172,6 +178,7 @@ void TGraphForm::ShowDirectStart() {
   AddArrowHead(x0, g0, engine_.EvalG(x0, true) > 0 ? pdUp : pdDown);
   AddMark(1, x0, -15.0 / view_.ScaleY, "x0");
   for (std::uint8_t slot : {1, 2, 3}) SetLabelCaption(slot, {});
+  HideResultLabel();
   Flush();
 }
 
@@ -182,6 +189,7 @@ void TGraphForm::ShowNewtonStart() {
   AddLine(x0, 1.0 / view_.ScaleY, x0, engine_.EvalF(x0, true), psDot, clWhite, pmCopy);
   AddMark(1, x0, -15.0 / view_.ScaleY, "x0");
   for (std::uint8_t slot : {1, 2, 3}) SetLabelCaption(slot, {});
+  HideResultLabel();
   Flush();
 }
 
@@ -197,6 +205,7 @@ void TGraphForm::ShowSecantStart() {
   AddLine(x0, above, x0, engine_.EvalF(x0, true), psDot, clWhite, pmCopy);
   AddMark(2, x0, below, "x0");
   for (std::uint8_t slot : {1, 2, 3}) SetLabelCaption(slot, {});
+  HideResultLabel();
   Flush();
 }
 

@@ -283,8 +283,10 @@ void TGraphForm::RedrawGraph() {
   Flush();
 }
 
+// Alone or as the stage of Berurutan that runs.
 bool TGraphForm::IsDirectIteration() const {
-  return engine_.Pnl.Method == mtLelaranLangsung;
+  return engine_.Pnl.Method == mtLelaranLangsung ||
+         (engine_.Pnl.Method == mtBerurutan && engine_.SeqMethod == mtLelaranLangsung);
 }
 
 // --- The picture's state ------------------------------------------------------------------

@@ -259,6 +259,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   void ShowScales();
   QLabel* MakeLabel(bool bold);
   void PlaceCaption(std::uint8_t slot);
+  void HideResultLabel();  // L5, as the start pictures hide it
 
   Engine& engine_;
   Viewport view_;

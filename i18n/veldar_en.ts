@@ -449,10 +449,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Galat terakhir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Orde p</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,6 +1,6 @@
 #include "setup/inputform.h"
 
-#include <QFocusEvent>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 #include "forms/dialogframe.h"
@@ -62,7 +62,6 @@ TInputForm::TInputForm(Engine& engine, Shell& shell,
   MakeDialogFrame(*this, windowTitle(), {543, 529});
   setFont(SystemFont(16));
   for (QComboBox* combo : {ui->CBMetode, ui->CBFungsi, ui->CBGx}) PlainEditable(combo);
-  ui->CBMetode->installEventFilter(this);
 
   connect(ui->CBMetode, &QComboBox::editTextChanged, this, &TInputForm::CBMetodeChange);
   connect(ui->CBFungsi, &QComboBox::editTextChanged, this, &TInputForm::CBFungsiChange);
@@ -79,21 +78,6 @@ TInputForm::~TInputForm() = default;
 void TInputForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormActivate();
-}
-
-void TInputForm::done(int result) {
-  closing_ = true;
-  QDialog::done(result);
-}
-
-// Leaving the method box means moving to another control of the dialog; opening the box's own
-// list or another window does not leave it.
-bool TInputForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui->CBMetode && event->type() == QEvent::FocusOut && !closing_) {
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) CBMetodeChange();
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void TInputForm::ReadFields() {
@@ -120,7 +104,9 @@ void TInputForm::ShowFields() {
     if (ui->CBMetode->currentText() != ToQString(f.metode)) ui->CBMetode->setEditText(ToQString(f.metode));
   }
   Show(ui->CBFungsi, f.fungsiItems, f.fungsi);
-  Show(ui->CBGx, f.gxItems, f.gx);
+  // A disabled g(x) box would show a g of a function no longer chosen: it shows nothing.
+  Show(ui->CBGx, f.gxEnabled ? f.gxItems : std::vector<std::string>(),
+       f.gxEnabled ? f.gx : std::string());
   Show(f.rbIterate ? ui->RBIterate : ui->RBError, true);
   if (ui->SEnIterate->ReadValue() != f.nIterate) ui->SEnIterate->setValue(f.nIterate);
   Show(ui->CBE1, f.cbE1);
@@ -149,11 +135,14 @@ void TInputForm::ShowFields() {
 // --- Handlers ---
 
 void TInputForm::FormActivate() {
-  closing_ = false;
   ui->Pilihan->setEnabled(shell_.OpenWindows() != 0);
   ReadFields();
   logic_.FormActivate(fields_);
   ShowFields();
+  // Every opening starts at the method, whatever had the focus when the dialog last closed:
+  // a key typed at once never confirms the run before. Leaving the box lists nothing again
+  // (every change of its text did), so moving on keeps the run's function.
+  ui->CBMetode->setFocus(Qt::OtherFocusReason);
 }
 
 void TInputForm::CBMetodeChange() {

@@ -45,8 +45,6 @@ class TInputForm final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void done(int result) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ReadFields();
@@ -57,7 +55,6 @@ class TInputForm final : public QDialog {
   std::function<TSamplingForm&()> samplingForm_;
   ParameterLogic logic_;
   ParameterFields fields_;
-  bool closing_ = false;  // from the closing decision until the next opening
 };
 
 }  // namespace veldar

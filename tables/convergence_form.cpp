@@ -29,6 +29,17 @@
 namespace veldar {
 namespace {
 
+constexpr int kChangeColumn = 3;
+constexpr int kOrderColumn = 4;
+
+// The last change of each kind the run has, the point's and never the interval's width: in the
+// combined modes the bracketing methods' above the others', as their rows stand.
+QString ChangeHeading(TMetode runMethod) {
+  if (IsCombined(runMethod))
+    return ToQString(ChangeName(mtBagidua) + "\n" + ChangeName(mtNewtonRaphson));
+  return ToQString(ChangeName(runMethod));
+}
+
 // By method, mtBagidua .. mtSecant.
 const QColor kColours[] = {QColor(0, 0, 200),   QColor(0, 140, 0),   QColor(0, 150, 160),
                            QColor(230, 120, 0), QColor(210, 0, 0),   QColor(140, 0, 170)};
@@ -71,14 +82,15 @@ TConvergenceForm::TConvergenceForm(Engine& engine, QWidget* parent)
   connect(Tabs, &QTabWidget::currentChanged, this, [this](int tab) { Catch(charts_[tab]); });
 
   Summary = new QTableWidget(0, 5, this);
+  // The change's heading names what it is for the run's methods (ClearIterates).
   Summary->setHorizontalHeaderLabels(
-      {tr("Metode"), tr("Lelaran"), tr("Titik f"), tr("Galat terakhir"), tr("Orde p")});
+      {tr("Metode"), tr("Lelaran"), tr("Titik f"), QString(), tr("Orde p")});
   Summary->verticalHeader()->hide();
   // Rows as high as set, whatever the face would ask for.
   Summary->verticalHeader()->setMinimumSectionSize(1);
   QHeaderView* headings = Summary->horizontalHeader();
-  headings->setSectionResizeMode(QHeaderView::Stretch);
-  for (int col : {0, 1, 2}) headings->setSectionResizeMode(col, QHeaderView::Fixed);
+  headings->setSectionResizeMode(QHeaderView::Fixed);
+  headings->setSectionResizeMode(kChangeColumn, QHeaderView::Stretch);
   Summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Summary->setSelectionMode(QAbstractItemView::NoSelection);
   Summary->setFocusPolicy(Qt::NoFocus);
@@ -119,12 +131,11 @@ void TConvergenceForm::ApplyZoom() {
       if (c.series[m]) StyleSeries(*c.series[m], static_cast<TMetode>(m));
     c.view->setMinimumSize(ChartSize * zoom_);
   }
-  // The method column holds the longest name, the two count columns their headings; the change
-  // and the order share the rest.
+  // The method column holds the longest name, the count and order columns their headings or
+  // texts; the change takes the rest.
   Summary->setFont(Zoomed(TableFont(), zoom_));
   QHeaderView* headings = Summary->horizontalHeader();
   headings->setFont(font());
-  headings->setFixedHeight((GridView::RowHeight + 4) * zoom_);
   Summary->verticalHeader()->setDefaultSectionSize(GridView::RowHeight * zoom_);
   const QFontMetrics cells(Summary->font());
   const QFontMetrics heads(headings->font());
@@ -133,6 +144,10 @@ void TConvergenceForm::ApplyZoom() {
   for (int col : {1, 2})
     Summary->setColumnWidth(
         col, heads.horizontalAdvance(Summary->horizontalHeaderItem(col)->text()) + 20 * zoom_);
+  const QString orderHeading = Summary->horizontalHeaderItem(kOrderColumn)->text();
+  const int order = std::max(heads.horizontalAdvance(orderHeading),
+                             cells.horizontalAdvance(ToQString(OrderText(10.0))));
+  Summary->setColumnWidth(kOrderColumn, order + 20 * zoom_);
   FitSummary();
 }
 
@@ -142,8 +157,11 @@ void TConvergenceForm::StyleSeries(QLineSeries& s, TMetode m) const {
   s.setColor(kColours[m]);
 }
 
-// As high as its rows: the chart takes the rest.
+// As high as its headings' lines and its rows: the chart takes the rest.
 void TConvergenceForm::FitSummary() {
+  const int lines =
+      static_cast<int>(Summary->horizontalHeaderItem(kChangeColumn)->text().count(u'\n')) + 1;
+  Summary->horizontalHeader()->setFixedHeight((GridView::RowHeight * lines + 4) * zoom_);
   Summary->setFixedHeight(Summary->horizontalHeader()->height() +
                           Summary->rowCount() * Summary->verticalHeader()->defaultSectionSize() +
                           2 * Summary->frameWidth());
@@ -215,6 +233,7 @@ void TConvergenceForm::ClearIterates(TMetode runMethod) {
     }
     FollowAxes(c);
   }
+  Summary->horizontalHeaderItem(kChangeColumn)->setText(ChangeHeading(runMethod));
   Summary->setRowCount(static_cast<int>(tracks.size()));
   FitSummary();
   for (int row = 0; row < static_cast<int>(tracks.size()); ++row)
@@ -284,16 +303,21 @@ void TConvergenceForm::ShowSummaryRow(int row, const ConvergenceTrack& track) {
     }
     if (item->text() != texts[col]) item->setText(texts[col]);
   }
+  const QString tip = ToQString(OrderTip(track.method, track.changes));
+  QTableWidgetItem* order = Summary->item(row, kOrderColumn);
+  if (order->toolTip() != tip) order->setToolTip(tip);
 }
 
-// The r axis reaches the next tick at or after the last iteration; the logarithmic axis spans
+// The r axis reaches a quarter step past the next tick at or after the last iteration, so that
+// the marker of a point on that tick is not cut by the plot's edge; the logarithmic axis spans
 // whole decades around the plotted changes (powers of 100 when they span more than twelve
 // decades). Each changes only now and then, so that a row seldom lays the chart out anew; true
 // when one changed.
 bool TConvergenceForm::FollowAxes(Chart& c) {
   bool changed = false;
   const int step = TickInterval(std::max(c.lastR, 1));
-  const int last = std::max(step, (c.lastR + step - 1) / step * step);
+  const int lastTick = std::max(step, (c.lastR + step - 1) / step * step);
+  const double last = lastTick + step / 4.0;
   if (c.axisX->max() != last) {
     c.axisX->setRange(0, last);
     c.axisX->setTickInterval(step);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "app/runwindows.h"
 #include "graph/graph_form.h"
 #include "tests/support/recording_boxes.h"
+#include "tests/support/widget_driving.h"
 
 namespace veldar {
 namespace {
@@ -21,13 +23,16 @@ class GraphInMainWindowTest : public ::testing::Test {
     main.resize(1280, 800);
     main.show();
     main.CreateRunWindows();
+    main.EnableScaleCombos(true);  // as a prepared run leaves them
     frame = main.Runs().Frame(rwGraph);
     graph = main.Runs().Graph();
     QCoreApplication::processEvents();
   }
 
+  // Types the text into the box and confirms it with Enter.
   void Type(QComboBox* combo, const char* text) {
-    combo->lineEdit()->setText(QString::fromLatin1(text));
+    testing::Type(combo, QString::fromLatin1(text));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     QCoreApplication::processEvents();
   }
 

@@ -2,6 +2,7 @@
 // states of a run, the scale boxes, the step driver's deferred commands and exit.
 #include "app/mainform.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,7 @@ namespace {
 using testing::FakeGraph;
 using testing::Commands;
 using testing::RecordingBoxes;
+using testing::Type;
 
 class MainFormTest : public ::testing::Test {
  protected:
@@ -474,10 +477,12 @@ TEST_F(MainFormTest, ScaleBoxRefusesValuesOutsideTheScalesAndAcceptsOthers) {
   };
   FakeGraph graph;
   form.SetGraphScales(&graph);
+  form.EnableScaleCombos(true);
   for (const ScaleCase& c : cases) {
     graph.log.clear();
     const int before = graph.scaleX;
-    form.CBxScale->lineEdit()->setText(QString::fromLatin1(c.text));
+    Type(form.CBxScale, QString::fromLatin1(c.text));
+    QTest::keyClick(form.CBxScale->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(graph.scaleX, c.scale) << c.text;
     EXPECT_EQ(form.CBxScale->currentText(), c.shown) << c.text;
     EXPECT_EQ(graph.scaleY, 50) << c.text;
@@ -486,20 +491,83 @@ TEST_F(MainFormTest, ScaleBoxRefusesValuesOutsideTheScalesAndAcceptsOthers) {
   }
 }
 
-// The box acts on every change of its text, so typing 300 key by key accepts 3 and 30 before
-// it refuses 300: the scale ends at 30, not unchanged as a whole 300 would leave it.
-TEST_F(MainFormTest, TypingIntoTheYScaleBoxActsOnEveryKey) {
+struct TypingCase {
+  const char* what;
+  const char* typed;
+  std::function<void(TMainForm&)> then;  // what the user does after typing
+  const char* log;                       // what the graph was asked
+  int scale;                             // the y scale afterwards
+  const char* shown;                     // the box's text afterwards
+  const char* leaving;                   // what leaving the box then asks of the graph
+};
+
+// A typed text counts once it is complete: on Enter or when the box is left, never key by key
+// (300 would pass through 3 and 30, 120 through 1 and 12). A picked entry counts at once.
+TEST_F(MainFormTest, TheYScaleBoxAppliesWhatIsTypedOnceItIsComplete) {
+  const auto enter = [](TMainForm& f) { QTest::keyClick(f.CByScale->lineEdit(), Qt::Key_Return); };
+  const TypingCase cases[] = {
+      {"300 and Enter", "300", enter, "clear redraw repaint ", 50, "50", ""},
+      {"120 and Enter", "120", enter, "y120 clear redraw repaint ", 120, "120", ""},
+      {"an entry of the list typed", "30", enter, "y30 clear redraw repaint ", 30, "30", ""},
+      {"120, then the x box", "120", [](TMainForm& f) { f.CBxScale->setFocus(); },
+       "y120 clear redraw repaint ", 120, "120", ""},
+      {"120 and nothing else", "120", [](TMainForm&) {}, "", 50, "120",
+       "y120 clear redraw repaint "},
+      {"12, a paint of the graph, then 0 and Enter", "12",
+       [](TMainForm& f) {
+         f.ShowScales(75, 50);  // the box being typed into keeps the typing
+         EXPECT_EQ(f.CBxScale->currentText(), "75");
+         EXPECT_EQ(f.CByScale->currentText(), "12");
+         QTest::keyClicks(f.CByScale->lineEdit(), "0");
+         QTest::keyClick(f.CByScale->lineEdit(), Qt::Key_Return);
+       },
+       "y120 clear redraw repaint ", 120, "120", ""},
+  };
+  form.EnableScaleCombos(true);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  for (const TypingCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeGraph graph;
+    form.SetGraphScales(&graph);
+    form.ShowScales(50, 50);
+    form.CByScale->setFocus();
+    Type(form.CByScale, QString::fromLatin1(c.typed));
+    c.then(form);
+    EXPECT_EQ(graph.log, c.log);
+    EXPECT_EQ(graph.scaleY, c.scale);
+    EXPECT_EQ(form.CByScale->currentText(), c.shown);
+    EXPECT_EQ(graph.scaleX, 50);
+    // A text applied once is not applied again when the box is left, even twice.
+    graph.log.clear();
+    form.CBxScale->setFocus();
+    form.CByScale->setFocus();
+    form.CBxScale->setFocus();
+    EXPECT_EQ(graph.log, c.leaving);
+    form.SetGraphScales(nullptr);
+  }
+}
+
+TEST_F(MainFormTest, AnEntryPickedFromTheScaleListAppliesAtOnce) {
   FakeGraph graph;
   form.SetGraphScales(&graph);
   form.EnableScaleCombos(true);
-  QLineEdit* edit = form.CByScale->lineEdit();
-  edit->selectAll();
-  QTest::keyClicks(edit, "300");
-  EXPECT_EQ(graph.log,
-            "y3 clear redraw repaint y30 clear redraw repaint clear redraw repaint ");
-  EXPECT_EQ(graph.scaleY, 30);
-  EXPECT_EQ(form.CByScale->currentText(), "30");
-  EXPECT_EQ(graph.scaleX, 50);
+  form.show();
+  QComboBox* box = form.CBxScale;
+  box->showPopup();
+  QAbstractItemView* list = box->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+  const QModelIndex entry = list->model()->index(box->findText("150"), 0);
+  list->scrollTo(entry);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+  EXPECT_EQ(graph.log, "x150 clear redraw repaint ");
+  EXPECT_EQ(box->currentText(), "150");
+  // Down the list to the next entry, without opening it.
+  graph.log.clear();
+  QTest::keyClick(box, Qt::Key_Down);
+  EXPECT_EQ(graph.log, "x200 clear redraw repaint ");
+  form.SetGraphScales(nullptr);
 }
 
 TEST_F(MainFormTest, ScalesShownByTheProgramAreNoUserChange) {
@@ -515,7 +583,9 @@ TEST_F(MainFormTest, ScalesShownByTheProgramAreNoUserChange) {
 }
 
 TEST_F(MainFormTest, ScaleBoxWithoutGraphWindowChangesNothing) {
-  form.CBxScale->lineEdit()->setText("abc");
+  form.EnableScaleCombos(true);
+  Type(form.CBxScale, "abc");
+  QTest::keyClick(form.CBxScale->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(form.CBxScale->currentText(), "abc");
 }
 

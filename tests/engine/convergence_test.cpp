@@ -165,6 +165,22 @@ TEST(ObservedOrder, UsesTheLastThreeChangesAboveRoundOff) {
        std::nullopt},
       {"equal changes give no order", {At(1, 3, 1e-2), At(2, 3, 1e-2), At(3, 3, 1e-3)},
        std::nullopt},
+      {"a change that grows gives no order", {At(1, 3, 1e-2), At(2, 3, 1e-3), At(3, 3, 5e-3)},
+       std::nullopt},
+      {"an older change that grew is not among the last three",
+       {At(1, 3, 1e-3), At(2, 3, 1e-1), At(3, 3, 1e-2), At(4, 3, 1e-4)},
+       2.0},
+      // Modified regula falsi on x^2 - 2x - 3 from [0.5, 4] at c4 and c5 (from three changes,
+      // p = 0.232), and at c8 (0.086): each change smaller, but the rate slows.
+      {"a slowing rate gives no order",
+       {At(3, 3, 2.875e-2), At(4, 3, 1.278e-3), At(5, 3, 6.202e-4)},
+       std::nullopt},
+      {"nor does one slowing to round-off",
+       {At(6, 3, 1.020e-7), At(7, 3, 3.163e-11), At(8, 3, 1.581e-11)},
+       std::nullopt},
+      {"a linear rate with round-off in its changes",
+       {At(1, 3, 1e-2), At(2, 3, 2e-3), At(3, 3, 4.2e-4)},
+       std::log(0.21) / std::log(0.2)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -176,9 +192,35 @@ TEST(ObservedOrder, UsesTheLastThreeChangesAboveRoundOff) {
   }
 }
 
+// The tip names each change by its iterates: c for the bracketing methods, x for the others.
+TEST_F(ConvergenceTest, TheOrdersTipNamesItsThreeChanges) {
+  Prepare({.method = mtNewtonRaphson, .x0 = 5, .n = 25});
+  Run();
+  EXPECT_EQ(OrderTip(mtNewtonRaphson, Track(mtNewtonRaphson).changes),
+            "p = ln(e3/e2) / ln(e2/e1) dari tiga perubahan terakhir di atas galat pembulatan:\n"
+            "e1 = |x[3] - x[2]| = 4.9390e-02\n"
+            "e2 = |x[4] - x[3]| = 6.0966e-04\n"
+            "e3 = |x[5] - x[4]| = 9.2922e-08");
+  Prepare({.method = mtBagidua, .n = 5});
+  Run();
+  EXPECT_EQ(OrderTip(mtBagidua, Track(mtBagidua).changes),
+            "p = ln(e3/e2) / ln(e2/e1) dari tiga perubahan terakhir di atas galat pembulatan:\n"
+            "e1 = |c[2] - c[1]| = 4.3750e-01\n"
+            "e2 = |c[3] - c[2]| = 2.1875e-01\n"
+            "e3 = |c[4] - c[3]| = 1.0938e-01");
+  // Modified regula falsi after six iterations shows no order, and so no tip.
+  Prepare({.method = mtModRegulaFalsi, .n = 6});
+  Run();
+  EXPECT_FALSE(ObservedOrder(Track(mtModRegulaFalsi).changes).has_value());
+  EXPECT_EQ(OrderTip(mtModRegulaFalsi, Track(mtModRegulaFalsi).changes), "");
+}
+
 TEST(ObservedOrder, Texts) {
   EXPECT_EQ(OrderText(std::nullopt), "  -");
-  EXPECT_EQ(OrderText(1.99996), "2.000");
+  EXPECT_EQ(OrderText(1.99996), "≈ 2.00");
+  EXPECT_EQ(OrderText(1.6180), "≈ 1.62");
+  EXPECT_EQ(ChangeName(mtModRegulaFalsi), "|c[r] - c[r-1]|");
+  EXPECT_EQ(ChangeName(mtSecant), "|x[r] - x[r-1]|");
   EXPECT_EQ(ChangeText(9.2922294e-08), "9.2922e-08");
   EXPECT_EQ(ChangeText(0.0), "0.0000e+00");
   EXPECT_EQ(ChangeText(std::nullopt), "  -");

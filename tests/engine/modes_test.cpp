@@ -1,5 +1,6 @@
 // The sequential and comparison modes, and pausing a run in the middle of a step.
 #include <cmath>
+#include <functional>
 
 #include "tests/engine/fakes.h"
 
@@ -167,6 +168,43 @@ TEST_F(ModeTest, ResetPreparesTheSameRunAgain) {
   EXPECT_EQ(engine.Secant.X, 3);
   EXPECT_EQ(Cell(0, 3), "") << "the table starts again";
   EXPECT_EQ(main.LastTransition(), "ready");
+}
+
+// A bracket too narrow to show takes its ordinates and end labels away until the run ends;
+// whatever prepares a run shows the next bracket again.
+TEST_F(ModeTest, EveryPreparationShowsTheBracketAgain) {
+  const struct {
+    const char* what;
+    std::function<void()> prepare;
+  } cases[] = {
+      {"a bisection confirmed", [&] { Prepare({.method = mtBagidua}); }},
+      {"its reset", [&] { engine.PrepareRun(); }},
+      {"a Newton-Raphson run confirmed", [&] { Prepare({.method = mtNewtonRaphson}); }},
+      {"Berurutan confirmed", [&] { Prepare({.method = mtBerurutan, .gx = 1}); }},
+      {"the hand-over to regula falsi in Berurutan",
+       [&] {
+         engine.SeqMethod = mtRegulaFalsi;
+         engine.StartMethod(mtRegulaFalsi);
+       }},
+      {"Semua confirmed", [&] { Prepare({.method = mtSemua, .gx = 1}); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine.BracketMarksRemoved = true;  // by a narrow bracket of the run before
+    c.prepare();
+    EXPECT_FALSE(engine.BracketMarksRemoved);
+  }
+}
+
+// Semua has no status of its own: the values of the run before go when it is prepared.
+TEST_F(ModeTest, ComparisonClearsTheStatusLine) {
+  Prepare({.method = mtBagidua, .n = 2});
+  Run();
+  ASSERT_FALSE(main.status[1].empty());
+  Prepare({.method = mtSemua, .n = 2, .gx = 1});
+  for (int label = 1; label <= 6; ++label) EXPECT_EQ(main.status[label], "") << "L" << label;
+  Run();
+  for (int label = 1; label <= 6; ++label) EXPECT_EQ(main.status[label], "") << "L" << label;
 }
 
 }  // namespace

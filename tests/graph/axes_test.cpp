@@ -132,24 +132,52 @@ TEST_F(AxesTest, CurveBreaksAtAPole) {
   EXPECT_EQ(CountInColumn(300, 0, 400, clLime), 0);
 }
 
+struct CurveCase {
+  const char* what;
+  TMetode method;
+  TMetode seqMethod;
+  bool g;  // the curve of g(x) with the line y = x, otherwise the curve of f(x) alone
+};
+
+// Wherever the staircase of direct iteration is drawn, between y = x and the curve of g.
 TEST_F(AxesTest, DirectIterationDrawsGAndTheIdentityLine) {
-  engine.Pnl.Method = mtLelaranLangsung;
+  const CurveCase cases[] = {
+      {"direct iteration", mtLelaranLangsung, mtBagidua, true},
+      {"its stage of Berurutan", mtBerurutan, mtLelaranLangsung, true},
+      {"the Newton-Raphson stage of Berurutan", mtBerurutan, mtNewtonRaphson, false},
+      {"Newton-Raphson", mtNewtonRaphson, mtLelaranLangsung, false},
+  };
   engine.Pnl.GChoice = 1;  // g(x) = sqrt(2x + 3)
-  CurveAlone();
-  // g(4) = 3.317: column 500, row 39; g(1) = 2.236: column 350, row 93; g(-1) = 1.
-  EXPECT_EQ(Pixel(500, 39), clLime);
-  EXPECT_EQ(Pixel(350, 93), clLime);
-  EXPECT_EQ(Pixel(250, 155), clLime);
-  // y = x from the bottom of the box to its top, through (1, 1) at (350, 155).
-  EXPECT_EQ(Pixel(350, 155), clWhite);
-  EXPECT_EQ(Pixel(176, 329), clWhite);
-  EXPECT_EQ(Pixel(484, 21), clWhite);
-  QLabel* l1 = form.CaptionLabel(1);
-  EXPECT_EQ(Text(l1), "Y=x");
-  EXPECT_TRUE(l1->isVisible());
-  // At the line's upper end x = y = 3.7, where f > 0: the label's top 15 pixels below it.
-  EXPECT_EQ(l1->y(), form.ScreenY(3.7) + 15);
-  EXPECT_EQ(l1->x(), 485 - l1->width() / 2);
+  for (const CurveCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine.Pnl.Method = c.method;
+    engine.SeqMethod = c.seqMethod;
+    form.ResetGraphContent();
+    CurveAlone();
+    QLabel* l1 = form.CaptionLabel(1);
+    if (!c.g) {
+      // f(-1) = 0 on the axis; nothing of g and no y = x.
+      EXPECT_EQ(Pixel(250, 205), clLime);
+      EXPECT_EQ(Pixel(500, 39), clBlack);
+      EXPECT_EQ(Pixel(350, 155), clBlack);
+      EXPECT_FALSE(l1->isVisible());
+      continue;
+    }
+    // g(4) = 3.317: column 500, row 39; g(1) = 2.236: column 350, row 93; g(-1) = 1.
+    EXPECT_EQ(Pixel(500, 39), clLime);
+    EXPECT_EQ(Pixel(350, 93), clLime);
+    EXPECT_EQ(Pixel(250, 155), clLime);
+    EXPECT_NE(Pixel(250, 205), clLime);
+    // y = x from the bottom of the box to its top, through (1, 1) at (350, 155).
+    EXPECT_EQ(Pixel(350, 155), clWhite);
+    EXPECT_EQ(Pixel(176, 329), clWhite);
+    EXPECT_EQ(Pixel(484, 21), clWhite);
+    EXPECT_EQ(Text(l1), "Y=x");
+    EXPECT_TRUE(l1->isVisible());
+    // At the line's upper end x = y = 3.7, where f > 0: the label's top 15 pixels below it.
+    EXPECT_EQ(l1->y(), form.ScreenY(3.7) + 15);
+    EXPECT_EQ(l1->x(), 485 - l1->width() / 2);
+  }
 }
 
 TEST_F(AxesTest, OrdinateIsDottedFromTheAxisToTheCurve) {

@@ -186,14 +186,17 @@ TEST_F(CaptionsTest, NarrowChosenIntervalRemovesTheBracketMarksOnce) {
   EXPECT_EQ(form.Buffer(), after);
 }
 
-TEST_F(CaptionsTest, NarrowIntervalsOfALaterRunRemoveNothing) {
+TEST_F(CaptionsTest, NarrowIntervalsOfALaterRunRemoveTheMarksAgain) {
+  engine.SetPorts(nullptr, &form, nullptr, nullptr, nullptr);
   engine.BracketMarksRemoved = true;  // left set by an earlier run
-  form.SetLineCount(3);
-  form.ShowBracketStart();
-  form.ShowChosenInterval(true, 2.2, 2.4, "5", "Selang yang mengandung akar");
-  EXPECT_EQ(Pixel(325, 208), clWhite);
+  engine.PrepareRun();
   EXPECT_EQ(Text(L(1)), "a0");
   EXPECT_EQ(form.LineCount(), 3);
+  form.ShowChosenInterval(true, 2.2, 2.4, "5", "Selang yang mengandung akar");
+  EXPECT_EQ(Pixel(325, 208), clBlack);
+  EXPECT_FALSE(L(1)->isVisible());
+  EXPECT_EQ(form.LineCount(), 1);
+  EXPECT_TRUE(engine.BracketMarksRemoved);
 }
 
 TEST_F(CaptionsTest, ChosenIntervalAfterAFaultChangesNothing) {
@@ -252,6 +255,31 @@ TEST_F(CaptionsTest, DirectStartDrawsTheFirstLegWithItsArrow) {
   EXPECT_EQ(CountInColumn(450, 56, 205, clYellow), 205 - 56);
   EXPECT_DOUBLE_EQ(form.Line(2).Y2, 3 - 8.0 / 50);  // tip up, at g(x0)
   EXPECT_EQ(form.Mark(1).Text, "x0");
+}
+
+// The result of the run before ("x6" at 3) names no point of the new one.
+TEST_F(CaptionsTest, EveryStartPictureHidesTheFinalResultOfTheRunBefore) {
+  const struct {
+    const char* what;
+    void (TGraphForm::*start)();
+  } cases[] = {
+      {"bracketing", &TGraphForm::ShowBracketStart},
+      {"direct iteration", &TGraphForm::ShowDirectStart},
+      {"Newton-Raphson", &TGraphForm::ShowNewtonStart},
+      {"secant", &TGraphForm::ShowSecantStart},
+  };
+  engine.Pnl.GChoice = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    form.ShowFinalResult("x6", 3, FinalResultText("x6", 3));
+    ASSERT_TRUE(L(5)->isVisible());
+    form.SetLineCount(3);
+    (form.*c.start)();
+    EXPECT_FALSE(L(5)->isVisible());
+    EXPECT_TRUE(Text(L(5)).empty());
+    form.RedrawGraph();  // a repaint does not bring it back
+    EXPECT_FALSE(L(5)->isVisible());
+  }
 }
 
 TEST_F(CaptionsTest, FinalResultNamesThePointAndExplains) {

@@ -19,6 +19,7 @@
 #include <QTableView>
 
 #include <cmath>
+#include <functional>
 
 #include "catalogue/functions.h"
 #include "setup/samplingform.h"
@@ -211,36 +212,22 @@ TEST_F(InputFormTest, AMethodTypedKeyByKeyIsAcceptedAndAnUnknownOneRefusedAtConf
   EXPECT_FALSE(dialog.isVisible()) << "the dialog closes whatever the confirmation found";
 }
 
-struct Leaving {
-  const char* how;
-  Qt::FocusReason reason;
-  bool leaves;
-};
-
-// Leaving the method box, even unchanged, lists the method's functions again from the first;
-// opening the box's own list or another window is no leaving.
-TEST_F(InputFormTest, OnlyMovingToAnotherControlLeavesTheMethodBox) {
-  const Leaving rows[] = {
-      {"the box's own list", Qt::PopupFocusReason, false},
-      {"another window", Qt::ActiveWindowFocusReason, false},
-      {"Tab", Qt::TabFocusReason, true},
-      {"a click", Qt::MouseFocusReason, true},
-  };
+// Moving on from the method box, by Tab or a click, keeps the function shown: only a change of
+// the method lists the functions again from the first. The focus starts in the box at every
+// opening, so a rebuild on leaving would lose the run's function at the first click elsewhere.
+TEST_F(InputFormTest, LeavingTheMethodBoxKeepsTheFunction) {
+  const QString kept = QString::fromLatin1(FunctionText(5));
   Open(dialog);
-  for (const Leaving& row : rows) {
-    SCOPED_TRACE(row.how);
-    Metode()->setFocus(Qt::OtherFocusReason);
-    W<QComboBox>("CBFungsi")->setEditText(QString::fromLatin1(FunctionText(5)));
-    QFocusEvent out(QEvent::FocusOut, row.reason);
-    QApplication::sendEvent(Metode(), &out);
-    EXPECT_EQ(W<QComboBox>("CBFungsi")->currentText(),
-              row.leaves ? QString::fromLatin1(FunctionText(1)) : QString::fromLatin1(FunctionText(5)));
-  }
-  // A real move to the next control.
-  Metode()->setFocus(Qt::OtherFocusReason);
-  W<QComboBox>("CBFungsi")->setEditText(QString::fromLatin1(FunctionText(5)));
+  ASSERT_EQ(QApplication::focusWidget(), Metode());
+  W<QComboBox>("CBFungsi")->setEditText(kept);
   QTest::keyClick(Metode(), Qt::Key_Tab);
   EXPECT_NE(QApplication::focusWidget(), Metode());
+  EXPECT_EQ(W<QComboBox>("CBFungsi")->currentText(), kept);
+  QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+  QApplication::sendEvent(Metode(), &out);
+  EXPECT_EQ(W<QComboBox>("CBFungsi")->currentText(), kept);
+  // A change of the method still starts its list from the first function.
+  Type(Metode(), "Regula Falsi");
   EXPECT_EQ(W<QComboBox>("CBFungsi")->currentText(), QString::fromLatin1(FunctionText(1)));
 }
 
@@ -298,6 +285,71 @@ TEST_F(InputFormTest, OpeningShowsTheRunObjectArrangedForItsMethod) {
   Click("Pilihan");
   EXPECT_EQ(shell.optionsShown, 1);
   EXPECT_TRUE(dialog.isVisible());
+}
+
+// Wherever the focus was when the dialog closed, it opens at the method box: a key typed at
+// once goes there and never presses the button that confirms the run before.
+TEST_F(InputFormTest, EveryOpeningStartsAtTheMethodBox) {
+  const struct {
+    const char* focused;  // the control the user left the focus on
+    bool confirm;
+  } cases[] = {
+      {"OKBtn", false}, {"OKBtn", true}, {"Ea0", false}, {"SEnIterate", true}, {"BatalBtn", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.focused << (c.confirm ? ", confirmed" : ", cancelled"));
+    Open(dialog);
+    EXPECT_TRUE(Metode()->hasFocus());
+    W<QWidget>(c.focused)->setFocus(Qt::MouseFocusReason);
+    if (c.confirm) dialog.OKBtnClick();
+    else dialog.reject();
+    const int created = shell.created;
+    Open(dialog);
+    EXPECT_TRUE(Metode()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(shell.created, created) << "nothing confirmed";
+    dialog.reject();
+  }
+}
+
+// The g(x) box lists the g of the function shown while the method iterates one; otherwise it
+// is disabled and shows no g at all, not one of the function chosen before.
+TEST_F(InputFormTest, ADisabledGxBoxShowsNoG) {
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    bool enabled;
+    const char* text;
+    int items;
+  } steps[] = {
+      {"opened for direct iteration",
+       [&] {
+         engine.Pnl.Method = mtLelaranLangsung;
+         Open(dialog);
+       },
+       true, "AKAR(2x[r]+3)", 3},
+      {"Bagidua chosen", [&] { Choose("Bagidua"); }, false, "", 0},
+      {"another function", [&] { W<QComboBox>("CBFungsi")->setCurrentIndex(1); }, false, "", 0},
+      {"direct iteration again", [&] { Choose("Lelaran Langsung"); }, true, "AKAR(2x[r]+3)", 3},
+      {"Newton-Raphson", [&] { Choose("Newton-Raphson"); }, false, "", 0},
+      {"Semua", [&] { Choose("Semua"); }, true, "AKAR(2x[r]+3)", 3},
+      {"opened again for Newton-Raphson",
+       [&] {
+         dialog.reject();
+         engine.Pnl.Method = mtNewtonRaphson;
+         Open(dialog);
+       },
+       false, "", 0},
+  };
+  QComboBox* gx = W<QComboBox>("CBGx");
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(gx->isEnabled(), step.enabled);
+    EXPECT_EQ(gx->currentText(), step.text);
+    EXPECT_EQ(gx->count(), step.items);
+  }
 }
 
 TEST_F(InputFormTest, ConfirmationShowsItsWarningsInOrderThenPreparesTheRun) {
@@ -414,6 +466,7 @@ TEST_F(InputFormTest, BadInputInAFieldGivesItsBox) {
     Choose(c.method);
     if (std::string(c.field).rfind("EE", 0) == 0) W<QRadioButton>("RBError")->click();
     QWidget* field = W<QWidget>(c.field);
+    field->setFocus(Qt::MouseFocusReason);  // clicked into, as the user does before typing
     if (c.paste) {
       QGuiApplication::clipboard()->setText(c.text);
       Type(field, QString());

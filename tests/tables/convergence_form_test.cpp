@@ -6,6 +6,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLegend>
@@ -79,7 +81,7 @@ TEST_F(ConvergenceFormTest, TitlesTabsAxesAndHeadings) {
   for (int col = 0; col < view->Summary->columnCount(); ++col)
     headings << view->Summary->horizontalHeaderItem(col)->text();
   EXPECT_EQ(headings,
-            QStringList({"Metode", "Lelaran", "Titik f", "Galat terakhir", "Orde p"}));
+            QStringList({"Metode", "Lelaran", "Titik f", "|c[r] - c[r-1]|", "Orde p"}));
   // Created to hold six rows below the chart; fewer rows leave the chart more room.
   PrepareFromFive(mtSemua, 1);
   QCoreApplication::processEvents();
@@ -94,12 +96,16 @@ TEST_F(ConvergenceFormTest, OneLinePerMethodOfTheRun) {
   const struct {
     TMetode run;
     std::vector<TMetode> lines;
+    const char* change;  // the heading of the last change: the point's, never the interval's
   } cases[] = {
-      {mtNewtonRaphson, {mtNewtonRaphson}},
-      {mtBerurutan, {mtBagidua, mtRegulaFalsi, mtModRegulaFalsi, mtLelaranLangsung,
-                     mtNewtonRaphson, mtSecant}},
-      {mtSemua, {mtBagidua, mtRegulaFalsi, mtModRegulaFalsi, mtLelaranLangsung,
-                 mtNewtonRaphson, mtSecant}},
+      {mtNewtonRaphson, {mtNewtonRaphson}, "|x[r] - x[r-1]|"},
+      {mtRegulaFalsi, {mtRegulaFalsi}, "|c[r] - c[r-1]|"},
+      {mtBerurutan,
+       {mtBagidua, mtRegulaFalsi, mtModRegulaFalsi, mtLelaranLangsung, mtNewtonRaphson, mtSecant},
+       "|c[r] - c[r-1]|\n|x[r] - x[r-1]|"},
+      {mtSemua,
+       {mtBagidua, mtRegulaFalsi, mtModRegulaFalsi, mtLelaranLangsung, mtNewtonRaphson, mtSecant},
+       "|c[r] - c[r-1]|\n|x[r] - x[r-1]|"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(MethodText(c.run));
@@ -116,6 +122,15 @@ TEST_F(ConvergenceFormTest, OneLinePerMethodOfTheRun) {
       EXPECT_TRUE(chart->legend()->isVisible());
     }
     EXPECT_EQ(view->Summary->rowCount(), static_cast<int>(c.lines.size()));
+    EXPECT_EQ(view->Summary->horizontalHeaderItem(3)->text(), c.change);
+    // Each line of the heading fits its column.
+    QCoreApplication::processEvents();
+    const QHeaderView* headings = view->Summary->horizontalHeader();
+    const QFontMetrics face(headings->font());
+    const QStringList lines = QString::fromLatin1(c.change).split('\n');
+    EXPECT_GE(headings->height(), lines.size() * face.height());
+    for (const QString& line : lines)
+      EXPECT_GT(headings->sectionSize(3), face.horizontalAdvance(line)) << line.toStdString();
   }
 }
 
@@ -158,7 +173,7 @@ TEST_F(ConvergenceFormTest, ZeroChangesAreNotPlotted) {
     for (const QPointF& p : points) EXPECT_LE(y->min(), p.y());
   }
   EXPECT_EQ(SummaryRow(0),
-            QStringList({"Newton-Raphson", "10", "10", "0.0000e+00", "2.000"}));
+            QStringList({"Newton-Raphson", "10", "10", "0.0000e+00", "≈ 2.00"}));
 }
 
 // A division by an iterate 0 gives the fault value as the relative error, a faulting step the
@@ -181,10 +196,55 @@ TEST_F(ConvergenceFormTest, TheSummaryOfAFiveIterationBisection) {
   Start();
   RunToEnd();
   // c3 = 2.90625, c4 = 3.015625.
-  EXPECT_EQ(SummaryRow(0), QStringList({"Bagidua", "5", "7", "1.0938e-01", "1.000"}));
-  EXPECT_EQ(view->AxisX(TConvergenceForm::tabAbsolute)->max(), 4);
+  EXPECT_EQ(SummaryRow(0), QStringList({"Bagidua", "5", "7", "1.0938e-01", "≈ 1.00"}));
+  EXPECT_EQ(view->Summary->item(0, 4)->toolTip(),
+            "p = ln(e3/e2) / ln(e2/e1) dari tiga perubahan terakhir di atas galat pembulatan:\n"
+            "e1 = |c[2] - c[1]| = 4.3750e-01\n"
+            "e2 = |c[3] - c[2]| = 2.1875e-01\n"
+            "e3 = |c[4] - c[3]| = 1.0938e-01");
+  EXPECT_EQ(view->AxisX(TConvergenceForm::tabAbsolute)->max(), 4.25);
   EXPECT_DOUBLE_EQ(view->AxisY(TConvergenceForm::tabAbsolute)->min(), 1e-1);
   EXPECT_DOUBLE_EQ(view->AxisY(TConvergenceForm::tabAbsolute)->max(), 1.0);
+}
+
+// Modified regula falsi's last three changes shrink at a slowing rate: from them p would be
+// 0.232 after six iterations and 0.086 after ten, no order at all.
+TEST_F(ConvergenceFormTest, ARateThatSlowsShowsNoOrder) {
+  for (std::int16_t n : {6, 10}) {
+    SCOPED_TRACE(n);
+    Prepare(mtModRegulaFalsi, n);
+    Start();
+    RunToEnd();
+    EXPECT_EQ(view->Summary->item(0, 4)->text(), "  -");
+    EXPECT_TRUE(view->Summary->item(0, 4)->toolTip().isEmpty());
+  }
+  // A row's tip goes with its order.
+  PrepareFromFive(mtNewtonRaphson, 6);
+  Start();
+  RunToEnd();
+  EXPECT_FALSE(view->Summary->item(0, 4)->toolTip().isEmpty());
+  PrepareFromFive(mtNewtonRaphson, 2);
+  EXPECT_TRUE(view->Summary->item(0, 4)->toolTip().isEmpty());
+}
+
+// The markers of the last iteration, on the r axis' last tick, lie whole inside the plot.
+TEST_F(ConvergenceFormTest, TheLastIterationsPointsAreNotCutAtThePlotsEdge) {
+  for (std::int16_t n : {4, 5}) {
+    SCOPED_TRACE(n);
+    PrepareFromFive(mtSemua, n);
+    Start();
+    RunToEnd();
+    QCoreApplication::processEvents();
+    QChart* chart = view->View(TConvergenceForm::tabAbsolute)->chart();
+    chart->layout()->activate();
+    QLineSeries* newton = view->Series(TConvergenceForm::tabAbsolute, mtNewtonRaphson);
+    ASSERT_NE(newton, nullptr);
+    const QPointF last = newton->points().back();
+    ASSERT_EQ(last.x(), n);  // x[n], on a tick
+    const double right = chart->mapToPosition(last, newton).x() + newton->markerSize() / 2 +
+                         newton->pen().widthF();
+    EXPECT_LT(right, chart->plotArea().right());
+  }
 }
 
 // Each row is painted before the engine goes on; in Semua before the chart's pause, which

@@ -207,7 +207,7 @@ const RunCase kRunCases[] = {
     {"BagiduaCreated", mtBagidua, false, nullptr,
      {"fungsi f(x) = ..", "Simpan Gambar 2×...", "Salin Gambar", "Tabel Lelaran", "&Format Angka",
       "&Minimasi", "Salin", "Simpan sebagai CSV...", "Cetak...", "Grafik Konvergensi",
-      "Galat Mutlak", "Galat Relatif", "Metode", "Galat terakhir", "Orde p", "Lelaran r", "Legenda",
+      "Galat Mutlak", "Galat Relatif", "Metode", "Titik f", "Orde p", "Lelaran r", "Legenda",
       "Termodifikasi", "Gmutlak", "Diagram Galat", "Jenis Metode", "Besar Galat"}},
     {"SemuaCreated", mtSemua, false, nullptr, {"Kemangkusan antar Metode", "Tabel Lelaran"}},
     {"Bagidua", mtBagidua, true, nullptr, {"Tabel Lelaran", "Grafik Konvergensi"}},
