@@ -331,6 +331,7 @@ void TMainForm::WhenStepReturned(std::function<void()> command) {
 void TMainForm::Apresiasi1Click() {
   // The slideshow has the idle event to itself while it is open; then the steps go on.
   driver_->Suspend();
+  ApreForm().SetZoom(Zoom());
   ApreForm().exec();
   driver_->Resume();
 }
@@ -411,8 +412,7 @@ void TMainForm::Reset1Click() {
 
 void TMainForm::TutupJendelaClick() {
   WhenStepReturned([this] {
-    if (!TutupJendela->isEnabled()) return;
-    runWindows_->CloseAll();
+    if (!TutupJendela->isEnabled() || !runWindows_->CloseAll()) return;
     SetMethodLabel(QString());
     Panel1->Clear();
     Apply(Transition::CloseAll);

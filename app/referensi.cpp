@@ -12,7 +12,7 @@ namespace {
 
 struct Book {
   const char* title;
-  // Only what is certain of the book; its subject where nothing more is.
+  // Authors, edition, publisher, place and year, as far as they are certain; up to two lines.
   const char* authors;
 };
 
@@ -20,16 +20,25 @@ struct Book {
 constexpr Book kBooks[TReferensi::kBookCount] = {
     {QT_TRANSLATE_NOOP("veldar::TReferensi", "1. Applied Numerical Analysis"),
      QT_TRANSLATE_NOOP("veldar::TReferensi",
-                       "Curtis F. Gerald dan Patrick O. Wheatley, penerbit Addison-Wesley")},
+                       "Curtis F. Gerald dan Patrick O. Wheatley, edisi ke-5,\n"
+                       "Addison-Wesley, Reading, Massachusetts, 1994")},
     {QT_TRANSLATE_NOOP("veldar::TReferensi", "2. Applied Numerical Methods in C"),
      QT_TRANSLATE_NOOP("veldar::TReferensi",
-                       "Shoichiro Nakamura, penerbit Prentice Hall, Englewood Cliffs, New Jersey")},
+                       "Shoichiro Nakamura, edisi pertama,\n"
+                       "Prentice Hall, Englewood Cliffs, New Jersey, 1993")},
     {QT_TRANSLATE_NOOP("veldar::TReferensi", "3. Dasar-dasar Analisis Numerik"),
-     QT_TRANSLATE_NOOP("veldar::TReferensi", "Buku acuan analisis numerik")},
+     QT_TRANSLATE_NOOP("veldar::TReferensi",
+                       "S. D. Conte dan Carl de Boor, terjemahan dari Elementary Numerical "
+                       "Analysis:\nAn Algorithmic Approach, edisi ke-3 (McGraw-Hill, New York, "
+                       "1980)")},
     {QT_TRANSLATE_NOOP("veldar::TReferensi", "4. Metode Numerik, Jilid 1."),
-     QT_TRANSLATE_NOOP("veldar::TReferensi", "Buku acuan metode numerik, jilid pertama")},
+     QT_TRANSLATE_NOOP("veldar::TReferensi",
+                       "Steven C. Chapra dan Raymond P. Canale, terjemahan dari\n"
+                       "Numerical Methods for Engineers (McGraw-Hill, New York)")},
     {QT_TRANSLATE_NOOP("veldar::TReferensi", "5. Numerical Methods"),
-     QT_TRANSLATE_NOOP("veldar::TReferensi", "Buku acuan metode numerik")},
+     QT_TRANSLATE_NOOP("veldar::TReferensi",
+                       "Germund Dahlquist dan Åke Björck, terjemahan Ned Anderson,\n"
+                       "Prentice-Hall, Englewood Cliffs, New Jersey, 1974")},
 };
 
 QLabel* Label(QWidget* parent, const QString& text, QPoint at, const QFont& font) {

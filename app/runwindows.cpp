@@ -15,7 +15,10 @@ RunWindows::RunWindows(Engine& engine, MainPort& main, QMdiArea& area, DataFolde
                        Hooks hooks)
     : engine_(engine), main_(main), area_(area), data_(std::move(data)), hooks_(std::move(hooks)) {}
 
-RunWindows::~RunWindows() { CloseAll(); }
+RunWindows::~RunWindows() {
+  CloseAll();
+  for (QPointer<RunWindowFrame>& frame : freeing_) delete frame;
+}
 
 void RunWindows::Add(RunWindow kind, QWidget* window, RunWindowFrame::Buttons buttons) {
   frames_[kind] = AddRunWindow(area_, window, buttons);
@@ -101,17 +104,30 @@ void RunWindows::ShowConvergence() {
   if (TConvergenceForm* convergence = Convergence()) BringToFront(*convergence);
 }
 
-void RunWindows::CloseAll() {
+bool RunWindows::CloseAll() {
+  if (engine_.InStep()) return false;
   engine_.SetIterateObserver(nullptr);
-  delete convergence_;
   engine_.SetPorts(&main_, nullptr, nullptr, nullptr, nullptr);
+  if (RunWindowFrame* frame = convergence_) {
+    convergence_ = nullptr;
+    Free(frame);
+  }
   for (RunWindow kind : {rwTable, rwTable6, rwChart, rwGraph}) {
     if (RunWindowFrame* frame = frames_[kind]) {
       frames_[kind] = nullptr;
-      delete frame;
+      Free(frame);
     }
   }
   open_ = 0;
+  return true;
+}
+
+// The command may come from inside one of the windows' own handlers.
+void RunWindows::Free(RunWindowFrame* frame) {
+  area_.removeSubWindow(frame);
+  frame->deleteLater();
+  std::erase_if(freeing_, [](const QPointer<RunWindowFrame>& f) { return f.isNull(); });
+  freeing_.emplace_back(frame);
 }
 
 }  // namespace veldar

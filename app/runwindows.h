@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/engine.h"
 #include "forms/datafolder.h"
@@ -42,9 +43,11 @@ class RunWindows {
   std::uint8_t OpenWindows() const { return open_; }
   // Creates the windows if they do not exist, then gives each the look of the run's mode.
   void Create();
-  // Detaches the windows from the engine, then frees them: convergence view, iteration table,
-  // comparison tables, error chart, graph window.
-  void CloseAll();
+  // Detaches the windows from the engine, takes them out of the client area and frees them
+  // once control is back in the event loop, in this order: convergence view, iteration table,
+  // comparison tables, error chart, graph window. Refused (false, nothing changes) while a
+  // step is in progress, since the step still draws into them.
+  bool CloseAll();
   // Shows the convergence view in front; nothing while the windows do not exist.
   void ShowConvergence();
 
@@ -66,6 +69,8 @@ class RunWindows {
   // Puts the window into the client area in a frame of its own, as the run window of the kind.
   void Add(RunWindow kind, QWidget* window, RunWindowFrame::Buttons buttons);
   void ShowModeLooks();
+  // Out of the client area now; freed once the handler that asked for it has returned.
+  void Free(RunWindowFrame* frame);
 
   Engine& engine_;
   MainPort& main_;
@@ -75,6 +80,8 @@ class RunWindows {
   std::array<QPointer<RunWindowFrame>, kRunWindowCount> frames_{};
   // Not one of OpenWindows' bits: it exists exactly while they are all set.
   QPointer<RunWindowFrame> convergence_;
+  // Closed frames not yet freed; they go with this owner at the latest.
+  std::vector<QPointer<RunWindowFrame>> freeing_;
   std::uint8_t open_ = 0;
   int zoom_ = 1;
 };

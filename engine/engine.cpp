@@ -42,17 +42,21 @@ Engine::Engine()
   SetDefaults();
 }
 
-void Engine::SetPorts(MainPort* main, GraphPort* graph, TableWindowPort* table,
+bool Engine::SetPorts(MainPort* main, GraphPort* graph, TableWindowPort* table,
                       TableWindowPort* table6, ChartPort* chart) {
+  if (inStep_) return false;
   main_ = main ? main : &silentMain;
   graph_ = graph ? graph : &silentGraph;
   table_ = table ? table : &silentTable;
   table6_ = table6 ? table6 : &silentTable;
   chart_ = chart ? chart : &silentChart;
+  return true;
 }
 
-void Engine::SetIterateObserver(IterateObserver* observer) {
+bool Engine::SetIterateObserver(IterateObserver* observer) {
+  if (inStep_) return false;
   iterates_ = observer ? observer : &silentIterates;
+  return true;
 }
 
 void Engine::SetDefaults() {

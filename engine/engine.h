@@ -28,11 +28,12 @@ class Engine final : private FaultSink {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // Ports left null are served by silent stand-ins.
-  void SetPorts(MainPort* main, GraphPort* graph, TableWindowPort* table,
+  // Ports left null are served by silent stand-ins. Both are refused (false, nothing changes)
+  // while a step is in progress: the step still talks to the ports it started with.
+  bool SetPorts(MainPort* main, GraphPort* graph, TableWindowPort* table,
                 TableWindowPort* table6, ChartPort* chart);
   // Told of every table row; null: nobody.
-  void SetIterateObserver(IterateObserver* observer);
+  bool SetIterateObserver(IterateObserver* observer);
   IterateObserver& Iterates() const { return *iterates_; }
   MainPort& Main() const { return *main_; }
   GraphPort& Graph() const { return *graph_; }

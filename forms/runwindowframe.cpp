@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QPixmap>
 
 #include <algorithm>
@@ -41,6 +42,21 @@ void RunWindowFrame::closeEvent(QCloseEvent* event) {
     hide();
   else
     showMinimized();
+}
+
+// The title bar learns which of its buttons is under the mouse from mouse moves alone, and
+// skips that while it still takes the mouse for a move of the window: a single move from the
+// title onto a button leaves a stale button, and a click there is ignored. Moves merged into one
+// while the program was busy (an animation) make that the rule. Two moves to the press's place
+// first bring the title bar up to date.
+void RunWindowFrame::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton) {
+    QMouseEvent move(QEvent::MouseMove, event->position(), event->scenePosition(),
+                     event->globalPosition(), Qt::NoButton, Qt::NoButton, event->modifiers());
+    QMdiSubWindow::mouseMoveEvent(&move);
+    QMdiSubWindow::mouseMoveEvent(&move);
+  }
+  QMdiSubWindow::mousePressEvent(event);
 }
 
 void RunWindowFrame::SettleAt(QSize outer) {

@@ -48,6 +48,7 @@ class RunWindowFrame final : public QMdiSubWindow {
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   void Settle();

@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <thread>
 #include <utility>
+
+#include "forms/wait.h"
 
 namespace veldar {
 namespace {
@@ -131,7 +132,12 @@ void TGraphForm::Frame(Clock::time_point& start, std::int64_t k, microseconds pe
     start += now - deadline;
     return;
   }
-  std::this_thread::sleep_until(deadline);
+  // Input is answered while the frame waits; a pause given there ends the wait, and so the
+  // animation, at once.
+  WaitAnswering(deadline, [this] {
+    FlushNow();
+    return Running();
+  });
 }
 
 // Shows and hides an XOR figure `count` times, one blink phase per frame: odd phases draw it

@@ -250,8 +250,9 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   void DrawTicks(bool vertical, std::int32_t axis);
   bool Running() const { return engine_.Pnl.Running; }
   bool IsDirectIteration() const;
-  // One frame of an animation: show it, let pending events run, pause until frame k's
-  // deadline counted from `start` (none once the run has stopped).
+  // One frame of an animation: show it, let pending events run, then wait until frame k's
+  // deadline counted from `start`, answering input meanwhile (no wait once the run has
+  // stopped, and none left once it stops during the wait).
   void Frame(Clock::time_point& start, std::int64_t k, std::chrono::microseconds period);
   template <typename ShowFigure>
   void Blink(std::uint8_t count, ShowFigure show);

@@ -677,15 +677,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Curtis F. Gerald dan Patrick O. Wheatley, penerbit Addison-Wesley</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>2. Applied Numerical Methods in C</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shoichiro Nakamura, penerbit Prentice Hall, Englewood Cliffs, New Jersey</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -693,15 +685,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Buku acuan analisis numerik</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>4. Metode Numerik, Jilid 1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Buku acuan metode numerik, jilid pertama</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -709,11 +693,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Buku acuan metode numerik</source>
+        <source>Daftar Buku Acuan Kuliah</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Daftar Buku Acuan Kuliah</source>
+        <source>Curtis F. Gerald dan Patrick O. Wheatley, edisi ke-5,
+Addison-Wesley, Reading, Massachusetts, 1994</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoichiro Nakamura, edisi pertama,
+Prentice Hall, Englewood Cliffs, New Jersey, 1993</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S. D. Conte dan Carl de Boor, terjemahan dari Elementary Numerical Analysis:
+An Algorithmic Approach, edisi ke-3 (McGraw-Hill, New York, 1980)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steven C. Chapra dan Raymond P. Canale, terjemahan dari
+Numerical Methods for Engineers (McGraw-Hill, New York)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Germund Dahlquist dan Åke Björck, terjemahan Ned Anderson,
+Prentice-Hall, Englewood Cliffs, New Jersey, 1974</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,17 +7,26 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
+
+#include <algorithm>
+#include <cmath>
 
 #include "forms/dialogframe.h"
 #include "forms/fonts.h"
 #include "forms/messageboxes.h"
 #include "forms/panel.h"
 #include "forms/texts.h"
+#include "forms/zoom.h"
 
 namespace veldar {
 namespace {
+
+constexpr QSize kClientSize(624, 488);
+// Room for the window's frame and title bar on the screen.
+constexpr QSize kFrameAllowance(16, 48);
 
 QPushButton* Button(QWidget* parent, const QString& text, QRect place, const QFont& font) {
   auto* button = new QPushButton(text, parent);
@@ -59,7 +68,7 @@ QPixmap GlyphPart(const QImage& glyphs, int part, QRgb transparent) {
 
 TApreForm::TApreForm(DataFolder data, MessageBoxes& boxes, QWidget* parent)
     : QDialog(parent), data_(std::move(data)), boxes_(boxes) {
-  MakeDialogFrame(*this, tr("Apresiasi KUVO"), {624, 488});
+  MakeDialogFrame(*this, tr("Apresiasi KUVO"), kClientSize);
   setFont(SystemFont(13));
 
   Bevel1 = new FrameBevel(Bevel::Raised, this);
@@ -75,6 +84,12 @@ TApreForm::TApreForm(DataFolder data, MessageBoxes& boxes, QWidget* parent)
   Sinambung->setIconSize({16, 16});
   Tutup = Button(this, SharedTexts::tr("&Tutup"), {440, 432, 137, 37}, SansFont(13, true));
   Tutup->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+
+  for (QWidget* control : {static_cast<QWidget*>(Bevel1), static_cast<QWidget*>(Image1),
+                           static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Next),
+                           static_cast<QWidget*>(Previ), static_cast<QWidget*>(Sinambung),
+                           static_cast<QWidget*>(Tutup)})
+    places_.push_back({control, control->geometry(), control->font()});
 
   connect(Next, &QPushButton::clicked, this, &TApreForm::NextClick);
   connect(Previ, &QPushButton::clicked, this, &TApreForm::PreviClick);
@@ -109,6 +124,49 @@ void TApreForm::showEvent(QShowEvent* event) {
   });
 }
 
+void TApreForm::SetZoom(int zoom) {
+  zoom_ = std::clamp(zoom, 1, ProjectorZoom);
+  scale_ = zoom_;
+  if (zoom_ > 1) {
+    // As large as the zoom asks, unless the screen is smaller.
+    if (const QScreen* shown = screen()) {
+      const QSize room = shown->availableGeometry().size() - kFrameAllowance;
+      scale_ = std::min({scale_, double(room.width()) / kClientSize.width(),
+                         double(room.height()) / kClientSize.height()});
+    }
+    scale_ = std::max(scale_, 1.0);
+  }
+  ApplyScale();
+}
+
+void TApreForm::ApplyScale() {
+  const auto scaled = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
+  setFixedSize(scaled(kClientSize.width()), scaled(kClientSize.height()));
+  for (const Place& p : places_) {
+    QFont font = p.font;
+    if (font.pixelSize() > 0) font.setPixelSize(std::max(1, scaled(font.pixelSize())));
+    p.control->setFont(font);
+    p.control->setGeometry(scaled(p.rect.x()), scaled(p.rect.y()), scaled(p.rect.width()),
+                           scaled(p.rect.height()));
+  }
+  Sinambung->setIconSize({scaled(glyphSize_.width()), scaled(glyphSize_.height())});
+  ShowPicture();
+}
+
+// The slide as it was read, at its own size from the top-left corner, or in the projector view
+// scaled to fit the image with its proportions, centred.
+void TApreForm::ShowPicture() {
+  if (slide_.isNull()) return;
+  if (scale_ == 1) {
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(QPixmap::fromImage(slide_));
+    return;
+  }
+  Image1->setAlignment(Qt::AlignCenter);
+  Image1->setPixmap(QPixmap::fromImage(
+      slide_.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
 void TApreForm::FormActivate() {
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setScaledContents(false);
@@ -129,7 +187,8 @@ void TApreForm::ShowSlide(const QString& folder, const QString& name) {
   QImage image;
   switch (ReadPicture(path, image)) {
     case Picture::Read:
-      Image1->setPixmap(QPixmap::fromImage(image));
+      slide_ = image;
+      ShowPicture();
       return;
     case Picture::Missing:
       if (AutoPlay) SinambungClick();
@@ -152,7 +211,9 @@ void TApreForm::LoadGlyph(const QString& path) {
       icon.addPixmap(GlyphPart(glyphs, 0, transparent), QIcon::Normal);
       icon.addPixmap(GlyphPart(glyphs, 1, transparent), QIcon::Disabled);
       Sinambung->setIcon(icon);
-      Sinambung->setIconSize({glyphs.width() / 2, glyphs.height()});
+      glyphSize_ = {glyphs.width() / 2, glyphs.height()};
+      Sinambung->setIconSize({static_cast<int>(std::lround(glyphSize_.width() * scale_)),
+                              static_cast<int>(std::lround(glyphSize_.height() * scale_))});
       return;
     }
     case Picture::Missing:

@@ -1,11 +1,17 @@
 // The appreciation slideshow: 17 pictures of the data folder shown one at a time, stepped by hand
-// or advanced by a timer. While it is open the main window's step driver makes no steps.
+// or advanced by a timer. While it is open the main window's step driver makes no steps. In the
+// projector view the window and its slides are shown larger, as large as the screen allows.
 #pragma once
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFont>
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QTimer>
+
+#include <vector>
 
 #include <cstdint>
 
@@ -33,6 +39,14 @@ class TApreForm : public QDialog {
 
   // The wait between two advances of auto-play; 3000 ms unless a test makes it shorter.
   void SetAutoPlayInterval(int ms) { intervalMs_ = ms; }
+
+  // The projector view: `zoom` (1 or ProjectorZoom) times the window and its controls, less
+  // where the screen is smaller, with every slide scaled smoothly to fit its place, its
+  // proportions kept. At zoom 1 the slides show at their own size from the top-left corner.
+  void SetZoom(int zoom);
+  int Zoom() const { return zoom_; }
+  // The factor the window is shown at: 1, or up to the zoom in the projector view.
+  double Scale() const { return scale_; }
 
   void NextClick();
   void PreviClick();
@@ -73,12 +87,24 @@ class TApreForm : public QDialog {
   void LoadGlyph(const QString& path);
   QString AnimatnPath() const;
   QString VcrstopPath() const;
+  void ApplyScale();
+  void ShowPicture();
 
   DataFolder data_;
   MessageBoxes& boxes_;
   QTimer autoTimer_;
   int intervalMs_ = kAutoPlayIntervalMs;
   bool activationPending_ = false;
+  int zoom_ = 1;
+  double scale_ = 1;
+  QImage slide_;  // the picture shown, as read
+  QSize glyphSize_{16, 16};  // of the button's picture, at factor 1
+  struct Place {
+    QWidget* control;
+    QRect rect;
+    QFont font;
+  };
+  std::vector<Place> places_;  // every control at factor 1
 };
 
 }  // namespace veldar

@@ -14,13 +14,13 @@
 #include <QPushButton>
 #include <QValueAxis>
 
-#include "catalogue/guarded.h"
 #include "forms/fonts.h"
 #include "forms/panel.h"
 #include "forms/picture.h"
 #include "forms/qtext.h"
 #include "forms/runwindowframe.h"
 #include "forms/texts.h"
+#include "forms/wait.h"
 
 namespace veldar {
 namespace {
@@ -205,7 +205,11 @@ void TChartForm::Repaint() {
   ChartFX->viewport()->repaint();
 }
 
-void TChartForm::Pause(std::int32_t ms) { Delay(ms); }
+// Nothing is left to wait for once the run has stopped (a pause given during the wait).
+void TChartForm::Pause(std::int32_t ms) {
+  WaitAnswering(WaitClock::now() + std::chrono::milliseconds(ms),
+                [this] { return engine_.Pnl.Running; });
+}
 
 void TChartForm::ShowActive() {
   ApplyLook(*this, {true, IconPath(QStringLiteral("diagram.png")), std::nullopt, LookState::Normal});

@@ -38,7 +38,7 @@ class TChartForm final : public ResultWindow, public ChartPort {
   // The twelve bars take the engine's values; the chart, and whatever else of the window
   // waits to be painted, is painted before this returns.
   void Repaint() override;
-  // Processes no events while it waits.
+  // Answers input while it waits, and ends once the run has stopped.
   void Pause(std::int32_t ms) override;
 
   // Idle look: disabled, blank icon, no caption, minimised.

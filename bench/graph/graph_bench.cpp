@@ -1,7 +1,7 @@
 // The graph window's costs: the full redraw of a bisection picture and of a full open-method
-// picture, an XOR pointer, repaints of part and all of the window, and a whole 500-pixel slide
-// at the default speed with the CPU it takes. Runs on the platform QT_QPA_PLATFORM names
-// (offscreen when it is not set).
+// picture, an XOR pointer, repaints of part and all of the window, a whole 500-pixel slide at
+// the default speed with the CPU it takes, and how soon a pause ends a blink. Runs on the
+// platform QT_QPA_PLATFORM names (offscreen when it is not set).
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -154,6 +154,25 @@ void Slide500(benchmark::State& state) {
   state.counters["cpu_percent"] = 100 * cpu / wall;
 }
 BENCHMARK(Slide500)->Iterations(3)->Repetitions(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A pause asked for in the middle of a blink phase at the default speed (phases of 500 ms): the
+// time from the moment it was asked for until the animation has ended.
+void PauseMidBlink(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  BisectionPicture p(600, 400);
+  p.form.SetZeroDelay(false);
+  p.form.SetDelayFactor(5);
+  const std::chrono::milliseconds half(250);
+  for (auto _ : state) {
+    p.engine.Pnl.Running = true;
+    const Clock::time_point asked = Clock::now() + half;
+    QObject input;  // its timer goes with this round
+    QTimer::singleShot(half, Qt::PreciseTimer, &input, [&] { p.engine.Pnl.Running = false; });
+    p.form.BlinkPointer(1, 1, pdDown, 6);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - asked).count());
+  }
+}
+BENCHMARK(PauseMidBlink)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A shown window with nothing to do.
 void IdleWindow(benchmark::State& state) {

@@ -1,12 +1,18 @@
 #include "presentation/bookgen/book.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
 
+#include "catalogue/functions.h"
+#include "presentation/bookgen/analysis.h"
 #include "presentation/bookgen/catalogue_pages.h"
+#include "presentation/bookgen/formulas.h"
 #include "presentation/bookgen/html.h"
 
 namespace veldar::book {
@@ -129,6 +135,51 @@ void Book::RunExamples() {
   }
 }
 
+// Every exercise (an <li> that ends with a latihan marker) and every answer: each exercise names
+// its function and has exactly one answer, and each answer checks a number of the program.
+void Book::CollectExercises() {
+  for (const Page& page : pages_) {
+    std::smatch chapter;
+    const bool numbered = std::regex_search(page.text, chapter, std::regex("<h1>\\s*(\\d+)\\."));
+    const std::vector<Marker> markers = Markers(page.text);
+    int index = 0;
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+      const Marker& m = markers[i];
+      const std::string key = Trim(m.args);
+      if (m.name == "latihan") {
+        if (!numbered) throw std::runtime_error(page.file + ": an exercise outside a chapter");
+        const std::size_t li = page.text.rfind("<li>", m.begin);
+        const std::size_t before = i > 0 ? markers[i - 1].end : 0;
+        if (li == std::string::npos || li < before ||
+            page.text.find("</li>", li) < m.begin)
+          throw std::runtime_error(page.file + ": exercise " + key + " is no list item of its own");
+        const std::string html = Trim(std::string_view(page.text).substr(li + 4, m.begin - li - 4));
+        if (!std::regex_search(html, std::regex("[Ff]ungsi \\d+")))
+          throw std::runtime_error(page.file + ": exercise " + key + " names no function");
+        if (exercises_.count(key)) throw std::runtime_error("exercise " + key + " named twice");
+        exercises_[key] = {page.file, html, std::stoi(chapter[1]), ++index};
+      } else if (m.name == "jawaban") {
+        ++answers_[key];
+        bool checked = false;
+        for (std::size_t j = i + 1; j < markers.size() && markers[j].name != "jawaban"; ++j)
+          checked = checked || markers[j].name == "cek";
+        if (!checked) throw std::runtime_error(page.file + ": the answer to " + key + " checks nothing");
+      }
+    }
+  }
+  CheckAnswers();
+}
+
+void Book::CheckAnswers() const {
+  for (const auto& [key, exercise] : exercises_) {
+    const auto it = answers_.find(key);
+    if (it == answers_.end()) throw std::runtime_error("exercise " + key + " has no answer");
+    if (it->second != 1) throw std::runtime_error("exercise " + key + " is answered twice");
+  }
+  for (const auto& [key, count] : answers_)
+    if (!exercises_.count(key)) throw std::runtime_error("an answer to no exercise: " + key);
+}
+
 const Book::NamedRun& Book::Run(const std::string& id) const {
   const auto it = runs_.find(id);
   if (it == runs_.end()) throw std::runtime_error("no run named " + id);
@@ -157,44 +208,136 @@ std::string Book::Navigation(const Page& page) const {
   return html;
 }
 
-std::string Book::Replace(const Page& page, const std::string& name, const std::string& args) {
-  const std::vector<std::string> w = Words(args);
+namespace {
+
+// The final result of a run as the comment panel names it: "c5" and "2.9996", from
+// "Hasil Akhir : hampiran akar c5 =    2.9996" or, for a diverged direct iteration, from
+// "Hasil Akhir : proses divergen, x4 =18252.4322 bukan hampiran akar".
+struct Result {
+  std::string name, value;
+};
+
+Result ParseResult(const std::string& text) {
+  constexpr std::string_view kRoot = "hampiran akar ";
+  constexpr std::string_view kDiverged = "proses divergen, ";
+  std::string rest;
+  if (const std::size_t at = text.find(kDiverged); at != std::string::npos) {
+    rest = text.substr(at + kDiverged.size());
+    rest = rest.substr(0, rest.find(" bukan"));
+  } else if (const std::size_t at = text.find(kRoot); at != std::string::npos) {
+    rest = text.substr(at + kRoot.size());
+  } else {
+    throw std::runtime_error("unexpected result line: " + text);
+  }
+  const std::size_t eq = rest.find('=');
+  if (eq == std::string::npos) throw std::runtime_error("unexpected result line: " + text);
+  return {Trim(rest.substr(0, eq)), Trim(rest.substr(eq + 1))};
+}
+
+// "c5" as c<sub>5</sub>.
+std::string Subscripted(const std::string& name) {
+  const std::size_t digits = name.find_first_of("-0123456789");
+  if (digits == std::string::npos) return Escape(name);
+  std::string index = name.substr(digits);
+  if (index[0] == '-') index = "−" + index.substr(1);
+  return Escape(name.substr(0, digits)) + "<sub>" + index + "</sub>";
+}
+
+// Three significant digits; small and large numbers as a power of ten.
+std::string Significant(double v, bool html) {
+  if (v == 0) return "0";
+  char buf[64];
+  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+  if (exponent >= -3 && exponent < 5) {
+    std::snprintf(buf, sizeof buf, "%.*f", std::max(0, 2 - exponent), v);
+    return buf;
+  }
+  std::snprintf(buf, sizeof buf, "%.2e", v);
+  if (!html) return buf;
+  const std::string text = buf;
+  const std::size_t e = text.find('e');
+  const int power = std::stoi(text.substr(e + 1));
+  return text.substr(0, e) + " × 10<sup>" + (power < 0 ? "−" : "") +
+         std::to_string(std::abs(power)) + "</sup>";
+}
+
+bool SameNumber(const std::string& a, const std::string& b) {
+  char* endA = nullptr;
+  char* endB = nullptr;
+  const double x = std::strtod(a.c_str(), &endA), y = std::strtod(b.c_str(), &endB);
+  if (*endA || *endB) return false;
+  return std::fabs(x - y) <= 5e-3 * std::max(std::fabs(x), std::fabs(y));
+}
+
+}  // namespace
+
+const Trace& Book::TraceOf(const std::string& id) {
+  auto it = traces_.find(id);
+  if (it == traces_.end()) it = traces_.emplace(id, TraceRun(Run(id).cmd)).first;
+  return it->second;
+}
+
+// The value a marker shows: as HTML for the page, or plain for a check.
+std::string Book::Value(const Page& page, const std::string& name,
+                        const std::vector<std::string>& w, bool plain) {
   const auto need = [&](std::size_t n) {
     if (w.size() != n)
       throw std::runtime_error(page.file + ": marker " + name + " wants " + std::to_string(n) +
-                               " arguments: " + args);
+                               " arguments");
   };
-  if (name == "gaya") return "<style type=\"text/css\">\n" + style_ + "</style>";
-  if (name == "navigasi") return Navigation(page);
-  if (name == "versi") return Escape(version_);
-  if (name == "fungsi-daftar") return FunctionList();
-  if (name == "gx-daftar") return GList();
-  if (name == "fungsi-rinci")
-    return FunctionDetails([this](const std::string& picture) { return Picture(picture); });
-  if (name == "gambar") {
-    need(1);
-    return Picture(w[0]);
-  }
-  if (name == "tabel" || name == "sampling") {
-    const NamedRun& run = Run(w.at(0));
-    return RenderRun(run.cmd, run.output);
-  }
-
   const auto [id, k] = RunRef(w.at(0));
   const NamedRun& run = Run(id);
-  std::vector<std::string> results;
+  std::vector<Result> results;
   for (const Message& m : run.output.messages)
-    if (m.kind == "result") results.push_back(m.text.substr(m.text.find("akar ") + 5));
+    if (m.kind == "result") results.push_back(ParseResult(m.text));
   const bool numbered = w[0].find('/') != std::string::npos;
-  // "c5 =    2.9996": the name of the last point and its value.
-  const std::string* result = nullptr;
+  const Result* result = nullptr;
   if (numbered ? k < results.size() : !results.empty())
     result = numbered ? &results[k] : &results.back();
+
   if (name == "akar") {
     need(1);
     if (!result) throw std::runtime_error(page.file + ": run " + id + " has no result");
-    const std::size_t eq = result->find('=');
-    return Escape(Trim(result->substr(0, eq)) + " = " + Trim(result->substr(eq + 1)));
+    if (plain) return result->value;
+    return Subscripted(result->name) + " = " + Escape(result->value);
+  }
+  if (name == "nilai") {
+    need(2);
+    if (numbered || IsCombined(RunMethod(run.cmd)))
+      throw std::runtime_error(page.file + ": nilai wants a run of one method: " + w[0]);
+    const Trace& t = TraceOf(id);
+    const EngineState& last = t.states.back();
+    double x = 0, before = 0;
+    if (IsBracketing(t.method)) {
+      x = last.bracket[t.method].C;
+      before = last.bracket[t.method].CPrev;
+    } else {
+      const PointState& p = t.method == mtLelaranLangsung ? last.direct
+                            : t.method == mtNewtonRaphson ? last.newton
+                                                          : last.secant;
+      x = p.X;
+      before = p.XPrev;
+    }
+    double v = 0;
+    if (w[1] == "titik") {
+      v = x;
+    } else if (w[1] == "perubahan") {
+      v = std::fabs(x - before);
+    } else if (w[1] == "sisa") {
+      v = std::fabs(EvalF(t.fn, x, false, nullptr));
+    } else if (w[1] == "galat") {
+      const std::vector<FoundRoot>& roots = RootsInView(t.fn);
+      if (roots.empty()) throw std::runtime_error(page.file + ": no root for " + w[0]);
+      v = std::fabs(x - roots[0].x);
+      for (const FoundRoot& r : roots) v = std::min(v, std::fabs(x - r.x));
+    } else {
+      throw std::runtime_error(page.file + ": nilai knows no " + w[1]);
+    }
+    return Significant(v, !plain);
+  }
+  if (name == "keluar") {
+    need(1);
+    return std::to_string(run.output.exitCode);
   }
   if (k >= run.output.grids.size())
     throw std::runtime_error(page.file + ": run " + id + " has no table " + std::to_string(k + 1));
@@ -204,7 +347,7 @@ std::string Book::Replace(const Page& page, const std::string& name, const std::
     // The result names the last point: c_r after r + 1 bisections, x_r after r steps. A table
     // can be shorter than its run (rows beyond its last row are not shown).
     if (result)
-      return std::to_string(std::stoi(result->substr(1)) + ((*result)[0] == 'c' ? 1 : 0));
+      return std::to_string(std::stoi(result->name.substr(1)) + (result->name[0] == 'c' ? 1 : 0));
     if (grid.size() < 2) return "0";
     const int last = std::stoi(grid.back()[0]);
     return std::to_string(grid[0].size() == 9 ? last + 1 : last);
@@ -221,10 +364,131 @@ std::string Book::Replace(const Page& page, const std::string& name, const std::
       if (Trim(grid[r][0]) == w[2]) row = &grid[r];
     if (w[2] == "akhir" && grid.size() > 1) row = &grid.back();
     if (!row || col >= row->size())
-      throw std::runtime_error(page.file + ": no cell " + args);
-    return Escape(Trim((*row)[col]));
+      throw std::runtime_error(page.file + ": no cell " + w[0] + " " + w[1] + " " + w[2]);
+    return plain ? Trim((*row)[col]) : Escape(Trim((*row)[col]));
   }
   throw std::runtime_error(page.file + ": unknown marker " + name);
+}
+
+// "cek ID WHAT ARGS... EXPECTED": the value of marker WHAT, when the run gives EXPECTED.
+std::string Book::Check(const Page& page, const std::vector<std::string>& w) {
+  if (w.size() < 3) throw std::runtime_error(page.file + ": cek wants a run, a value and what it is");
+  const std::string& what = w[1];
+  const auto disagree = [&](const std::string& got, const std::string& expected) {
+    return std::runtime_error(page.file + ": run " + w[0] + " gives " + what + " " + got +
+                              ", the page says " + expected);
+  };
+  if (what == "pesan") {
+    // The first message of the kind, or the K-th for "ID/K".
+    const auto [id, k] = RunRef(w[0]);
+    std::string expected;
+    for (std::size_t i = 3; i < w.size(); ++i) expected += (i > 3 ? " " : "") + w[i];
+    std::size_t seen = 0;
+    for (const Message& m : Run(id).output.messages) {
+      if (m.kind != w[2] || seen++ < k) continue;
+      if (m.text.find(expected) == std::string::npos) throw disagree(m.text, expected);
+      return "<b>\"" + Escape(m.text) + "\"</b>";
+    }
+    throw disagree("no " + w[2] + " message", expected);
+  }
+  std::vector<std::string> args = {w[0]};
+  args.insert(args.end(), w.begin() + 2, w.end() - 1);
+  const std::string& expected = w.back();
+  const std::string got = Value(page, what, args, true);
+  const bool same = what == "nilai" ? SameNumber(got, expected) : got == expected;
+  if (!same) throw disagree(got, expected);
+  return Value(page, what, args, false);
+}
+
+// Newton's iteration on the run's function from its x0 in plain arithmetic, beside the
+// program's rows. Where the program's f' stayed within its limit the two must agree.
+std::string Book::NewtonWithoutLimit(const Page& page, const std::string& id) {
+  constexpr double kSlopeLimit = 1e10;
+  const NamedRun& run = Run(id);
+  const TPNL p = RunObject(run.cmd);
+  if (p.Method != mtNewtonRaphson || run.output.grids.empty())
+    throw std::runtime_error(page.file + ": " + id + " is no Newton-Raphson run");
+  const FunctionNotes& notes = NotesOf(p.FunctionNo);
+  const Grid& grid = run.output.grids[0];
+  std::vector<double> xs = {p.X0};
+  while (xs.size() < 200) {
+    const double x = xs.back();
+    const double next = x - notes.f(x) / notes.df(x);
+    xs.push_back(next);
+    if (std::fabs(next - x) <= 1e-14 * std::max(1.0, std::fabs(x))) break;
+  }
+  const int last = static_cast<int>(xs.size()) - 1;
+  bool limited = false;
+  std::string html =
+      "<table class=\"lelaran\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr><th>r</th>"
+      "<th>x<sub>r</sub> program</th><th>x<sub>r</sub> tanpa batas f'</th></tr>\n";
+  for (int r = 0; r <= last; ++r) {
+    std::string shown = "–";
+    if (static_cast<std::size_t>(r + 1) < grid.size()) shown = Trim(grid[r + 1][1]);
+    if (r > 0 && std::fabs(notes.df(xs[r - 1])) > kSlopeLimit) limited = true;
+    if (!limited && shown != "–" && shown != Fixed(xs[r], 5))
+      throw std::runtime_error(page.file + ": " + id + " row " + std::to_string(r) + " is " +
+                               shown + ", Newton's iteration gives " + Fixed(xs[r], 5));
+    if (r > 5 && r % 5 != 0 && r < last - 2 && static_cast<std::size_t>(r + 1) >= grid.size())
+      continue;
+    html += "<tr><td align=\"right\">" + std::to_string(r) + "</td><td align=\"right\">" +
+            Escape(shown) + "</td><td align=\"right\">" + Fixed(xs[r], 5) + "</td></tr>\n";
+  }
+  html += "</table>";
+  return html;
+}
+
+// The heading of an answer: the exercise as its chapter shows it, and the way back.
+std::string Book::Answer(const Page& page, const std::string& key) {
+  const auto it = exercises_.find(key);
+  if (it == exercises_.end()) throw std::runtime_error(page.file + ": no exercise " + key);
+  const Exercise& e = it->second;
+  const std::string number = std::to_string(e.chapter) + "." + std::to_string(e.index);
+  return "<h3><a name=\"" + key + "\">Latihan " + number + "</a></h3>\n<p class=\"soal\">" +
+         e.html + " <a href=\"" + e.page + "#soal-" + key + "\">(kembali ke soal)</a></p>";
+}
+
+std::string Book::Replace(const Page& page, const std::string& name, const std::string& args) {
+  const std::vector<std::string> w = Words(args);
+  const auto need = [&](std::size_t n) {
+    if (w.size() != n)
+      throw std::runtime_error(page.file + ": marker " + name + " wants " + std::to_string(n) +
+                               " arguments: " + args);
+  };
+  if (name == "gaya") return "<style type=\"text/css\">\n" + style_ + "</style>";
+  if (name == "navigasi") return Navigation(page);
+  if (name == "versi") return Escape(version_);
+  if (name == "fungsi-daftar") return FunctionList();
+  if (name == "gx-daftar") return GList();
+  if (name == "gx-bukan-akar") return GListNotRoots();
+  if (name == "fungsi-rinci")
+    return FunctionDetails([this](const std::string& picture) { return Picture(picture); });
+  if (name == "gambar") {
+    need(1);
+    return Picture(w[0]);
+  }
+  if (name == "tabel" || name == "sampling") {
+    const NamedRun& run = Run(w.at(0));
+    return RenderRun(run.cmd, run.output);
+  }
+  if (name == "latihan") {
+    need(1);
+    return "<a name=\"soal-" + w[0] + "\"></a> <a href=\"jawaban.html#" + w[0] +
+           "\">(jawaban)</a>";
+  }
+  if (name == "jawaban") {
+    need(1);
+    return Answer(page, w[0]);
+  }
+  if (name == "newton-tanpa-batas") {
+    need(1);
+    return NewtonWithoutLimit(page, w[0]);
+  }
+  if (name == "cek") return Check(page, w);
+  if (name != "akar" && name != "lelaran" && name != "sel" && name != "nilai" && name != "keluar")
+    throw std::runtime_error(page.file + ": unknown marker " + name);
+  if (w.empty()) throw std::runtime_error(page.file + ": marker " + name + " names no run");
+  return Value(page, name, w, false);
 }
 
 std::string Book::Expand(const Page& page) {
@@ -242,6 +506,7 @@ std::string Book::Expand(const Page& page) {
 void Book::Write(const fs::path& folder) {
   out_ = folder;
   ReadTemplates();
+  CollectExercises();
   RunExamples();
   fs::remove_all(out_);
   fs::create_directories(out_ / "gambar");

@@ -13,16 +13,37 @@
 //                             from 1), its padding blanks removed; COLUMN is a heading with its
 //                             blanks removed (cr, f(cr), GMutlak) or a column number, ROW the
 //                             row's r or "akhir" for the last row
-//   akar ID[/K]               the run's final result as "c5 = 2.9996" (the K-th, from 1)
+//   akar ID[/K]               the run's final result as "c5 = 2.9996" (the K-th, from 1), the
+//                             point's index as a subscript; also the point of a diverged
+//                             direct iteration, which the program calls no approximation
 //   lelaran ID[/K]            how many iterations the run (its K-th method) performed, read
 //                             from the name of its final result, else from its table
+//   nilai ID WHAT             a number of the run's last state in the engine, to three
+//                             significant digits: titik (the last point), perubahan (its change
+//                             from the point before), galat (its distance from the nearest root
+//                             of the function), sisa (|f| there)
+//   keluar ID                 the run's exit status on the batch line
+//   cek ID[/K] WHAT ... VALUE the marker akar, lelaran, sel, nilai or keluar (WHAT and its arguments)
+//                             shown as above, after checking that the run gives VALUE (akar:
+//                             the number; nilai: to three significant digits); "cek ID[/K]
+//                             pesan KIND TEXT" shows the run's first (K-th) message of the
+//                             kind after checking that it holds TEXT
+//   newton-tanpa-batas ID     beside a Newton-Raphson run, the same iteration in plain
+//                             arithmetic (without the program's limit of f'), to convergence
+//   latihan KEY               at the end of an exercise (<li> ... marker): its anchor and the
+//                             link to its answer; an exercise names its function ("fungsi N")
+//   jawaban KEY               in jawaban.html: the heading "Latihan C.I", the exercise's text and
+//                             the link back; the answer that follows up to the next one must
+//                             check at least one number with "cek"
 //   gambar NAME               a picture the generator draws, gambar/NAME.png
 //   fungsi-daftar             the 21 test functions with the methods each allows
 //   fungsi-rinci              one section per function: formula, derivative, roots, g(x)
 //   gx-daftar                 the g(x) variants with their fixed points
+//   gx-bukan-akar             the variants with a fixed point that is no root of f
 //   versi                     the program's version
-// An unknown marker, a run the batch line refuses or a cell that does not exist stops the
-// generator, so that no page can quote what the program does not show.
+// An unknown marker, a run the batch line refuses, a cell that does not exist, a checked value
+// the run does not give, or an exercise without exactly one answer stops the generator, so that
+// no page can quote what the program does not show.
 #pragma once
 
 #include <filesystem>
@@ -66,13 +87,27 @@ class Book {
     BatchCommand cmd;
     BatchOutput output;
   };
+  struct Exercise {
+    std::string page;  // the file the exercise is on
+    std::string html;  // its text
+    int chapter = 0;
+    int index = 0;  // 1, 2, ... on its page
+  };
 
   void ReadTemplates();
   void RunExamples();
+  void CollectExercises();
+  void CheckAnswers() const;
   std::string Expand(const Page& page);
   std::string Replace(const Page& page, const std::string& name, const std::string& args);
   std::string Navigation(const Page& page) const;
   const NamedRun& Run(const std::string& id) const;
+  const Trace& TraceOf(const std::string& id);
+  std::string Value(const Page& page, const std::string& name, const std::vector<std::string>& w,
+                    bool plain);
+  std::string Check(const Page& page, const std::vector<std::string>& w);
+  std::string NewtonWithoutLimit(const Page& page, const std::string& id);
+  std::string Answer(const Page& page, const std::string& key);
   std::string Picture(const std::string& name);
 
   std::filesystem::path templates_;
@@ -82,6 +117,9 @@ class Book {
   std::string style_;
   std::vector<Page> pages_;            // index.html first, then the contents' order
   std::map<std::string, NamedRun> runs_;
+  std::map<std::string, Trace> traces_;
+  std::map<std::string, Exercise> exercises_;
+  std::map<std::string, int> answers_;  // how often each exercise is answered
 };
 
 }  // namespace veldar::book

@@ -108,7 +108,7 @@ std::string FunctionDetails(const std::function<std::string(const std::string&)>
         if (g.fn == fn && g.variant == v)
           html += "<br>\n&nbsp;&nbsp;" + std::to_string(v) + ". <code>" +
                   Escape(GText(n, static_cast<std::uint8_t>(v))) + "</code>, dihitung g(x) = " +
-                  g.formula;
+                  g.formula + (*g.note ? std::string(". <i>") + g.note + "</i>" : std::string());
     }
     html += "</p>\n";
     if (*notes.note) html += "<p class=\"catatan\">" + std::string(notes.note) + "</p>\n";
@@ -126,7 +126,29 @@ std::string GList() {
     html += "<tr><td><a href=\"fungsi.html#" + Anchor(g.fn) + "\">" + std::to_string(g.fn) +
             "</a></td><td align=\"center\">" + std::to_string(g.variant) + "</td><td><code>" +
             Escape(GText(g.fn, g.variant)) + "</code></td><td>g(x) = " + g.formula +
-            "</td><td>" + FixedPointText(g.fn, g.variant) + "</td></tr>\n";
+            (*g.note ? std::string("<br><i>") + g.note + "</i>" : std::string()) + "</td><td>" +
+            FixedPointText(g.fn, g.variant) + "</td></tr>\n";
+  }
+  html += "</table>\n";
+  return html;
+}
+
+std::string GListNotRoots() {
+  std::string html =
+      "<table class=\"daftar\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n<tr>"
+      "<th>Fungsi</th><th>Pilihan</th><th>Teks di program</th><th>Titik tetap yang bukan akar "
+      "f(x)</th></tr>\n";
+  for (const GNotes& g : AllGNotes()) {
+    std::string points;
+    for (const FixedPoint& p : FixedPoints(g.fn, g.variant)) {
+      if (p.rootOfF) continue;
+      if (!points.empty()) points += ", ";
+      points += "x ≈ " + Fixed(p.x, 4) + " (" + Verdict(p.slope) + ")";
+    }
+    if (points.empty()) continue;
+    html += "<tr><td><a href=\"fungsi.html#" + Anchor(g.fn) + "\">" + std::to_string(g.fn) +
+            "</a></td><td align=\"center\">" + std::to_string(g.variant) + "</td><td><code>" +
+            Escape(GText(g.fn, g.variant)) + "</code></td><td>" + points + "</td></tr>\n";
   }
   html += "</table>\n";
   return html;

@@ -13,6 +13,8 @@ std::string FunctionList();
 std::string FunctionDetails(const std::function<std::string(const std::string&)>& picture);
 // The g(x) variants with their fixed points inside each function's window.
 std::string GList();
+// The g(x) variants with a fixed point that is no root of their function.
+std::string GListNotRoots();
 
 // The name of function fn's picture: "fungsi-01" .. "fungsi-21".
 std::string FunctionPictureName(int fn);

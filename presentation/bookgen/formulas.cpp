@@ -89,7 +89,8 @@ const std::vector<FunctionNotes> kFunctions = {
      [](double x) { return x * sqrt(2.1 - x / 2) / ((1 - x) * sqrt(1.1 - x / 2)) - 3.69; },
      nullptr, nullptr,
      0, 2.15, -12, 12,
-     "Hanya terdefinisi untuk x ≤ 2.2, dan di x = 1 penyebutnya nol (kutub)."},
+     "Hanya terdefinisi untuk x &lt; 2.2 (di x = 2.2 akar di penyebut bernilai nol), dan di "
+     "x = 1 penyebutnya juga nol (kutub)."},
     {17, "x<sup>2</sup> − 3x + e<sup>x</sup> − 2", [](double x) { return x * x - 3 * x + exp(x) - 2; },
      "2x − 3 + e<sup>x</sup>", [](double x) { return 2 * x - 3 + exp(x); },
      -1, 2, -3, 3,
@@ -119,7 +120,10 @@ const std::vector<GNotes> kGs = {
     {4, 1, "−x<sup>3</sup> − 2", [](double x) { return -x * x * x - 2; }},
     {5, 1, "e<sup>x</sup> / 3", [](double x) { return exp(x) / 3; }},
     {5, 2, "ln(3x)", [](double x) { return log(3 * x); }},
-    {7, 1, "(x<sup>2</sup> + 5) / 4", [](double x) { return (x * x + 5) / 4; }},
+    {7, 1, "(x<sup>2</sup> + 5) / 4", [](double x) { return (x * x + 5) / 4; },
+     "Teks program menulis \"(x[r]^2-5)/4\"; yang dihitung (x<sup>2</sup> + 5)/4, "
+     "seperti yang diberikan katalog fungsi program, dan itulah bentuk x = g(x) yang benar dari "
+     "x<sup>2</sup> − 4x + 5 = 0."},
     {9, 1, "1 − 0.61x", [](double x) { return 1 - 0.61 * x; }},
     {9, 2, "(1 − x) / 0.61", [](double x) { return (1 - x) / 0.61; }},
     {11, 1, "e<sup>−x</sup>", [](double x) { return exp(-x); }},

@@ -27,6 +27,7 @@ struct GNotes {
   std::uint8_t variant;
   const char* formula;  // HTML: g(x) as the catalogue computes it
   RealFn g;
+  const char* note = "";  // HTML: where the program's text says something else
 };
 
 // The 21 functions in catalogue order.

@@ -1,5 +1,6 @@
 #include "presentation/bookgen/plot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QPainterPath>
@@ -25,9 +26,49 @@ void DrawText(QPainter& p, const QRectF& rect, const QString& text, int px, bool
   p.restore();
 }
 
+QString Subscript(const QString& name, int index) {
+  QString s = name;
+  if (index < 0) s += QChar(0x208B);
+  for (const QChar digit : QString::number(std::abs(index)))
+    s += QChar(0x2080 + digit.digitValue());
+  return s;
+}
+
 Plot::Plot(QPainter& p, QRectF area, double x0, double x1, double y0, double y1, PlotStyle style)
     : p_(p), area_(area), x0_(x0), x1_(x1), y0_(y0), y1_(y1), style_(style) {
   p_.setRenderHint(QPainter::Antialiasing);
+}
+
+Plot::~Plot() {
+  for (const Label& tick : ticks_) {
+    const bool covered =
+        std::any_of(texts_.begin(), texts_.end(), [&](const QRectF& t) { return t.intersects(tick.box); }) ||
+        std::any_of(dots_.begin(), dots_.end(), [&](const QRectF& d) { return d.intersects(tick.box); });
+    if (!covered) DrawLabel(tick);
+  }
+  for (const Label& label : labels_) DrawLabel(label);
+}
+
+void Plot::DrawLabel(const Label& label) {
+  p_.save();
+  p_.setClipRect(area_);
+  const QFont font = PictureFont(label.px, label.bold);
+  const QFontMetricsF fm(font);
+  QPainterPath path;
+  path.addText(QPointF(label.box.left(), label.box.top() + fm.ascent()), font, label.text);
+  p_.setRenderHint(QPainter::Antialiasing);
+  p_.strokePath(path, QPen(kGround, std::max(2.5, label.px / 6.0), Qt::SolidLine, Qt::RoundCap,
+                           Qt::RoundJoin));
+  p_.fillPath(path, label.color);
+  p_.restore();
+}
+
+bool Plot::Free(const QRectF& box) const {
+  for (const QRectF& other : texts_)
+    if (other.adjusted(-6, -3, 6, 3).intersects(box)) return false;
+  for (const QRectF& dot : dots_)
+    if (dot.intersects(box)) return false;
+  return true;
 }
 
 double Plot::PX(double x) const { return area_.left() + (x - x0_) / (x1_ - x0_) * area_.width(); }
@@ -66,9 +107,9 @@ void Plot::Axes(double xStep, double yStep) {
     const QString t = TickText(v);
     const double w = fm.horizontalAdvance(t);
     const bool below = ax + tick + fm.height() < area_.bottom();
-    const double y = below ? ax + tick + fm.ascent() : ax - tick - fm.descent();
+    const double top = below ? ax + tick : ax - tick - fm.height();
     if (style_.tickNumbers && x - w / 2 > area_.left() && x + w / 2 < area_.right())
-      p_.drawText(QPointF(x - w / 2, y), t);
+      ticks_.push_back({QRectF(x - w / 2, top, w, fm.height()), t, kAxis, style_.tickPx, style_.tickPx >= 20});
   }
   for (double v : Ticks(y0_, y1_, yStep)) {
     const double y = PY(v);
@@ -78,7 +119,8 @@ void Plot::Axes(double xStep, double yStep) {
     const bool left = ay - tick - w - 2 > area_.left();
     const double x = left ? ay - tick - w - 2 : ay + tick + 2;
     if (style_.tickNumbers && y - fm.ascent() / 2 > area_.top() && y + fm.ascent() / 2 < area_.bottom())
-      p_.drawText(QPointF(x, y + fm.ascent() / 2 - 1), t);
+      ticks_.push_back({QRectF(x, y + fm.ascent() / 2 - 1 - fm.ascent(), w, fm.height()), t, kAxis,
+                        style_.tickPx, style_.tickPx >= 20});
   }
   p_.restore();
 }
@@ -130,6 +172,7 @@ void Plot::Dot(double x, double y, QColor color, bool hollow) {
   p_.setBrush(hollow ? QBrush(Qt::NoBrush) : QBrush(color));
   p_.drawEllipse(Map(x, y), r, r);
   p_.restore();
+  if (area_.contains(Map(x, y))) dots_.push_back(QRectF(Map(x, y) - QPointF(r, r), QSizeF(2 * r, 2 * r)));
 }
 
 bool Plot::Text(double x, double y, const QString& text, QColor color, Qt::Alignment align,
@@ -151,15 +194,10 @@ bool Plot::Text(double x, double y, const QString& text, QColor color, Qt::Align
   left = std::clamp(left, area_.left() + 2, area_.right() - w - 2);
   top = std::clamp(top, area_.top() + 2, area_.bottom() - h - 2);
   const QRectF box(left, top, w, h);
-  for (const QRectF& other : texts_)
-    if (other.adjusted(-6, -3, 6, 3).intersects(box)) {
-      p_.restore();
-      return false;
-    }
-  texts_.push_back(box);
-  p_.setPen(color);
-  p_.drawText(QPointF(left, top + fm.ascent()), text);
   p_.restore();
+  if (!Free(box)) return false;
+  texts_.push_back(box);
+  labels_.push_back({box, text, color, size, true});
   return true;
 }
 
@@ -177,7 +215,10 @@ void Plot::Caption(const QString& text) {
 }
 
 bool Plot::AxisLabel(double x, const QString& text, QColor color) {
-  return Text(x, 0, text, color, Qt::AlignHCenter | Qt::AlignTop, 0, -style_.dot * 1.5);
+  const double lift = -style_.dot * 1.5;
+  return Text(x, 0, text, color, Qt::AlignHCenter | Qt::AlignTop, 0, lift) ||
+         Text(x, 0, text, color, Qt::AlignRight | Qt::AlignTop, style_.dot, lift) ||
+         Text(x, 0, text, color, Qt::AlignLeft | Qt::AlignTop, -style_.dot, lift);
 }
 
 }  // namespace veldar::book

@@ -33,10 +33,16 @@ struct PlotStyle {
 PlotStyle BookStyle();
 PlotStyle SlideStyle();
 
+// Texts (the numbers at the ticks, the names of points) are drawn when the plot is done, on top
+// of the curves and constructions, each with a rim of the ground's colour, so that no line runs
+// through a text; a tick number that a text or a point would cover is left out.
 class Plot {
  public:
   // World window [x0, x1] x [y0, y1] shown in `area` of the painter's device.
   Plot(QPainter& p, QRectF area, double x0, double x1, double y0, double y1, PlotStyle style);
+  ~Plot();
+  Plot(const Plot&) = delete;
+  Plot& operator=(const Plot&) = delete;
 
   double PX(double x) const;
   double PY(double y) const;
@@ -55,22 +61,39 @@ class Plot {
   // the moved point: AlignLeft left of it, AlignRight right of it, AlignHCenter centred on it;
   // AlignTop above, AlignBottom below, AlignVCenter centred. A text that would cover one drawn
   // before is left out (labels of points that crowd together are not all needed), and so is the
-  // text of a point outside the picture.
-  // True when the text was drawn.
+  // text of a point outside the picture; so is a text that would cover a point drawn before.
+  // True when the text will be drawn.
   bool Text(double x, double y, const QString& text, QColor color, Qt::Alignment align,
             double dx = 0, double dy = 0, int px = 0);
   // A caption in the plot's top-left corner on a dark box, in the curve's colour.
   void Caption(const QString& text);
-  // A point's name just above the x axis at x.
+  // A point's name just above the x axis at x, or beside that place when a text or a point
+  // stands there.
   bool AxisLabel(double x, const QString& text, QColor color = kPoint);
 
  private:
+  struct Label {
+    QRectF box;
+    QString text;
+    QColor color;
+    int px;
+    bool bold;
+  };
+  bool Free(const QRectF& box) const;
+  void DrawLabel(const Label& label);
+
   QPainter& p_;
   QRectF area_;
   double x0_, x1_, y0_, y1_;
   PlotStyle style_;
   std::vector<QRectF> texts_;  // where texts stand
+  std::vector<QRectF> dots_;   // where points stand
+  std::vector<Label> labels_;  // the texts to draw, in their order
+  std::vector<Label> ticks_;   // the tick numbers
 };
+
+// "x" and 1 as "x₁"; a negative index with a subscript minus.
+QString Subscript(const QString& name, int index);
 
 // A font of the book's pictures: DejaVu Sans, `px` pixels high, bold when asked.
 QFont PictureFont(int px, bool bold = false);

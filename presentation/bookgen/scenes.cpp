@@ -21,8 +21,6 @@ QString Num(double v, int decimals) {
   return s;
 }
 
-QString Sub(const QString& name, int index) { return name + QString::number(index); }
-
 // A step of 1, 2 or 5 times a power of ten that cuts span into about `parts` pieces.
 double NiceStep(double span, int parts) {
   const double raw = span / parts;
@@ -77,9 +75,13 @@ void Scenes::Roots(QPainter& p, const QRectF& area, const PlotStyle& s) {
   plot.Axes(1, 2);
   plot.Curve(CurveOf(1));
   plot.Caption(FunctionCaption(1));
+  // Each name above the axis on the side where the curve lies below it, clear of the curve.
   for (const FoundRoot& r : RootsInView(1)) {
     plot.Dot(r.x, 0);
-    plot.AxisLabel(r.x, QStringLiteral("x = ") + Num(r.x, 0));
+    const bool rising = F(1, r.x - 0.1) < 0;
+    plot.Text(r.x, 0, QStringLiteral("x = ") + Num(r.x, 0), kPoint,
+              (rising ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop,
+              rising ? -s.dot : s.dot, -2);
   }
 }
 
@@ -127,9 +129,9 @@ void Scenes::Bisection(QPainter& p, const QRectF& area, const PlotStyle& s) {
     rows.Line(before.A, y - tick, before.A, y + tick, kBuild);
     rows.Line(before.B, y - tick, before.B, y + tick, kBuild);
     rows.Dot(c, y);
-    rows.Text(before.B, y, Sub(QStringLiteral("c"), k) + " = " + Num(c, 3), kPoint,
+    rows.Text(before.B, y, Subscript(QStringLiteral("c"), k) + " = " + Num(c, 3), kPoint,
               Qt::AlignRight | Qt::AlignVCenter, s.dot * 2.5);
-    rows.Text(before.A, y, Sub(QStringLiteral("r = "), k), kAxis,
+    rows.Text(before.A, y, QStringLiteral("r = ") + QString::number(k), kAxis,
               Qt::AlignLeft | Qt::AlignVCenter, -s.dot * 2, 0, s.tickPx);
   }
 }
@@ -153,7 +155,7 @@ void Scenes::RegulaFalsi(QPainter& p, const QRectF& area, const PlotStyle& s, bo
     plot.Line(before.A, fa, before.B, fb, kBuild);
     plot.Dot(c, 0);
     // Once the points crowd together, the later ones stay unnamed.
-    if (labelling) labelling = plot.AxisLabel(c, Sub(QStringLiteral("c"), k));
+    if (labelling) labelling = plot.AxisLabel(c, Subscript(QStringLiteral("c"), k));
     // A stored end value that is no longer f at its end: the halving at work.
     if (modified && std::fabs(fb - F(1, before.B)) > 1e-9) {
       plot.Dot(before.B, fb, kHalved, true);
@@ -186,14 +188,14 @@ void Scenes::Direct(QPainter& p, const QRectF& area, const PlotStyle& s, const s
   double x = t.states[0].direct.X;
   plot.Line(x, 0, x, g(x), kBuild);
   plot.Dot(x, 0);
-  bool labelling = plot.AxisLabel(x, QStringLiteral("x0"));
+  bool labelling = plot.AxisLabel(x, Subscript(QStringLiteral("x"), 0));
   for (int k = 0; k < steps; ++k) {
     const double next = t.states[k + 1].direct.X;
     plot.Line(x, next, next, next, kBuild);
     plot.Line(next, next, next, g(next), kBuild);
     plot.Line(next, 0, next, next, kAxis, Qt::DotLine, s.build * 0.7);
     plot.Dot(next, 0);
-    if (labelling) labelling = plot.AxisLabel(next, Sub(QStringLiteral("x"), k + 1));
+    if (labelling) labelling = plot.AxisLabel(next, Subscript(QStringLiteral("x"), k + 1));
     x = next;
   }
 }
@@ -208,14 +210,14 @@ void Scenes::Newton(QPainter& p, const QRectF& area, const PlotStyle& s) {
   const double x0 = t.states[0].newton.X;
   plot.Line(x0, 0, x0, F(1, x0), kAxis, Qt::DotLine, s.build * 0.7);
   plot.Dot(x0, 0);
-  bool labelling = plot.AxisLabel(x0, QStringLiteral("x0"));
+  bool labelling = plot.AxisLabel(x0, Subscript(QStringLiteral("x"), 0));
   for (int k = 0; k < steps; ++k) {
     const double x = t.states[k].newton.X, next = t.states[k + 1].newton.X;
     plot.Line(x, F(1, x), next, 0, kBuild);
     plot.Line(next, 0, next, F(1, next), kAxis, Qt::DotLine, s.build * 0.7);
     plot.Dot(x, F(1, x), kBuild);
     plot.Dot(next, 0);
-    if (labelling) labelling = plot.AxisLabel(next, Sub(QStringLiteral("x"), k + 1));
+    if (labelling) labelling = plot.AxisLabel(next, Subscript(QStringLiteral("x"), k + 1));
   }
 }
 
@@ -227,23 +229,28 @@ void Scenes::Secant(QPainter& p, const QRectF& area, const PlotStyle& s) {
   plot.Caption(FunctionCaption(1));
   const int steps = static_cast<int>(t.states.size()) - 1;
   bool labelling = true;
-  const auto mark = [&](double x, const QString& name) {
-    plot.Line(x, 0, x, F(1, x), kAxis, Qt::DotLine, s.build * 0.7);
-    plot.Dot(x, 0);
-    if (labelling) labelling = plot.AxisLabel(x, name);
-  };
-  mark(t.states[0].secant.XPrev, QStringLiteral("x-1"));
-  mark(t.states[0].secant.X, QStringLiteral("x0"));
+  std::vector<std::pair<double, QString>> points = {
+      {t.states[0].secant.XPrev, Subscript(QStringLiteral("x"), -1)},
+      {t.states[0].secant.X, Subscript(QStringLiteral("x"), 0)}};
   for (int k = 0; k < steps; ++k) {
     const SecantState& before = t.states[k].secant;
     const double next = t.states[k + 1].secant.X;
     // From the point farther from the axis to where the line crosses it.
     const double far = std::fabs(F(1, before.XPrev)) >= std::fabs(F(1, before.X)) ? before.XPrev : before.X;
     plot.Line(far, F(1, far), next, 0, kBuild);
-    plot.Dot(before.XPrev, F(1, before.XPrev), kBuild);
-    plot.Dot(before.X, F(1, before.X), kBuild);
-    mark(next, Sub(QStringLiteral("x"), k + 1));
+    points.emplace_back(next, Subscript(QStringLiteral("x"), k + 1));
   }
+  // Every point first, then the names, so that no name covers a point.
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const double x = points[i].first;
+    plot.Line(x, 0, x, F(1, x), kAxis, Qt::DotLine, s.build * 0.7);
+    plot.Dot(x, 0);
+    if (i + 1 < points.size()) plot.Dot(x, F(1, x), kBuild);
+  }
+  // The last point lies too close to the root to be told apart by name.
+  points.pop_back();
+  for (const auto& [x, name] : points)
+    if (labelling) labelling = plot.AxisLabel(x, name);
 }
 
 // The bars of the error chart after one common step of the Semua run, drawn like the program's

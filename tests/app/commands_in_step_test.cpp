@@ -1,10 +1,14 @@
-// The dialogs chosen while a step of the run is still animating: the options confirmed inside
+// The commands chosen while a step of the run is still animating: the options confirmed inside
 // an animation frame change the view, the speed and the number format without disturbing the
-// step, and a new run confirmed in the parameter dialog waits until the step has returned.
+// step, a new run confirmed in the parameter dialog waits until the step has returned, and a
+// pause is answered while a frame waits.
 #include <QApplication>
 #include <QComboBox>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
+
+#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +18,7 @@
 #include "setup/inputform.h"
 #include "setup/optionform.h"
 #include "tests/app/support.h"
+#include "tests/support/run_setup.h"
 #include "tests/support/widget_driving.h"
 
 namespace veldar {
@@ -125,6 +130,38 @@ TEST_F(CommandsInStepTest, ANewRunConfirmedInsideAFrameWaitsForTheStep) {
   EXPECT_EQ(form.Hentikan1->text(), "He&ntikan");
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].text, "Proses lelaran dihentikan");
+}
+
+// Ctrl+S early in the first blink phase of a Newton-Raphson step (the tangent, 1 s at speed 10)
+// is answered while the phase waits: the pause box is up, and the step has returned, well
+// before the phase's end (within its first half).
+TEST_F(CommandsInStepTest, APauseInTheMiddleOfABlinkIsAnsweredBeforeThePhaseEnds) {
+  using Clock = std::chrono::steady_clock;
+  RunSetup newton;
+  newton.method = mtNewtonRaphson;
+  newton.x0 = 4;
+  FillRunObject(form.engine().Pnl, newton);
+  form.engine().PrepareRun();
+  graph()->SetZeroDelay(false);
+  graph()->SetDelayFactor(10);
+  const std::chrono::milliseconds phase(1000);
+  Clock::time_point phaseStart, boxShown, stepReturned;
+  boxes.onShow = [&] { boxShown = Clock::now(); };
+  StartWithinFrame([&] {
+    phaseStart = Clock::now();
+    QTimer::singleShot(phase / 10, &form, [&] {
+      Key(Qt::Key_S, Qt::ControlModifier);
+      form.WhenStepReturned([&] { stepReturned = Clock::now(); });
+    });
+  });
+  RunEventsUntil([&] { return stepReturned != Clock::time_point(); });
+  ASSERT_TRUE(framed);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, "Proses lelaran dihentikan");
+  EXPECT_LT(boxShown, phaseStart + phase / 2);
+  EXPECT_LT(stepReturned, phaseStart + phase / 2);
+  EXPECT_FALSE(form.engine().Pnl.Running);
+  EXPECT_EQ(form.engine().Newton.R, 1) << "the step itself was completed";
 }
 
 }  // namespace

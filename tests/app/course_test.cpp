@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "app/referensi.h"
 #include "app/stepdriver.h"
 #include "forms/panel.h"
+#include "forms/zoom.h"
 #include "presentation/apreform.h"
 #include "tests/app/support.h"
 #include "tests/support/events.h"
@@ -134,6 +136,20 @@ TEST_F(CourseTest, TheSlideshowHoldsTheRunsStepsWhileItIsOpen) {
   EXPECT_TRUE(boxes.boxes.empty()) << "the slides of the data folder were found";
 }
 
+TEST_F(CourseTest, TheSlideshowOpensInTheProjectorViewWhenItIsOn) {
+  form.show();
+  TApreForm& slides = form.ApreForm();
+  for (const bool projector : {true, false}) {
+    SCOPED_TRACE(projector);
+    if (form.TampilanProyektor->isChecked() != projector) form.TampilanProyektor->trigger();
+    int zoom = 0;
+    EXPECT_TRUE(ShownModally(slides, [this] { form.Apresiasi1Click(); },
+                             [&] { zoom = slides.Zoom(); }));
+    EXPECT_EQ(zoom, projector ? ProjectorZoom : 1);
+    EXPECT_EQ(slides.size().width() > 624, projector);
+  }
+}
+
 TEST_F(CourseTest, AboutAndReferencesWorkBeforeAnyRunAndAfterClosingAllWindows) {
   const std::pair<const char*, std::function<QDialog&(TMainForm&)>> dialogs[] = {
       {"Tentang", [](TMainForm& f) -> QDialog& { return f.AboutBox(); }},
@@ -204,7 +220,15 @@ TEST(Referensi, ListsTheFiveBooksEachWithALineBelowIt) {
     EXPECT_TRUE(title->font().families().contains("Liberation Serif"));
     EXPECT_EQ(title->font().pixelSize(), qRound(20 / 1.15));
     EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(Qt::black));
-    EXPECT_FALSE(line->text().isEmpty());
+    // A book, not a placeholder: its authors and its publisher; the first two with their
+    // edition and year.
+    EXPECT_TRUE(line->text().contains(" dan ") || line->text().contains("Nakamura"));
+    EXPECT_TRUE(line->text().contains(QRegularExpression("Addison-Wesley|Prentice|McGraw-Hill")));
+    EXPECT_FALSE(line->text().contains("acuan", Qt::CaseInsensitive));
+    if (i < 2) {
+      EXPECT_TRUE(line->text().contains("edisi"));
+      EXPECT_TRUE(line->text().contains(QRegularExpression("\\b19[0-9][0-9]\\b")));
+    }
     EXPECT_GT(line->x(), title->x()) << "indented";
     EXPECT_GE(line->y(), title->geometry().bottom());
     if (i > 0) {

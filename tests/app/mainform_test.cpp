@@ -423,12 +423,15 @@ TEST_F(MainFormTest, ClosingAllWindowsWhilePausedFreesThemInOrderAndEmptiesTheLa
   form.SetKState("Konvergen");
 
   form.TutupJendelaClick();
+  // Out of the client area at once, freed once control is back in the event loop.
+  EXPECT_TRUE(form.ClientArea()->subWindowList().isEmpty());
+  EXPECT_TRUE(freed.empty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(freed,
             (std::vector<std::string>{"convergence", "table", "table6", "chart", "graph"}));
   EXPECT_FALSE(graphAttachedWhenFreed);
   EXPECT_EQ(form.OpenWindows(), 0);
   EXPECT_FALSE(form.GrafikKonvergensi->isEnabled());
-  EXPECT_TRUE(form.ClientArea()->subWindowList().isEmpty());
   for (const QLabel* label : {form.LMetode, form.Panel1->LKState, form.Panel1->L[0], form.Panel1->L[1], form.Panel1->L[2],
                               form.Panel1->L[3], form.Panel1->L[4], form.Panel1->L[5]}) {
     EXPECT_TRUE(label->text().isEmpty());

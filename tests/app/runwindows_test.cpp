@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTimer>
 
@@ -138,6 +140,54 @@ TEST_F(RunWindowsTest, TheCloseBoxMinimisesAtRest) {
     EXPECT_TRUE(frame->isMinimized());
     EXPECT_EQ(form.OpenWindows(), 15);
     EXPECT_EQ(form.ClientArea()->subWindowList().size(), 5);
+  }
+}
+
+// The title bar's close box, in the frame's own pixels.
+QPoint CloseBoxOf(const QMdiSubWindow& frame) {
+  QStyleOptionTitleBar bar;
+  bar.initFrom(&frame);
+  bar.subControls = QStyle::SC_All;
+  bar.titleBarFlags = frame.windowFlags();
+  bar.titleBarState = frame.windowState();
+  bar.rect = QRect(0, 0, frame.width(),
+                   frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, &frame));
+  return frame.style()
+      ->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, &frame)
+      .center();
+}
+
+// The graph window's title is clicked (it becomes active), the mouse jumps onto the close box in
+// one move, as moves merged while a step animates arrive, and the close box is clicked once:
+// the window minimises, at rest and inside an animation frame.
+TEST_F(RunWindowsTest, TheCloseBoxTakesTheFirstClickAfterTheTitleWasClicked) {
+  for (bool inStep : {false, true}) {
+    SCOPED_TRACE(inStep ? "inside an animation frame" : "at rest");
+    QPointer<RunWindowFrame> frame = form.Runs().Frame(rwGraph);
+    frame->showNormal();
+    QApplication::processEvents();
+    ASSERT_FALSE(frame->isMinimized());
+    bool minimised = false;
+    auto clicks = [&] {
+      const QPoint title(frame->width() / 2, CloseBoxOf(*frame).y());
+      QTest::mouseMove(frame, title);
+      QTest::mouseClick(frame, Qt::LeftButton, {}, title);
+      QTest::mouseMove(frame, CloseBoxOf(*frame));
+      QTest::mouseClick(frame, Qt::LeftButton, {}, CloseBoxOf(*frame));
+      minimised = frame->isMinimized();
+    };
+    if (inStep) {
+      framed = false;
+      StartWithinFrame(clicks);
+      RunEventsUntil([&] { return framed; });
+      ASSERT_TRUE(framed);
+      form.engine().Pnl.Running = false;
+      RunEventsUntil([&] { return !form.InStep(); });
+    } else {
+      clicks();
+    }
+    EXPECT_TRUE(minimised);
+    EXPECT_EQ(form.OpenWindows(), 15);
   }
 }
 
@@ -577,6 +627,27 @@ TEST_F(RunWindowsTest, WindowsMadeInTheProjectorViewStartAtTwiceTheirSize) {
   EXPECT_EQ(form.Runs().Table6()->size(), TTable6Form::ClientSize * 2);
   EXPECT_EQ(form.Runs().Chart()->size(), TChartForm::ClientSize * 2);
   EXPECT_EQ(form.Runs().Convergence()->Zoom(), 2);
+}
+
+// Closing all windows straight from inside a step, not through the command that waits, is
+// refused: the windows stay, attached, and the step ends in them. Once it has returned they go.
+TEST_F(RunWindowsTest, ClosingAllWindowsIsRefusedInsideAStep) {
+  bool closed = true;
+  StartWithinFrame([&] {
+    closed = form.Runs().CloseAll();
+    form.engine().Pnl.Running = false;
+  });
+  RunEventsUntil([&] { return framed && !form.InStep(); });
+  ASSERT_TRUE(framed);
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(form.OpenWindows(), 15);
+  EXPECT_EQ(&form.engine().Graph(), static_cast<GraphPort*>(graph()));
+  EXPECT_EQ(form.engine().Bracket[mtBagidua].R, 1) << "the step ended in its windows";
+  QPointer<TGraphForm> window = graph();
+  EXPECT_TRUE(form.Runs().CloseAll());
+  EXPECT_EQ(form.OpenWindows(), 0);
+  RunEventsUntil([&] { return window.isNull(); });
+  EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(RunWindowsTest, ClosingTheMainWindowInsideAFrameWaitsForTheStep) {

@@ -1,6 +1,7 @@
 // The run object's defaults, the guarded faults as the run sees them, the stop test and the
 // divergence watch.
 #include <cmath>
+#include <utility>
 
 #include "tests/engine/fakes.h"
 
@@ -243,6 +244,31 @@ TEST_F(DriverTest, IdleStepDoesNothingWhileTheRunIsOff) {
   Prepare({});
   engine.IdleStep();
   EXPECT_EQ(engine.Bracket[mtBagidua].R, 0);
+}
+
+// Inside a step the ports cannot change under it: attaching other windows, or taking the
+// observer away, is refused and the step goes on in the windows it started with. Between steps
+// both are taken.
+TEST_F(DriverTest, PortsChangeOnlyBetweenSteps) {
+  Prepare({});
+  RecordingGraph other;
+  IterateObserver* const observer = &engine.Iterates();
+  bool portsTaken = true;
+  bool observerTaken = true;
+  graph.onAnimation = [&, asked = false]() mutable {
+    if (std::exchange(asked, true)) return;
+    portsTaken = engine.SetPorts(&main, &other, &table, &table6, &chart);
+    observerTaken = engine.SetIterateObserver(nullptr);
+  };
+  engine.Mulai1Click();
+  engine.IdleStep();
+  EXPECT_FALSE(portsTaken);
+  EXPECT_FALSE(observerTaken);
+  EXPECT_EQ(&engine.Graph(), static_cast<GraphPort*>(&graph));
+  EXPECT_EQ(&engine.Iterates(), observer);
+  EXPECT_TRUE(other.calls.empty()) << "the step drew only into the windows it started with";
+  EXPECT_TRUE(engine.SetPorts(&main, &other, &table, &table6, &chart));
+  EXPECT_EQ(&engine.Graph(), static_cast<GraphPort*>(&other));
 }
 
 TEST_F(DriverTest, AStepIsNeverEnteredTwice) {

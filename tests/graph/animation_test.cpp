@@ -1,4 +1,6 @@
 // Stored lines, marks, pointers and the animations, read back from the buffer frame by frame.
+#include <QTimer>
+
 #include <chrono>
 #include <functional>
 #include <limits>
@@ -319,6 +321,64 @@ TEST_F(AnimationTest, FramesKeepTheirScheduleWithRealPauses) {
   EXPECT_GE(slide, std::chrono::milliseconds(29));
   form.BlinkPointer(1, 1, pdDown, 2);  // two phases of 100 ms
   EXPECT_GE(std::chrono::steady_clock::now() - start - slide, std::chrono::milliseconds(200));
+}
+
+// Input is answered while a frame waits, not only between frames. A pause early in a blink
+// phase ends the blink then, not at the end of the phase; a new scale there (as the scale boxes
+// give it) rebuilds the picture and the blink goes on at its pace. Either way the blink erases
+// every figure it drew.
+TEST_F(AnimationTest, InputIsAnsweredWhileAFrameWaits) {
+  using Clock = std::chrono::steady_clock;
+  using std::chrono::milliseconds;
+  enum Input { kPause, kRescale };
+  struct Case {
+    const char* what;
+    bool line;
+    Input input;
+    std::uint8_t speed;
+  };
+  const Case cases[] = {
+      {"pause, pointer", false, kPause, 10},   {"pause, line", true, kPause, 10},
+      {"rescale, pointer", false, kRescale, 1}, {"rescale, line", true, kRescale, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    form.SetScaleX(50);
+    BlankAndRun();
+    form.RedrawGraph();
+    form.SetZeroDelay(false);
+    form.SetDelayFactor(c.speed);
+    const milliseconds phase(100 * c.speed);
+    bool handledInside = false;
+    QObject input;  // its timer goes with this round
+    QTimer::singleShot(phase / 10, &input, [&] {
+      handledInside = true;
+      if (c.input == kPause) {
+        engine.Pnl.Running = false;
+      } else {
+        form.SetScaleX(30);
+        form.ClearPlot();
+        form.RedrawGraph();
+        form.RepaintWindow();
+      }
+    });
+    const Clock::time_point start = Clock::now();
+    if (c.line) {
+      form.BlinkLine(-2, 1, 2, 2, psSolid, clYellow, 6);
+    } else {
+      form.BlinkPointer(1, 1, pdDown, 6);
+    }
+    const Clock::duration took = Clock::now() - start;
+    EXPECT_TRUE(handledInside);
+    if (c.input == kPause) {
+      EXPECT_LT(took, phase / 2) << "ended well before the first phase's end";
+    } else {
+      EXPECT_GE(took, 6 * phase) << "six phases at their pace";
+    }
+    const QImage after = Snapshot();
+    form.RepaintWindow();
+    EXPECT_EQ(after, form.Buffer()) << "nothing left behind";
+  }
 }
 
 TEST_F(AnimationTest, ArrowHeadWingsFollowTheirTable) {

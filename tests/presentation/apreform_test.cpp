@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/panel.h"
+#include "forms/zoom.h"
 #include "tests/support/fixture_data.h"
 #include "tests/support/events.h"
 #include "tests/support/recording_boxes.h"
@@ -295,6 +297,56 @@ TEST_F(ApreFormTest, SlidesShowUnscaledFromTheTopLeftCorner) {
   EXPECT_EQ(clipped.size(), QSize(600, 400));
   EXPECT_EQ(clipped.pixel(9, 9), qRgb(0, 0, 0));
   EXPECT_EQ(clipped.pixel(10, 10), SlideColor(2).rgb()) << "a large picture is cut, not shrunk";
+}
+
+// Slide 1 black on its left half and white on its right: a smooth scaling greys the edge.
+TEST_F(ApreFormTest, TheProjectorViewScalesTheSlidesSmoothlyToFitAndBackAgain) {
+  QImage halves(600, 400, QImage::Format_RGB32);
+  halves.fill(Qt::white);
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 300; ++x) halves.setPixelColor(x, y, Qt::black);
+  ASSERT_TRUE(halves.save(data.Path("images/apre1.bmp"), "BMP"));
+  Open();
+  form.SetZoom(ProjectorZoom);
+  const QRect screen = form.screen()->availableGeometry();
+  const double scale = form.Scale();
+  EXPECT_GT(scale, 1);
+  EXPECT_LE(scale, ProjectorZoom);
+  EXPECT_LE(form.width(), screen.width());
+  EXPECT_LE(form.height(), screen.height());
+  EXPECT_EQ(form.size(), QSize(qRound(624 * scale), qRound(488 * scale)));
+  EXPECT_EQ(form.Image1->size(), QSize(qRound(600 * scale), qRound(400 * scale)));
+  EXPECT_EQ(form.Tutup->geometry(), QRect(qRound(440 * scale), qRound(432 * scale),
+                                          qRound(137 * scale), qRound(37 * scale)));
+  EXPECT_EQ(form.Next->font().pixelSize(), qRound(qRound(21 / 1.15) * scale));
+
+  const QImage shown = form.Image1->pixmap().toImage();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown.size(), form.Image1->size()) << "the slide fills its place";
+  const int edge = qRound(300 * scale);
+  EXPECT_EQ(shown.pixel(edge - 4, shown.height() / 2), qRgb(0, 0, 0));
+  EXPECT_EQ(shown.pixel(edge + 4, shown.height() / 2), qRgb(255, 255, 255));
+  bool grey = false;
+  for (int x = edge - 2; x <= edge + 2; ++x) {
+    const int v = qGray(shown.pixel(x, shown.height() / 2));
+    grey = grey || (v > 20 && v < 235);
+  }
+  EXPECT_TRUE(grey) << "scaled smoothly, not by repeating pixels";
+
+  // A slide of other proportions keeps them, centred in its place.
+  QImage square(400, 400, QImage::Format_RGB32);
+  square.fill(SlideColor(2).rgb());
+  ASSERT_TRUE(square.save(data.Path("images/apre2.bmp"), "BMP"));
+  form.Next->click();
+  const QImage kept = form.Image1->pixmap().toImage();
+  EXPECT_EQ(kept.size(), QSize(form.Image1->height(), form.Image1->height()));
+  EXPECT_EQ(form.Image1->alignment(), Qt::AlignCenter);
+
+  form.SetZoom(1);
+  EXPECT_EQ(form.size(), QSize(624, 488));
+  EXPECT_EQ(form.Image1->geometry(), QRect(12, 12, 600, 400));
+  EXPECT_EQ(form.Image1->pixmap().size(), QSize(400, 400)) << "unscaled again";
+  EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(ApreFormTest, AFileThatHoldsNoPictureIsReportedAndThePreviousPictureStays) {

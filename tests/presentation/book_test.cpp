@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -120,6 +121,26 @@ TEST_F(Book, EveryPictureLoadsAtTheSizeThePageGivesIt) {
     }
   }
   EXPECT_GT(pictures, 0);
+}
+
+// Each chapter (a page whose heading starts with its number) opens with its learning objectives
+// and ends with a summary and at least three exercises, each with its answer.
+TEST_F(Book, EveryChapterHasObjectivesASummaryAndExercisesWithAnswers) {
+  int chapters = 0;
+  for (const auto& [file, page] : pages_) {
+    if (!QRegularExpression(QStringLiteral("<h1>\\d+\\. ")).match(Read(kBook + '/' + file)).hasMatch())
+      continue;
+    SCOPED_TRACE(file.toStdString());
+    ++chapters;
+    EXPECT_TRUE(page.anchors.count(QStringLiteral("tujuan")));
+    EXPECT_TRUE(page.anchors.count(QStringLiteral("ringkasan")));
+    EXPECT_TRUE(page.anchors.count(QStringLiteral("latihan")));
+    int answered = 0;
+    for (const QString& link : page.links)
+      if (link.startsWith(QStringLiteral("jawaban.html#"))) ++answered;
+    EXPECT_GE(answered, 3);
+  }
+  EXPECT_GE(chapters, 10);
 }
 
 // --- The worked examples ---

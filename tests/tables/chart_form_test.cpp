@@ -1,5 +1,5 @@
-// The error chart: its bars follow the engine's values, painted at once, and it comes back from
-// its minimised state when activated.
+// The error chart: its bars follow the engine's values, painted at once, it comes back from its
+// minimised state when activated, and its pause answers input.
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
+
+#include <chrono>
 
 #include "tests/tables/fixture.h"
 
@@ -77,13 +79,35 @@ TEST_F(ChartFormTest, RepaintPaintsTheChartAndTheWaitingTableRowAtOnce) {
   EXPECT_EQ(labels.count, 1);
 }
 
-TEST_F(ChartFormTest, ThePauseProcessesNoEvents) {
-  bool ran = false;
-  QTimer::singleShot(0, [&] { ran = true; });
-  chart->Pause(20);
-  EXPECT_FALSE(ran);
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(ran);
+// The pause answers input while it waits: what comes during it is handled inside it. It lasts
+// its time while the run runs on, and ends once the run stops during it (a pause given then).
+TEST_F(ChartFormTest, ThePauseAnswersInputAndEndsWhenTheRunStops) {
+  using std::chrono::milliseconds;
+  struct Case {
+    const char* what;
+    bool stopInside;
+  };
+  const Case cases[] = {{"the run goes on", false}, {"the run is paused inside it", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine.Pnl.Running = true;
+    bool handledInside = false;
+    QObject input;  // its timer goes with this round
+    QTimer::singleShot(20, &input, [&] {
+      handledInside = true;
+      if (c.stopInside) engine.Pnl.Running = false;
+    });
+    const milliseconds pause(c.stopInside ? 3000 : 200);
+    const auto start = std::chrono::steady_clock::now();
+    chart->Pause(static_cast<std::int32_t>(pause.count()));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(handledInside);
+    if (c.stopInside) {
+      EXPECT_LT(took, pause) << "it ended with the run, before its time";
+    } else {
+      EXPECT_GE(took, pause);
+    }
+  }
 }
 
 TEST_F(ChartFormTest, ChartAndLegend) {

@@ -290,7 +290,7 @@ const DialogCase kDialogCases[] = {
       "Program ajar VELDAR", "&Tutup"}},
     {"References", [](TMainForm& f) -> QWidget& { return Shown(f.Referensi()); },
      {"Daftar Buku Acuan Kuliah", "1. Applied Numerical Analysis",
-      "Buku acuan metode numerik, jilid pertama"}},
+      "5. Numerical Methods"}},
     {"Slideshow", [](TMainForm& f) -> QWidget& { return Shown(f.ApreForm()); },
      {"Apresiasi KUVO", "Si&nambung", "&Tutup"}},
     {"Help",
