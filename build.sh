@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds VELDAR into build/ and then starts it (./build.sh run), runs every test (./build.sh test)
-# or makes the Debian package and installs it (./build.sh deb). Installs the Debian packages it
+# Builds VELDAR into build/ and then starts it (./build.sh run), runs every test (./build.sh test:
+# also in the build without the desktop program and under the sanitizers) or makes the Debian
+# package and installs it (./build.sh deb). Installs the Debian packages it
 # needs when run as root; otherwise names them.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -43,6 +44,9 @@ case "${1:-}" in
     configure_and_build build
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir build --output-on-failure -j "$jobs"
+    # The build without the desktop program: the batch line and the layers free of Qt alone.
+    configure_and_build build/nogui -DVELDAR_GUI=OFF
+    ctest --test-dir build/nogui --output-on-failure -j "$jobs"
     # Everything once more under AddressSanitizer and UBSan. Leak reports are off: Qt and
     # fontconfig keep one-time allocations until the process ends.
     configure_and_build build/sanitize -DVELDAR_SANITIZE=ON

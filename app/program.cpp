@@ -5,6 +5,11 @@
 #include <QScreen>
 #include <QToolTip>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "app/mainform.h"
 #include "forms/datafolder.h"
 
@@ -23,6 +28,39 @@ class HintStyle final : public QProxyStyle {
     return QProxyStyle::styleHint(hint, option, widget, data);
   }
 };
+
+constexpr const char* kNoDisplay =
+    "error: jendela VELDAR memerlukan display; tanpa display gunakan veldar --tabel\n";
+
+// Qt ends the process when it cannot open the window system (no display, or one that does not
+// answer). While the application object opens it, its messages are held back, so that such a
+// failure is told in the program's own one line; the others are passed on once it is open.
+struct HeldMessage {
+  QtMsgType type;
+  std::string file, function, category;
+  int line;
+  QString text;
+};
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler passOn = nullptr;
+
+void HoldWhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::fputs(kNoDisplay, stderr);
+    std::_Exit(1);
+  }
+  heldMessages.push_back({type, context.file ? context.file : "", context.function ? context.function : "",
+                          context.category ? context.category : "", context.line, text});
+}
+
+void PassOnHeldMessages() {
+  qInstallMessageHandler(passOn);
+  for (const HeldMessage& m : heldMessages) {
+    passOn(m.type, QMessageLogContext(m.file.c_str(), m.line, m.function.c_str(), m.category.c_str()),
+           m.text);
+  }
+  heldMessages.clear();
+}
 
 }  // namespace
 
@@ -45,7 +83,9 @@ void ShowMainWindow(TMainForm& form) {
 }
 
 int RunDesktop(int argc, char** argv) {
+  passOn = qInstallMessageHandler(HoldWhileOpening);
   QApplication app(argc, argv);
+  PassOnHeldMessages();
   InitApplication();
   TMainForm form(nullptr, DataFolder::OfProgram());
   ShowMainWindow(form);

@@ -8,7 +8,7 @@ namespace veldar {
 
 QString FindDataFolder(const QString& programDir) {
   const QDir dir(programDir);
-  const QString installed = QDir::cleanPath(dir.absoluteFilePath(QStringLiteral(VELDAR_DATA_FROM_BIN)));
+  const QString installed = QDir::cleanPath(dir.absoluteFilePath(QStringLiteral(VELDAR_DATA_FROM_PROGRAM)));
   const QString buildTree = QDir::cleanPath(dir.absoluteFilePath(QStringLiteral("data")));
   if (QFileInfo(installed).isDir()) return installed;
   if (QFileInfo(buildTree).isDir()) return buildTree;

@@ -1,6 +1,7 @@
 // The data folder: the course book, the pictures and the icons that the windows read when they
-// need them. It is share/veldar beside the installed program's bin folder, or data/ beside the
-// program in the build tree. It is found once at start and handed to the windows.
+// need them. It is share/veldar of the installation that holds the desktop program (which lies
+// in libexec/veldar), or data/ beside the program in the build tree. It is found once at start
+// and handed to the windows.
 #pragma once
 
 #include <QString>

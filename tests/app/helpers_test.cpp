@@ -48,15 +48,15 @@ TEST(DataFolder, PrefersTheInstalledFolderThenTheBuildTreeOne) {
   QTemporaryDir root;
   ASSERT_TRUE(root.isValid());
   QDir dir(root.path());
-  ASSERT_TRUE(dir.mkpath("prefix/bin"));
+  ASSERT_TRUE(dir.mkpath("prefix/libexec/veldar"));
   ASSERT_TRUE(dir.mkpath("build/data"));
-  const QString bin = dir.filePath("prefix/bin");
+  const QString installed = dir.filePath("prefix/libexec/veldar");
   const QString build = dir.filePath("build");
-  // Neither exists yet beside bin: the installed place is named all the same.
-  EXPECT_EQ(FindDataFolder(bin), QDir::cleanPath(dir.filePath("prefix/share/veldar")));
+  // Neither exists yet: the installed place is named all the same.
+  EXPECT_EQ(FindDataFolder(installed), QDir::cleanPath(dir.filePath("prefix/share/veldar")));
   EXPECT_EQ(FindDataFolder(build), QDir::cleanPath(dir.filePath("build/data")));
   ASSERT_TRUE(dir.mkpath("prefix/share/veldar"));
-  EXPECT_EQ(FindDataFolder(bin), QDir::cleanPath(dir.filePath("prefix/share/veldar")));
+  EXPECT_EQ(FindDataFolder(installed), QDir::cleanPath(dir.filePath("prefix/share/veldar")));
 }
 
 TEST(DataFolder, TheBuiltProgramFindsTheDataFolderBesideIt) {

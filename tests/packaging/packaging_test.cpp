@@ -34,14 +34,21 @@ const char* const kInstalledFiles[] = {
     VELDAR_DATA_SUBDIR "/glyph/vcrstop.bmp",
 };
 
-// A prefix (an installed tree or an unpacked package) holds the program, the desktop files and
-// the data folder where the program looks for it.
+// A prefix (an installed tree or an unpacked package) holds the command, the desktop program
+// that it starts (out of PATH), the desktop files and the data folder where the desktop program
+// looks for it.
 void ExpectInstalledTree(const QString& prefix) {
   const QDir root(prefix);
-  const QString bin = root.filePath("bin");
+  const QString desktop = root.filePath(VELDAR_LIBEXEC_SUBDIR);
   EXPECT_TRUE(QFileInfo(root.filePath("bin/veldar")).isExecutable());
+  EXPECT_TRUE(QFileInfo(root.filePath(VELDAR_LIBEXEC_SUBDIR "/veldar-desktop")).isExecutable());
+  EXPECT_EQ(QDir(root.filePath("bin")).entryList(QDir::Files), QStringList{"veldar"});
   for (const char* file : kInstalledFiles) EXPECT_TRUE(QFileInfo::exists(root.filePath(file))) << file;
-  EXPECT_EQ(FindDataFolder(bin), QDir::cleanPath(root.filePath(VELDAR_DATA_SUBDIR)));
+  EXPECT_EQ(FindDataFolder(desktop), QDir::cleanPath(root.filePath(VELDAR_DATA_SUBDIR)));
+  // Without a display the desktop program answers for itself: the command has found it.
+  const auto window = Shell("QT_QPA_PLATFORM=xcb " + Quoted(root.filePath("bin/veldar")));
+  EXPECT_EQ(window.status, 1);
+  EXPECT_EQ(window.out.rfind("error: jendela VELDAR memerlukan display", 0), 0u) << window.out;
   EXPECT_FALSE(QFileInfo::exists(root.filePath(VELDAR_DATA_SUBDIR "/.keep")));
   const auto version = Shell(Quoted(root.filePath("bin/veldar")) + " --version");
   EXPECT_EQ(version.status, 0);
