@@ -456,6 +456,10 @@
         <source>Lelaran r</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Berhenti</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>veldar::TGraphForm</name>

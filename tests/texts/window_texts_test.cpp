@@ -150,6 +150,7 @@ class WindowTexts : public ::testing::Test {
       walk.ExemptTitle(chart);
       walk.ExemptTitle(&OuterOf(*chart));
     }
+    if (TTableForm* table = form->Runs().Table()) walk.Exempt(table->Reason);
     if (TTable6Form* table6 = form->Runs().Table6()) {
       for (QLabel* caption : {table6->LB2, table6->LRF, table6->LMRF, table6->LLL, table6->LNR,
                               table6->LSEC})
@@ -248,6 +249,20 @@ TEST_F(WindowTexts, ChosenIntervalNoteOfABisectionStep) {
   RunEventsUntil([&] { return form->Hentikan1->text() == Marked("La&njutkan"); });
   graph->SetFrameHook({});
   EXPECT_TRUE(notes.contains(Marked("Selang dipilih"))) << notes.size() << " notes";
+}
+
+// The windows as a finished run leaves them, the stop line under the grid written.
+TEST_F(WindowTexts, AFinishedRun) {
+  RunWindows(mtBagidua, true);
+  form->Runs().Graph()->SetZeroDelay(true);
+  form->Mulai1Click();
+  const QLabel* reason = form->Runs().Table()->Reason;
+  RunEventsUntil([&] { return !reason->text().isEmpty() && !form->InStep(); });
+  ASSERT_FALSE(reason->text().isEmpty());
+  TextWalk walk;
+  ExemptEngineTexts(walk, true);
+  walk.Walk(*form);
+  ExpectAllTranslated(walk, {"Tabel Lelaran", "&Format Angka", "M&ulai"});
 }
 
 struct DialogCase {
