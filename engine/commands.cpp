@@ -7,20 +7,22 @@ namespace veldar {
 namespace {
 
 // One row per transition, one letter per command in the order of Command:
-// 'E' enabled, 'D' disabled, '-' unchanged. The single step's two commands follow sbMulai.
+// 'E' enabled, 'D' disabled, '-' unchanged. The single step's two commands follow sbMulai, and
+// so does "M&ulai" from the pause on. "Tabel &Lelaran" is enabled by every preparation, whose
+// windows exist whether it succeeded or not.
 constexpr const char* kTransitionTable[] = {
-    //             par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL
-    /* Ready      */ "-EDD-EEDDE-EE",
-    /* Start      */ "DDEDD-DED--DD",
-    /* Pause      */ "E-EEE-EDE--EE",
-    /* Resume     */ "D-EDD-DED--DD",
-    /* Finished   */ "EDDEE-DDE--DD",
-    /* Aborted    */ "EDDDEDDDD--DD",
-    /* Reset      */ "EEDDE--------",
-    /* CloseAll   */ "-DDDDDDDDDDDD",
-    /* RunPrep    */ "----------E--",
-    /* CompPrep   */ "----------D--",
-    /* SingleStep */ "DDEDD-DED--DD",  // while its step runs, as a started run
+    //             par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL Jen
+    /* Ready      */ "-EDD-EEDDE-EEE",
+    /* Start      */ "DDEDD-DED--DD-",
+    /* Pause      */ "EEEEE-EDE--EE-",
+    /* Resume     */ "DDEDD-DED--DD-",
+    /* Finished   */ "EDDEE-DDE--DD-",
+    /* Aborted    */ "EDDDEDDDD--DDE",
+    /* Reset      */ "EEDDE---------",
+    /* CloseAll   */ "-DDDDDDDDDDDDD",
+    /* RunPrep    */ "----------E---",
+    /* CompPrep   */ "----------D---",
+    /* SingleStep */ "DDEDD-DED--DD-",  // while its step runs, as a started run
 };
 
 constexpr bool OneRowPerTransitionAndOneLetterPerCommand() {

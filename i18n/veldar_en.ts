@@ -255,6 +255,25 @@
     </message>
 </context>
 <context>
+    <name>veldar::Settings</name>
+    <message>
+        <source>Pengaturan di %1 tidak dapat dibaca; dipakai pengaturan awal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pengaturan di %1 rusak; dipakai pengaturan awal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pengaturan di %1 rusak; dipakai pengaturan awal (yang lama disimpan sebagai %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sebagian pengaturan di %1 tidak terbaca; dipakai nilai awalnya.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>veldar::SharedTexts</name>
     <message>
         <source>&amp;Tutup</source>
@@ -626,10 +645,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Pilihan...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Grafik &amp;Konvergensi</source>
         <translation type="unfinished"></translation>
     </message>
@@ -671,6 +686,28 @@
     </message>
     <message>
         <source>Proses lelaran dihentikan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tekan F3 untuk memilih metode dan fungsi,
+lalu F9 untuk memulai visualisasi.
+F1 membuka buku materi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bantuan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;ilihan...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Kembalikan Pengaturan Awal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semua pengaturan kembali ke nilai awalnya.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -22,7 +22,7 @@ CommandStates FromLetters(const std::string& letters) {
 }
 
 TEST(CommandStates, AtStartOnlyTheParameterDialogIsEnabled) {
-  EXPECT_EQ(Letters(StartCommandStates()), "EDDDDDDDDDDDD");
+  EXPECT_EQ(Letters(StartCommandStates()), "EDDDDDDDDDDDDD");
 }
 
 struct TransitionCase {
@@ -52,35 +52,35 @@ TEST_P(TransitionTable, SetsTheNamedCommandsAndLeavesTheOthers) {
   EXPECT_EQ(Letters(s), c.after) << c.name;
 }
 
-//                                 par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL
+//                                 par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL Jen
 INSTANTIATE_TEST_SUITE_P(
     FromAllEnabled, TransitionTable,
     ::testing::Values(
-        TransitionCase{"ready", Transition::Ready, "EEEEEEEEEEEEE", "EEDDEEEDDEEEE"},
-        TransitionCase{"start", Transition::Start, "EEEEEEEEEEEEE", "DDEDDEDEDEEDD"},
-        TransitionCase{"pause", Transition::Pause, "EEEEEEEEEEEEE", "EEEEEEEDEEEEE"},
-        TransitionCase{"resume", Transition::Resume, "EEEEEEEEEEEEE", "DEEDDEDEDEEDD"},
-        TransitionCase{"finished", Transition::Finished, "EEEEEEEEEEEEE", "EDDEEEDDEEEDD"},
-        TransitionCase{"aborted", Transition::Aborted, "EEEEEEEEEEEEE", "EDDDEDDDDEEDD"},
-        TransitionCase{"reset", Transition::Reset, "EEEEEEEEEEEEE", "EEDDEEEEEEEEE"},
-        TransitionCase{"close all", Transition::CloseAll, "EEEEEEEEEEEEE", "EDDDDDDDDDDDD"},
-        TransitionCase{"run prepared", Transition::RunPrepared, "DDDDDDDDDDDDD", "DDDDDDDDDDEDD"},
-        TransitionCase{"comparison prepared", Transition::ComparisonPrepared, "EEEEEEEEEEEEE",
-                       "EEEEEEEEEEDEE"},
-        TransitionCase{"single step", Transition::SingleStep, "EEEEEEEEEEEEE", "DDEDDEDEDEEDD"}),
+        TransitionCase{"ready", Transition::Ready, "EEEEEEEEEEEEEE", "EEDDEEEDDEEEEE"},
+        TransitionCase{"start", Transition::Start, "EEEEEEEEEEEEEE", "DDEDDEDEDEEDDE"},
+        TransitionCase{"pause", Transition::Pause, "EEEEEEEEEEEEEE", "EEEEEEEDEEEEEE"},
+        TransitionCase{"resume", Transition::Resume, "EEEEEEEEEEEEEE", "DDEDDEDEDEEDDE"},
+        TransitionCase{"finished", Transition::Finished, "EEEEEEEEEEEEEE", "EDDEEEDDEEEDDE"},
+        TransitionCase{"aborted", Transition::Aborted, "EEEEEEEEEEEEEE", "EDDDEDDDDEEDDE"},
+        TransitionCase{"reset", Transition::Reset, "EEEEEEEEEEEEEE", "EEDDEEEEEEEEEE"},
+        TransitionCase{"close all", Transition::CloseAll, "EEEEEEEEEEEEEE", "EDDDDDDDDDDDDD"},
+        TransitionCase{"run prepared", Transition::RunPrepared, "DDDDDDDDDDDDDD", "DDDDDDDDDDEDDD"},
+        TransitionCase{"comparison prepared", Transition::ComparisonPrepared, "EEEEEEEEEEEEEE",
+                       "EEEEEEEEEEDEEE"},
+        TransitionCase{"single step", Transition::SingleStep, "EEEEEEEEEEEEEE", "DDEDDEDEDEEDDE"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     FromAllDisabled, TransitionTable,
     ::testing::Values(
-        TransitionCase{"ready", Transition::Ready, "DDDDDDDDDDDDD", "DEDDDEEDDEDEE"},
-        TransitionCase{"start", Transition::Start, "DDDDDDDDDDDDD", "DDEDDDDEDDDDD"},
-        TransitionCase{"pause", Transition::Pause, "DDDDDDDDDDDDD", "EDEEEDEDEDDEE"},
-        TransitionCase{"resume", Transition::Resume, "DDDDDDDDDDDDD", "DDEDDDDEDDDDD"},
-        TransitionCase{"finished", Transition::Finished, "DDDDDDDDDDDDD", "EDDEEDDDEDDDD"},
-        TransitionCase{"aborted", Transition::Aborted, "DDDDDDDDDDDDD", "EDDDEDDDDDDDD"},
-        TransitionCase{"reset", Transition::Reset, "DDDDDDDDDDDDD", "EEDDEDDDDDDDD"},
-        TransitionCase{"single step", Transition::SingleStep, "DDDDDDDDDDDDD", "DDEDDDDEDDDDD"}),
+        TransitionCase{"ready", Transition::Ready, "DDDDDDDDDDDDDD", "DEDDDEEDDEDEEE"},
+        TransitionCase{"start", Transition::Start, "DDDDDDDDDDDDDD", "DDEDDDDEDDDDDD"},
+        TransitionCase{"pause", Transition::Pause, "DDDDDDDDDDDDDD", "EEEEEDEDEDDEED"},
+        TransitionCase{"resume", Transition::Resume, "DDDDDDDDDDDDDD", "DDEDDDDEDDDDDD"},
+        TransitionCase{"finished", Transition::Finished, "DDDDDDDDDDDDDD", "EDDEEDDDEDDDDD"},
+        TransitionCase{"aborted", Transition::Aborted, "DDDDDDDDDDDDDD", "EDDDEDDDDDDDDE"},
+        TransitionCase{"reset", Transition::Reset, "DDDDDDDDDDDDDD", "EEDDEDDDDDDDDD"},
+        TransitionCase{"single step", Transition::SingleStep, "DDDDDDDDDDDDDD", "DDEDDDDEDDDDDD"}),
     CaseName);
 
 // The road of a typical run: prepared, started, paused, resumed, finished, closed.
@@ -88,17 +88,17 @@ TEST(CommandStates, ATypicalRunThroughAllStates) {
   CommandStates s = StartCommandStates();
   ApplyTransition(s, Transition::Ready);
   ApplyTransition(s, Transition::RunPrepared);
-  EXPECT_EQ(Letters(s), "EEDDDEEDDEEEE");
+  EXPECT_EQ(Letters(s), "EEDDDEEDDEEEEE");
   ApplyTransition(s, Transition::Start);
-  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDD");
+  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDE");
   ApplyTransition(s, Transition::Pause);
-  EXPECT_EQ(Letters(s), "EDEEEEEDEEEEE");
+  EXPECT_EQ(Letters(s), "EEEEEEEDEEEEEE");
   ApplyTransition(s, Transition::Resume);
-  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDD");
+  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDE");
   ApplyTransition(s, Transition::Finished);
-  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDD");
+  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDDE");
   ApplyTransition(s, Transition::CloseAll);
-  EXPECT_EQ(Letters(s), "EDDDDDDDDDDDD");
+  EXPECT_EQ(Letters(s), "EDDDDDDDDDDDDD");
 }
 
 // Single steps from the prepared state: each runs as a started run and leaves the pause's
@@ -109,13 +109,13 @@ TEST(CommandStates, SingleStepsFromPreparedToFinished) {
   ApplyTransition(s, Transition::RunPrepared);
   for (int step = 1; step <= 2; ++step) {
     ApplyTransition(s, Transition::SingleStep);
-    EXPECT_EQ(Letters(s), "DDEDDEDEDEEDD") << "during step " << step;
+    EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDE") << "during step " << step;
     ApplyTransition(s, Transition::Pause);
-    EXPECT_EQ(Letters(s), "EDEEEEEDEEEEE") << "after step " << step;
+    EXPECT_EQ(Letters(s), "EEEEEEEDEEEEEE") << "after step " << step;
   }
   ApplyTransition(s, Transition::SingleStep);
   ApplyTransition(s, Transition::Finished);
-  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDD");
+  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDDE");
 }
 
 // The single step's menu item and button are enabled exactly when the start button is, after
@@ -138,6 +138,43 @@ TEST(CommandStates, TheSingleStepFollowsTheStartButton) {
       EXPECT_EQ(s[cmLangkah1], s[cmSbMulai]) << Letters(from) << " then transition " << t;
       EXPECT_EQ(s[cmSbLangkah], s[cmSbMulai]) << Letters(from) << " then transition " << t;
     }
+  }
+}
+
+// "M&ulai" is the start button's menu item from the pause on, so that F9 resumes a paused run
+// as the button does; "Tabel &Lelaran" can be chosen from the first preparation, successful or
+// not, until the windows are closed. Each along every road of a run.
+TEST(CommandStates, TheMenusStartAndTableFollowTheRun) {
+  struct Road {
+    const char* name;
+    std::vector<Transition> transitions;
+  };
+  const Road roads[] = {
+      {"paused and resumed",
+       {Transition::Ready, Transition::RunPrepared, Transition::Start, Transition::Pause,
+        Transition::Resume, Transition::Pause, Transition::Resume, Transition::Finished}},
+      {"stepped", {Transition::Ready, Transition::RunPrepared, Transition::SingleStep,
+                   Transition::Pause, Transition::SingleStep, Transition::Finished}},
+      {"rejected interval, then a new run",
+       {Transition::Aborted, Transition::Ready, Transition::ComparisonPrepared, Transition::Start,
+        Transition::Aborted}},
+      {"reset while paused", {Transition::Ready, Transition::Start, Transition::Pause,
+                              Transition::Reset, Transition::Ready}},
+  };
+  for (const Road& road : roads) {
+    CommandStates s = StartCommandStates();
+    EXPECT_FALSE(s[cmJendela1]) << road.name;
+    for (Transition t : road.transitions) {
+      ApplyTransition(s, t);
+      SCOPED_TRACE(std::string(road.name) + " at " + Letters(s));
+      if (t != Transition::Reset) {
+        EXPECT_EQ(s[cmMulai1], s[cmSbMulai]);
+      }
+      EXPECT_TRUE(s[cmJendela1]);
+    }
+    ApplyTransition(s, Transition::CloseAll);
+    EXPECT_FALSE(s[cmJendela1]) << road.name;
+    EXPECT_FALSE(s[cmMulai1]) << road.name;
   }
 }
 

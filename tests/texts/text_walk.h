@@ -123,10 +123,11 @@ class TextWalk {
       if (Untranslated(t.text)) found.push_back(t);
     return found;
   }
-  // True when the walk read this text (marked as the translator marks it) somewhere.
+  // True when the walk read this text, marked as the translator marks it, somewhere (alone or
+  // in a text composed of it).
   bool Saw(const QString& source) const {
     for (const FoundText& t : texts_)
-      if (t.text == Marked(source)) return true;
+      if (t.text.contains(Marked(source))) return true;
     return false;
   }
 
