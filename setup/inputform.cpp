@@ -60,7 +60,7 @@ TInputForm::TInputForm(Engine& engine, Shell& shell,
       samplingForm_(std::move(samplingForm)),
       logic_(engine) {
   ui->setupUi(this);
-  MakeDialogFrame(*this, QStringLiteral("Parameter Eksekusi"), {543, 529});
+  MakeDialogFrame(*this, windowTitle(), {543, 529});
   setFont(SystemFont(16));
   for (QComboBox* combo : {ui->CBMetode, ui->CBFungsi, ui->CBGx}) PlainEditable(combo);
 

@@ -23,7 +23,7 @@ TOptionForm::TOptionForm(Engine& engine, Shell& shell, std::function<GraphViewSe
       shell_(shell),
       graph_(std::move(graph)) {
   ui->setupUi(this);
-  MakeDialogFrame(*this, QStringLiteral("Pilihan"), {501, 441});
+  MakeDialogFrame(*this, windowTitle(), {501, 441});
   setFont(SystemFont(16));
   connect(ui->SEnWidth, &QSpinBox::valueChanged, this, &TOptionForm::SEnWidthChange);
   connect(ui->OKBtn, &QPushButton::clicked, this, &TOptionForm::OKBtnClick);
