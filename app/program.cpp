@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "app/translation.h"
 #include "forms/accessible.h"
 #include "forms/datafolder.h"
+#include "setup/language.h"
 
 namespace veldar {
 namespace {
@@ -45,6 +47,7 @@ struct HeldMessage {
   QString text;
 };
 std::vector<HeldMessage> heldMessages;
+std::optional<Language> commandLineLanguage;
 QtMessageHandler passOn = nullptr;
 
 void HoldWhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -94,10 +97,19 @@ void ShowMainWindow(TMainForm& form) {
   form.activateWindow();
 }
 
+std::optional<Language> CommandLineLanguage() { return commandLineLanguage; }
+
 int RunDesktop(int argc, char** argv) {
   passOn = qInstallMessageHandler(HoldWhileOpening);
   QApplication app(argc, argv);
   PassOnHeldMessages();
+  // Qt has taken its own arguments out.
+  std::vector<std::string> args;
+  for (const QString& a : QCoreApplication::arguments().mid(1)) args.push_back(a.toStdString());
+  Language language = Language::Indonesian;
+  const int taken = LeadingLanguage(args, language, std::cerr);
+  if (taken < 0) return 2;
+  if (taken > 0) commandLineLanguage = language;
   InitApplication();
   const DataFolder data = DataFolder::OfProgram();
   InstallQtTranslation(data);

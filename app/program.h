@@ -1,6 +1,9 @@
 // Start of the desktop program.
 #pragma once
 
+#include <optional>
+
+#include "engine/texts.h"
 #include "forms/messageboxes.h"
 
 namespace veldar {
@@ -16,7 +19,12 @@ void InitApplication();
 // geometry.
 void ShowMainWindow(TMainForm& form);
 
-// The desktop program: the main window and the message loop until the program ends.
+// The desktop program: the main window and the message loop until the program ends. Its
+// arguments are those of the command `veldar`: nothing, or --bahasa CODE.
 int RunDesktop(int argc, char** argv);
+
+// The language the arguments asked for (veldar --bahasa CODE), as RunDesktop read them; it goes
+// before the settings and the locale. None without one.
+std::optional<Language> CommandLineLanguage();
 
 }  // namespace veldar
