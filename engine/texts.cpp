@@ -377,8 +377,6 @@ constexpr bool OneRowPerKeyInKeyOrder(std::span<const TextRow> table) {
 static_assert(OneRowPerKeyInKeyOrder(kIndonesian), "a row for every key, in the keys' order");
 static_assert(OneRowPerKeyInKeyOrder(kEnglish), "a row for every key, in the keys' order");
 
-Language gLanguage = Language::Indonesian;
-
 // The texts added at run time, by their key less TextCount; a deque keeps them in place.
 std::deque<TextColumns>& Added() {
   static std::deque<TextColumns> added;
@@ -386,12 +384,6 @@ std::deque<TextColumns>& Added() {
 }
 
 }  // namespace
-
-void SetLanguage(Language language) {
-  if (language < Language::Count) gLanguage = language;
-}
-
-Language CurrentLanguage() { return gLanguage; }
 
 std::string_view TextIn(Language language, TextKey key) {
   const auto lang = static_cast<std::size_t>(language);
@@ -404,7 +396,7 @@ std::string_view TextIn(Language language, TextKey key) {
 }
 
 std::string_view Say(TextKey key) {
-  const std::string_view text = TextIn(gLanguage, key);
+  const std::string_view text = TextIn(CurrentLanguage(), key);
   // An added text that lacks the language falls back to the first one.
   return text.empty() ? TextIn(Language::Indonesian, key) : text;
 }
@@ -444,7 +436,7 @@ std::vector<CutText> gCuts;
 
 const std::vector<Piece>& PiecesOf(TextKey key) {
   const std::size_t index =
-      static_cast<std::size_t>(key) * LanguageCount + static_cast<std::size_t>(gLanguage);
+      static_cast<std::size_t>(key) * LanguageCount + static_cast<std::size_t>(CurrentLanguage());
   if (index < gCuts.size() && gCuts[index].cut) return gCuts[index].pieces;
   if (index >= gCuts.size()) gCuts.resize(KnownTextCount() * LanguageCount);
   CutText& c = gCuts[index];
