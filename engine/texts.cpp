@@ -227,7 +227,7 @@ constexpr TextRow kEnglish[] = {
      "The Modified Regula Falsi iterations are finished; next comes the Fixed-Point Iteration "
      "method."},
     {TextKey::HandOverLelaranLangsung,
-     "The Fixed-Point Iteration steps are finished; next comes the Newton-Raphson method."},
+     "The Fixed-Point Iteration is finished; next comes the Newton-Raphson method."},
     {TextKey::HandOverNewtonRaphson,
      "The Newton-Raphson iterations are finished; next comes the Secant method."},
 
