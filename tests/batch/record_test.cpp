@@ -319,12 +319,18 @@ constexpr const char* kIndonesianWords[] = {"lelaran", "Lelaran", "hampiran", "a
 
 // Every recorded run in English: the same exit status, tables and numbers, the same kinds of
 // messages, in English words. Only where the English method names make a refused name known
-// (--metode Bisection) does the run differ.
+// (--metode Bisection) does the run differ; it is left out.
+std::vector<RecordCase> EnglishCases() {
+  std::vector<RecordCase> cases;
+  for (const RecordCase& c : kCases)
+    if (std::string_view(c.name) != "Refused_UnknownMethod") cases.push_back(c);
+  return cases;
+}
+
 class EnglishRecord : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(EnglishRecord, HasTheNumbersOfTheIndonesianRun) {
   const RecordCase& indonesian = GetParam();
-  if (std::string_view(indonesian.name) == "Refused_UnknownMethod") GTEST_SKIP();
   RecordCase english = indonesian;
   english.args.insert(english.args.begin() + 1, {"--bahasa", "en"});
   const Outcome id = RunCase(indonesian);
@@ -345,7 +351,7 @@ TEST_P(EnglishRecord, HasTheNumbersOfTheIndonesianRun) {
   EXPECT_EQ(CurrentLanguage(), Language::Indonesian);
 }
 
-INSTANTIATE_TEST_SUITE_P(Batch, EnglishRecord, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Batch, EnglishRecord, ::testing::ValuesIn(EnglishCases()),
                          [](const ::testing::TestParamInfo<RecordCase>& info) {
                            return std::string(info.param.name);
                          });
