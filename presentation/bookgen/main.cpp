@@ -23,7 +23,7 @@ using veldar::book::PictureMaker;
 
 // The language the batch line prints the English book's runs in. While the program's texts are
 // Indonesian only, the English book quotes them in Indonesian with an English gloss.
-constexpr BookLanguage kEnglishBookRuns = BookLanguage::Indonesian;
+constexpr BookLanguage kEnglishBookRuns = BookLanguage::English;
 
 class BookPictures final : public PictureMaker {
  public:

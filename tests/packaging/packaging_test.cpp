@@ -36,6 +36,8 @@ const char* const kInstalledFiles[] = {
     VELDAR_DATA_SUBDIR "/icons/veldar.png",
     VELDAR_DATA_SUBDIR "/icons/blank.png",
     VELDAR_DATA_SUBDIR "/materi/index.html",
+    VELDAR_DATA_SUBDIR "/materi/en/index.html",
+    VELDAR_DATA_SUBDIR "/materi/en/barisperintah.html",
     VELDAR_DATA_SUBDIR "/images/apre1.bmp",
     VELDAR_DATA_SUBDIR "/images/apre17.bmp",
     VELDAR_DATA_SUBDIR "/glyph/animatn.bmp",
