@@ -229,7 +229,7 @@ void Book::RunExamples() {
         // The original's run, the same options as CheckBesideOriginal made sure.
         NamedRun run = original_->Run(id);
         if (program_ != BookLanguage::Indonesian) {
-          run.shownCmd.language = program_;
+          run.shownCmd = InLanguage(run.shownCmd, program_);
           run.shown = RunCommand(run.shownCmd);
           CheckSameNumbers(run.output, run.shown, Name(page) + ": " + run.shownCmd.CommandLine());
         }

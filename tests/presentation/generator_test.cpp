@@ -363,7 +363,8 @@ TEST_F(TranslationTest, TheEnglishPageShowsTheEnglishRunWithTheNumbersOfTheIndon
   const std::string page =
       Generate(IndonesianBook(), EnglishRunsBook(), "bab.html", BookLanguage::English);
   const char* expected[] = {
-      "<b>Command line:</b><br><code>veldar --tabel --metode Bagidua --fungsi 1 --a0 0.5 --b0 4 "
+      // The command as an English reader types it.
+      "<b>Command line:</b><br><code>veldar --tabel --metode Bisection --fungsi 1 --a0 0.5 --b0 4 "
       "--n 3 --bahasa en</code>",
       "\"The&nbsp;iterations&nbsp;are&nbsp;finished!\"",
       "AbsErr",
