@@ -227,7 +227,7 @@ constexpr TextRow kEnglish[] = {
      "The Modified Regula Falsi iterations are finished; next comes the Fixed-Point Iteration "
      "method."},
     {TextKey::HandOverLelaranLangsung,
-     "The Fixed-Point Iteration is finished; next comes the Newton-Raphson method."},
+     "Fixed-Point Iteration is finished; next comes the Newton-Raphson method."},
     {TextKey::HandOverNewtonRaphson,
      "The Newton-Raphson iterations are finished; next comes the Secant method."},
 
@@ -239,9 +239,9 @@ constexpr TextRow kEnglish[] = {
      "The initial interval [a0,b0] contains no root, or the root was not detected"},
     {TextKey::IntervalEndNearRoot, "One end of the interval is very close to a root of the function!"},
     {TextKey::DirectDivergentBox,
-     " The Fixed-Point Iteration probably diverges ({kind}). The process was stopped at "
+     " Fixed-Point Iteration probably diverges ({kind}). The process was stopped at "
      "iteration 4"},
-    {TextKey::DirectConvergentBox, " The Fixed-Point Iteration converges ({kind})"},
+    {TextKey::DirectConvergentBox, " Fixed-Point Iteration converges ({kind})"},
     {TextKey::KStateDivergent, "Divergent ({kind})"},
     {TextKey::KStateConvergent, "Convergent ({kind})"},
     {TextKey::KindOscillating, "oscillating"},
