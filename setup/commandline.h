@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "setup/language.h"
 
 namespace veldar {
 
