@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-
 namespace veldar {
 
 // The batch commands, as bits: an option's row names the commands that take it.
