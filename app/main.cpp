@@ -18,6 +18,8 @@ constexpr const char* kUsage =
     "Pemakaian: veldar                        program visualisasi (desktop)\n"
     "           veldar --tabel [OPSI RUN]     satu run tanpa jendela; mencetak tabelnya\n"
     "           veldar --sampling [OPSI]      daftar tanda f(x) untuk memilih selang akar\n"
+    "           veldar --lembar-kerja BERKAS.pdf [--acak N --benih S] [OPSI RUN]\n"
+    "                                         lembar kerja dan kunci jawabannya (PDF)\n"
     "           veldar --help | --version\n"
     "Opsi run: --metode TEKS  --fungsi N|TEKS  --gx K  --a0 V  --b0 V  --x0 V  --x_1 V\n"
     "          --n N  --e1 V  --e2 V\n"

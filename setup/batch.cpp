@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "setup/options.h"
 #include "setup/parameters.h"
+#include "setup/worksheet.h"
 
 namespace veldar {
 namespace {
@@ -130,14 +131,15 @@ int RunSampling(const std::vector<std::string>& options, std::ostream& out, std:
 }  // namespace
 
 bool IsBatchCommand(int argc, const char* const* argv) {
-  return argc > 1 &&
-         (std::strcmp(argv[1], "--tabel") == 0 || std::strcmp(argv[1], "--sampling") == 0);
+  return argc > 1 && (std::strcmp(argv[1], "--tabel") == 0 || std::strcmp(argv[1], "--sampling") == 0 ||
+                      std::strcmp(argv[1], "--lembar-kerja") == 0);
 }
 
 int RunBatch(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   if (!IsBatchCommand(argc, argv)) return 2;
   const std::vector<std::string> options(argv + 2, argv + argc);
   if (std::strcmp(argv[1], "--tabel") == 0) return RunTabel(options, out, err);
+  if (std::strcmp(argv[1], "--lembar-kerja") == 0) return RunWorksheetCommand(options, err);
   return RunSampling(options, out, err);
 }
 
