@@ -563,6 +563,11 @@ bool SoundExercise(const std::vector<std::string>& options) {
   std::ostringstream refusals;
   const Confirmation c = Confirm(options, refusals);
   if (!c.run || !c.boxes.empty() || !c.run->endedNormally || c.run->specialCase) return false;
+  // No warning either, such as the verdict that a direct iteration oscillates.
+  if (std::any_of(c.run->messages.begin(), c.run->messages.end(), [](const WorksheetMessage& m) {
+        return m.kind == BoxKind::Warning || m.kind == BoxKind::Error;
+      }))
+    return false;
   const std::uint8_t fn = c.run->run.FunctionNo;
   return std::all_of(c.run->results.begin(), c.run->results.end(), [&](const WorksheetResult& r) {
     return r.text.rfind("Hasil Akhir : hampiran akar ", 0) == 0 && NearRoot(fn, r.x, 0.5);
