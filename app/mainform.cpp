@@ -34,6 +34,7 @@
 #include "setup/inputform.h"
 #include "setup/optionform.h"
 #include "setup/samplingform.h"
+#include "setup/worksheet.h"
 #include "tables/table6_form.h"
 #include "tables/table_form.h"
 
@@ -82,7 +83,8 @@ TMainForm::TMainForm(MessageBoxes* boxes, DataFolder data, QWidget* parent)
       data_(std::move(data)),
       states_(StartCommandStates()),
       stepper_(std::make_unique<EngineStepper>(engine_)),
-      driver_(std::make_unique<StepDriver>(*stepper_)) {
+      driver_(std::make_unique<StepDriver>(*stepper_)),
+      saveDialog_(FileSaveDialog()) {
   FormCreate();
 }
 
@@ -160,6 +162,8 @@ void TMainForm::CreateActions() {
                 &TMainForm::PilihanClick);
   GrafikKonvergensi = add(EksekusiMetode1, QStringLiteral("Grafik &Konvergensi"),
                           Qt::CTRL | Qt::Key_K, &TMainForm::GrafikKonvergensiClick);
+  EksekusiMetode1->addSeparator();
+  LembarKerja1 = add(EksekusiMetode1, tr("&Cetak Lembar Kerja..."), {}, &TMainForm::LembarKerja1Click);
 
   Program1 = bar->addMenu(QStringLiteral(" &Program"));
   Tentang1 = add(Program1, QStringLiteral("&Tentang"), {}, &TMainForm::Tentang1Click);
@@ -268,11 +272,13 @@ void TMainForm::ShowCommandStates() {
   CBxScale->setEnabled(states_[cmScaleCombos]);
   CByScale->setEnabled(states_[cmScaleCombos]);
   GrafikKonvergensi->setEnabled(OpenWindows() != 0);
+  LembarKerja1->setEnabled(states_[cmLembarKerja]);
 }
 
 void TMainForm::ResetScaleTexts() { ShowScales(50, 50); }
 
 void TMainForm::SetUiReady() {
+  preparedRun_ = engine_.Pnl;
   Apply(Transition::Ready);
   Hentikan1->setText(kHentikan);
   ResetScaleTexts();
@@ -435,6 +441,34 @@ void TMainForm::TampilanProyektorClick() {
 }
 
 void TMainForm::GrafikKonvergensiClick() { runWindows_->ShowConvergence(); }
+
+// The worksheet of the prepared run, in the table's number format: the run is made again apart
+// from the windows, so a paused run stays as it is.
+void TMainForm::LembarKerja1Click() {
+  if (!LembarKerja1->isEnabled()) return;
+  const WorksheetRun run =
+      RecordRun(preparedRun_, engine_.Table.NumberWidth, engine_.Table.NumberDecimals);
+  if (!run.endedNormally) {
+    ShowBox(BoxKind::Error,
+            tr("Lembar kerja tidak dibuat: run ini berhenti karena kesalahan").toStdString());
+    return;
+  }
+  std::string pdf;
+  if (const std::optional<std::string> failure = WorksheetPdf({run}, pdf)) {
+    ShowBox(BoxKind::Error, (tr("Lembar kerja tidak dapat dibuat: %1")
+                                 .arg(QString::fromStdString(*failure)))
+                                .toStdString());
+    return;
+  }
+  const std::optional<SaveChoice> choice = saveDialog_(
+      this, tr("Simpan Lembar Kerja"), {tr("Dokumen PDF (*.pdf)")}, QStringLiteral("pdf"));
+  if (!choice) return;
+  if (const std::optional<QString> reason = SaveAtomically(
+          choice->path, QByteArray(pdf.data(), static_cast<qsizetype>(pdf.size())))) {
+    ShowBox(BoxKind::Error,
+            tr("Lembar kerja tidak dapat disimpan ke %1 : %2").arg(choice->path, *reason).toStdString());
+  }
+}
 
 void TMainForm::SBTabelClick() {
   if (engine_.Pnl.Method == mtBerurutan) {

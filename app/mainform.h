@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/ports.h"
 #include "forms/datafolder.h"
+#include "forms/savefile.h"
 #include "forms/shell.h"
 
 class QAction;
@@ -83,6 +84,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void TutupJendelaClick();
   void TampilanProyektorClick();
   void GrafikKonvergensiClick();
+  void LembarKerja1Click();
   void Tentang1Click();
   void Keluar1Click();
   void sbMulaiClick();
@@ -95,6 +97,8 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QMdiArea* ClientArea() const { return clientArea_; }
   // What the scale boxes act on: the graph window while it exists, unless a stand-in was set.
   void SetGraphScales(GraphScales* graph) { scalesStandIn_ = graph; }
+  // Where the worksheet command asks for its file.
+  void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
 
   // --- The windows that exist for the whole program run, each made on first use ---
   TAboutBox& AboutBox();
@@ -130,6 +134,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QAction* TampilanProyektor = nullptr;  // the projector view, checked while on
   QAction* Pilihan = nullptr;         // the options dialog
   QAction* GrafikKonvergensi = nullptr;  // the convergence view
+  QAction* LembarKerja1 = nullptr;    // the prepared run's worksheet, saved as a PDF
   QAction* Tentang1 = nullptr;        // the About box
   QAction* Keluar1 = nullptr;         // exit
 
@@ -181,6 +186,10 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   GraphScales* scalesStandIn_ = nullptr;
   QString shownScaleX_ = QStringLiteral("50");
   QString shownScaleY_ = QStringLiteral("50");
+  // The run as it was prepared: the run object changes while it runs (the verdict of direct
+  // iteration sets its stop condition).
+  TPNL preparedRun_;
+  SaveDialog saveDialog_;
 
   std::unique_ptr<TAboutBox> aboutBox_;
   std::unique_ptr<TApreForm> apreForm_;

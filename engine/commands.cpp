@@ -8,19 +8,21 @@ namespace {
 
 // One row per transition, one letter per command in the order of Command:
 // 'E' enabled, 'D' disabled, '-' unchanged. The single step's two commands follow sbMulai.
+// The worksheet is made of a prepared run while no step runs, and not of a run that stopped by
+// a fault or was never prepared.
 constexpr const char* kTransitionTable[] = {
-    //             par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL
-    /* Ready      */ "-EDD-EEDDE-EE",
-    /* Start      */ "DDEDD-DED--DD",
-    /* Pause      */ "E-EEE-EDE--EE",
-    /* Resume     */ "D-EDD-DED--DD",
-    /* Finished   */ "EDDEE-DDE--DD",
-    /* Aborted    */ "EDDDEDDDD--DD",
-    /* Reset      */ "EEDDE--------",
-    /* CloseAll   */ "-DDDDDDDDDDDD",
-    /* RunPrep    */ "----------E--",
-    /* CompPrep   */ "----------D--",
-    /* SingleStep */ "DDEDD-DED--DD",  // while its step runs, as a started run
+    //             par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL Lem
+    /* Ready      */ "-EDD-EEDDE-EEE",
+    /* Start      */ "DDEDD-DED--DDD",
+    /* Pause      */ "E-EEE-EDE--EEE",
+    /* Resume     */ "D-EDD-DED--DDD",
+    /* Finished   */ "EDDEE-DDE--DDE",
+    /* Aborted    */ "EDDDEDDDD--DDD",
+    /* Reset      */ "EEDDE---------",
+    /* CloseAll   */ "-DDDDDDDDDDDDD",
+    /* RunPrep    */ "----------E---",
+    /* CompPrep   */ "----------D---",
+    /* SingleStep */ "DDEDD-DED--DDD",  // while its step runs, as a started run
 };
 
 constexpr bool OneRowPerTransitionAndOneLetterPerCommand() {

@@ -21,6 +21,7 @@ enum Command : std::uint8_t {
   cmScaleCombos,   // the two scale combos
   cmLangkah1,      // menu "Satu Lan&gkah"
   cmSbLangkah,     // tool bar single step
+  cmLembarKerja,   // menu "&Cetak Lembar Kerja...": the prepared run's worksheet
   CommandCount
 };
 

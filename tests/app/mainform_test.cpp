@@ -76,6 +76,7 @@ TEST_F(MainFormTest, MenuItemsHaveTheirCaptionsShortcutsAndStartStates) {
       {&TMainForm::TampilanProyektor, "Tampilan Pro&yektor", "", true},
       {&TMainForm::Pilihan, "&Pilihan...", "Ctrl+O", false},
       {&TMainForm::GrafikKonvergensi, "Grafik &Konvergensi", "Ctrl+K", false},
+      {&TMainForm::LembarKerja1, "&Cetak Lembar Kerja...", "", false},
       {&TMainForm::Tentang1, "&Tentang", "", true},
       {&TMainForm::Keluar1, "Keluar", "Alt+F4", true},
   };
@@ -102,7 +103,7 @@ TEST_F(MainFormTest, MenusHoldTheirItemsInOrder) {
   EXPECT_EQ(Entries(form.EksekusiMetode1),
             QStringList({"&Parameter...", "-", "M&ulai", "He&ntikan", "Satu Lan&gkah", "&Reset", "-",
                          "Tabel &Lelaran", "&Tutup Semua Jendela", "Tampilan Pro&yektor", "-",
-                         "&Pilihan...", "Grafik &Konvergensi"}));
+                         "&Pilihan...", "Grafik &Konvergensi", "-", "&Cetak Lembar Kerja..."}));
   EXPECT_EQ(Entries(form.Program1), QStringList({"&Tentang", "-", "Keluar"}));
 }
 

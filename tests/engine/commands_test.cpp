@@ -22,7 +22,7 @@ CommandStates FromLetters(const std::string& letters) {
 }
 
 TEST(CommandStates, AtStartOnlyTheParameterDialogIsEnabled) {
-  EXPECT_EQ(Letters(StartCommandStates()), "EDDDDDDDDDDDD");
+  EXPECT_EQ(Letters(StartCommandStates()), "EDDDDDDDDDDDDD");
 }
 
 struct TransitionCase {
@@ -52,35 +52,35 @@ TEST_P(TransitionTable, SetsTheNamedCommandsAndLeavesTheOthers) {
   EXPECT_EQ(Letters(s), c.after) << c.name;
 }
 
-//                                 par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL
+//                                 par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL Lem
 INSTANTIATE_TEST_SUITE_P(
     FromAllEnabled, TransitionTable,
     ::testing::Values(
-        TransitionCase{"ready", Transition::Ready, "EEEEEEEEEEEEE", "EEDDEEEDDEEEE"},
-        TransitionCase{"start", Transition::Start, "EEEEEEEEEEEEE", "DDEDDEDEDEEDD"},
-        TransitionCase{"pause", Transition::Pause, "EEEEEEEEEEEEE", "EEEEEEEDEEEEE"},
-        TransitionCase{"resume", Transition::Resume, "EEEEEEEEEEEEE", "DEEDDEDEDEEDD"},
-        TransitionCase{"finished", Transition::Finished, "EEEEEEEEEEEEE", "EDDEEEDDEEEDD"},
-        TransitionCase{"aborted", Transition::Aborted, "EEEEEEEEEEEEE", "EDDDEDDDDEEDD"},
-        TransitionCase{"reset", Transition::Reset, "EEEEEEEEEEEEE", "EEDDEEEEEEEEE"},
-        TransitionCase{"close all", Transition::CloseAll, "EEEEEEEEEEEEE", "EDDDDDDDDDDDD"},
-        TransitionCase{"run prepared", Transition::RunPrepared, "DDDDDDDDDDDDD", "DDDDDDDDDDEDD"},
-        TransitionCase{"comparison prepared", Transition::ComparisonPrepared, "EEEEEEEEEEEEE",
-                       "EEEEEEEEEEDEE"},
-        TransitionCase{"single step", Transition::SingleStep, "EEEEEEEEEEEEE", "DDEDDEDEDEEDD"}),
+        TransitionCase{"ready", Transition::Ready, "EEEEEEEEEEEEEE", "EEDDEEEDDEEEEE"},
+        TransitionCase{"start", Transition::Start, "EEEEEEEEEEEEEE", "DDEDDEDEDEEDDD"},
+        TransitionCase{"pause", Transition::Pause, "EEEEEEEEEEEEEE", "EEEEEEEDEEEEEE"},
+        TransitionCase{"resume", Transition::Resume, "EEEEEEEEEEEEEE", "DEEDDEDEDEEDDD"},
+        TransitionCase{"finished", Transition::Finished, "EEEEEEEEEEEEEE", "EDDEEEDDEEEDDE"},
+        TransitionCase{"aborted", Transition::Aborted, "EEEEEEEEEEEEEE", "EDDDEDDDDEEDDD"},
+        TransitionCase{"reset", Transition::Reset, "EEEEEEEEEEEEEE", "EEDDEEEEEEEEEE"},
+        TransitionCase{"close all", Transition::CloseAll, "EEEEEEEEEEEEEE", "EDDDDDDDDDDDDD"},
+        TransitionCase{"run prepared", Transition::RunPrepared, "DDDDDDDDDDDDDD", "DDDDDDDDDDEDDD"},
+        TransitionCase{"comparison prepared", Transition::ComparisonPrepared, "EEEEEEEEEEEEEE",
+                       "EEEEEEEEEEDEEE"},
+        TransitionCase{"single step", Transition::SingleStep, "EEEEEEEEEEEEEE", "DDEDDEDEDEEDDD"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     FromAllDisabled, TransitionTable,
     ::testing::Values(
-        TransitionCase{"ready", Transition::Ready, "DDDDDDDDDDDDD", "DEDDDEEDDEDEE"},
-        TransitionCase{"start", Transition::Start, "DDDDDDDDDDDDD", "DDEDDDDEDDDDD"},
-        TransitionCase{"pause", Transition::Pause, "DDDDDDDDDDDDD", "EDEEEDEDEDDEE"},
-        TransitionCase{"resume", Transition::Resume, "DDDDDDDDDDDDD", "DDEDDDDEDDDDD"},
-        TransitionCase{"finished", Transition::Finished, "DDDDDDDDDDDDD", "EDDEEDDDEDDDD"},
-        TransitionCase{"aborted", Transition::Aborted, "DDDDDDDDDDDDD", "EDDDEDDDDDDDD"},
-        TransitionCase{"reset", Transition::Reset, "DDDDDDDDDDDDD", "EEDDEDDDDDDDD"},
-        TransitionCase{"single step", Transition::SingleStep, "DDDDDDDDDDDDD", "DDEDDDDEDDDDD"}),
+        TransitionCase{"ready", Transition::Ready, "DDDDDDDDDDDDDD", "DEDDDEEDDEDEEE"},
+        TransitionCase{"start", Transition::Start, "DDDDDDDDDDDDDD", "DDEDDDDEDDDDDD"},
+        TransitionCase{"pause", Transition::Pause, "DDDDDDDDDDDDDD", "EDEEEDEDEDDEEE"},
+        TransitionCase{"resume", Transition::Resume, "DDDDDDDDDDDDDD", "DDEDDDDEDDDDDD"},
+        TransitionCase{"finished", Transition::Finished, "DDDDDDDDDDDDDD", "EDDEEDDDEDDDDE"},
+        TransitionCase{"aborted", Transition::Aborted, "DDDDDDDDDDDDDD", "EDDDEDDDDDDDDD"},
+        TransitionCase{"reset", Transition::Reset, "DDDDDDDDDDDDDD", "EEDDEDDDDDDDDD"},
+        TransitionCase{"single step", Transition::SingleStep, "DDDDDDDDDDDDDD", "DDEDDDDEDDDDDD"}),
     CaseName);
 
 // The road of a typical run: prepared, started, paused, resumed, finished, closed.
@@ -88,17 +88,17 @@ TEST(CommandStates, ATypicalRunThroughAllStates) {
   CommandStates s = StartCommandStates();
   ApplyTransition(s, Transition::Ready);
   ApplyTransition(s, Transition::RunPrepared);
-  EXPECT_EQ(Letters(s), "EEDDDEEDDEEEE");
+  EXPECT_EQ(Letters(s), "EEDDDEEDDEEEEE");
   ApplyTransition(s, Transition::Start);
-  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDD");
+  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDD");
   ApplyTransition(s, Transition::Pause);
-  EXPECT_EQ(Letters(s), "EDEEEEEDEEEEE");
+  EXPECT_EQ(Letters(s), "EDEEEEEDEEEEEE");
   ApplyTransition(s, Transition::Resume);
-  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDD");
+  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDD");
   ApplyTransition(s, Transition::Finished);
-  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDD");
+  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDDE");
   ApplyTransition(s, Transition::CloseAll);
-  EXPECT_EQ(Letters(s), "EDDDDDDDDDDDD");
+  EXPECT_EQ(Letters(s), "EDDDDDDDDDDDDD");
 }
 
 // Single steps from the prepared state: each runs as a started run and leaves the pause's
@@ -109,13 +109,13 @@ TEST(CommandStates, SingleStepsFromPreparedToFinished) {
   ApplyTransition(s, Transition::RunPrepared);
   for (int step = 1; step <= 2; ++step) {
     ApplyTransition(s, Transition::SingleStep);
-    EXPECT_EQ(Letters(s), "DDEDDEDEDEEDD") << "during step " << step;
+    EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDD") << "during step " << step;
     ApplyTransition(s, Transition::Pause);
-    EXPECT_EQ(Letters(s), "EDEEEEEDEEEEE") << "after step " << step;
+    EXPECT_EQ(Letters(s), "EDEEEEEDEEEEEE") << "after step " << step;
   }
   ApplyTransition(s, Transition::SingleStep);
   ApplyTransition(s, Transition::Finished);
-  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDD");
+  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDDE");
 }
 
 // The single step's menu item and button are enabled exactly when the start button is, after
