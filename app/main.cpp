@@ -23,7 +23,10 @@ constexpr const char* kUsage =
     "           veldar --help | --version\n"
     "Opsi run: --metode TEKS  --fungsi N|TEKS  --gx K  --a0 V  --b0 V  --x0 V  --x_1 V\n"
     "          --n N  --e1 V  --e2 V\n"
-    "Opsi sampling: --fungsi N|TEKS  --a0 V  --b0 V  --selang V\n";
+    "          --fx RUMUS  f(x) ketikan sendiri, sebagai ganti --fungsi (mis. \"x^3-2x-5\")\n"
+    "          --dfx RUMUS f'(x) ketikan sendiri; tanpa opsi ini diturunkan dari --fx\n"
+    "          --g RUMUS   g(x) ketikan sendiri, sebagai ganti --gx (mis. \"AKAR(2x[r]+3)\")\n"
+    "Opsi sampling: --fungsi N|TEKS  --fx RUMUS  --a0 V  --b0 V  --selang V\n";
 
 // The folder that holds this program, links resolved, so that an installed command finds the
 // desktop program of its own installation.

@@ -27,6 +27,19 @@ FpFault Classify(TGuardedOp op, double a, double b, double& result) {
       if (a == 0) return FpFault::ZeroDivide;  // ln(+-0)
       result = std::log(a);
       break;
+    case goLog10:
+      if (a < 0) return FpFault::Invalid;
+      if (a == 0) return FpFault::ZeroDivide;
+      result = std::log10(a);
+      break;
+    case goPow:
+      // A negative base has a real power only for a whole exponent; 0 to a negative power is
+      // a division by zero.
+      if (std::isnan(b)) return FpFault::Invalid;
+      if (a < 0 && b != std::floor(b)) return FpFault::Invalid;
+      if (a == 0 && b < 0) return FpFault::ZeroDivide;
+      result = std::pow(a, b);
+      break;
     case goDiv:
       if (std::isnan(b)) return FpFault::Invalid;
       if (b == 0) return a == 0 ? FpFault::Invalid : FpFault::ZeroDivide;

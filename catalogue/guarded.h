@@ -12,7 +12,8 @@ inline constexpr double FaultValue = 1.7e150;
 // Stands for a result that underflowed.
 inline constexpr double UnderflowValue = 5e-150;
 
-enum TGuardedOp : std::uint8_t { goSqrt = 0, goDiv = 1, goMul = 2, goLn = 3 };
+// goLog10 and goPow serve typed functions: the common logarithm and the general power a^b.
+enum TGuardedOp : std::uint8_t { goSqrt = 0, goDiv = 1, goMul = 2, goLn = 3, goLog10 = 4, goPow = 5 };
 
 // The four floating-point faults, told apart by explicit tests of operands and results.
 enum class FpFault : std::uint8_t { None, Underflow, Overflow, ZeroDivide, Invalid };

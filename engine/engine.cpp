@@ -65,12 +65,27 @@ void Engine::SetDefaults() {
   SamplingStep = RoundToReal48(0.01);
 }
 
-double Engine::EvalF(double x, bool guarded) { return veldar::EvalF(Pnl.FunctionNo, x, guarded, this); }
+double Engine::EvalF(double x, bool guarded) {
+  if (Pnl.TypedF) return Pnl.TypedF->Eval(x, guarded, this);
+  return veldar::EvalF(Pnl.FunctionNo, x, guarded, this);
+}
 
-double Engine::EvalDF(double x) { return veldar::EvalDF(Pnl.FunctionNo, x, this); }
+double Engine::EvalDF(double x) {
+  if (Pnl.TypedF) return Pnl.TypedDF ? Pnl.TypedDF->EvalDerivative(x, this) : 0;
+  return veldar::EvalDF(Pnl.FunctionNo, x, this);
+}
 
 double Engine::EvalG(double x, bool guarded) {
+  if (Pnl.TypedG) return Pnl.TypedG->Eval(x, guarded, this);
   return veldar::EvalG(Pnl.FunctionNo, Pnl.GChoice, x, guarded, this);
+}
+
+std::string Engine::FunctionLabel() const {
+  return Pnl.TypedF ? Pnl.TypedF->Text() : std::string(FunctionText(Pnl.FunctionNo));
+}
+
+std::string Engine::GLabel() const {
+  return Pnl.TypedG ? Pnl.TypedG->Text() : std::string(GText(Pnl.FunctionNo, Pnl.GChoice));
 }
 
 double Engine::GuardedOp(TGuardedOp op, double a, double b, bool showMessage) {

@@ -68,6 +68,9 @@ class Engine final : private FaultSink {
   double EvalDF(double x);
   double EvalG(double x, bool guarded);
   double GuardedOp(TGuardedOp op, double a, double b, bool showMessage);
+  // The texts of f(x) and g(x) as the captions show them: typed or from the catalogue.
+  std::string FunctionLabel() const;
+  std::string GLabel() const;
 
   // --- Step driver and stop test ---
   // Exactly one step of the current run while Pnl.Running; never re-entered.

@@ -7,11 +7,7 @@
 namespace veldar {
 namespace {
 
-std::string FunctionCaption(std::uint8_t fn) {
-  std::string text = "f(x) = ";
-  text += FunctionText(fn);
-  return text;
-}
+std::string FunctionCaption(const Engine& e) { return "f(x) = " + e.FunctionLabel(); }
 
 }  // namespace
 
@@ -73,10 +69,10 @@ void Engine::StartMethod(TMetode m) {
       break;
   }
 
-  std::string caption = FunctionCaption(Pnl.FunctionNo);
+  std::string caption = FunctionCaption(*this);
   if (m == mtLelaranLangsung) {
     caption += " | g(x)=";
-    caption += GText(Pnl.FunctionNo, Pnl.GChoice);
+    caption += GLabel();
   }
   graph_->SetCaption(caption);
   main_->SetKState("");
@@ -157,7 +153,7 @@ void Engine::StartComparison() {
   CheckInitialInterval();
   // The status line follows single methods only; the run before leaves nothing in it.
   ShowInitialValues(mtSemua);
-  chart_->SetCaption(FunctionCaption(Pnl.FunctionNo));
+  chart_->SetCaption(FunctionCaption(*this));
   main_->EnableScaleCombos(false);
 }
 

@@ -3,6 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+
+#include "catalogue/formula.h"
 
 namespace veldar {
 
@@ -48,6 +51,11 @@ class TPNL {
   std::uint8_t FunctionNo = 1;
   std::uint8_t GChoice = 0;
   bool ErrorStop = false;
+  // A typed f(x) in place of function FunctionNo, with its f'(x) (typed or derived; null when
+  // Newton-Raphson has none), and a typed g(x) in place of variant GChoice.
+  std::shared_ptr<const Formula> TypedF;
+  std::shared_ptr<const Formula> TypedDF;
+  std::shared_ptr<const Formula> TypedG;
 
   // The fields' defaults (GChoice included: 0, not set).
   void SetDefaults() { *this = TPNL{}; }

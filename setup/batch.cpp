@@ -19,9 +19,9 @@ namespace {
 
 using Options = std::map<std::string, std::string, std::less<>>;
 
-constexpr const char* kTabelOptions[] = {"metode", "fungsi", "gx", "a0", "b0",
-                                         "x0",     "x_1",    "n",  "e1", "e2"};
-constexpr const char* kSamplingOptions[] = {"fungsi", "a0", "b0", "selang"};
+constexpr const char* kTabelOptions[] = {"metode", "fungsi", "gx", "a0", "b0", "x0", "x_1",
+                                         "n",      "e1",     "e2", "fx", "dfx", "g"};
+constexpr const char* kSamplingOptions[] = {"fungsi", "a0", "b0", "selang", "fx"};
 
 // "--name VALUE" pairs; a refusal names the first unknown or incomplete one.
 template <std::size_t N>
@@ -113,7 +113,9 @@ int RunSampling(const std::vector<std::string>& options, std::ostream& out, std:
   ParameterLogic dialog(engine);
   ParameterFields f;
   dialog.FormActivate(f);
-  f.fungsi = FunctionOption(Option(o, "fungsi", "1"));
+  // --fungsi names a catalogue function only; --fx is the typed one.
+  const std::string named = FunctionOption(Option(o, "fungsi", "1"));
+  f.fungsi = o.count("fx") ? o.at("fx") : FunctionFromText(named) != NoFunction ? named : "";
   f.ea0 = Option(o, "a0", f.ea0);
   f.eb0 = Option(o, "b0", f.eb0);
 
@@ -166,15 +168,25 @@ int PrepareTabelRun(Engine& engine, const std::vector<std::string>& options, std
   f.metode = method;
   dialog.CBMetodeChange(f);
 
-  // The function box: a function that the method's list does not hold matches nothing.
-  const std::string fn = FunctionOption(Option(o, "fungsi", "1"));
-  const bool listed = std::find(f.fungsiItems.begin(), f.fungsiItems.end(), fn) != f.fungsiItems.end();
-  f.fungsi = listed ? fn : std::string();
+  // The function box: a function that the method's list does not hold matches nothing; a
+  // typed f(x) goes in as typed, with its typed f'(x) if any.
+  if (o.count("fx")) {
+    f.fungsi = o.at("fx");
+    f.dfx = Option(o, "dfx", "");
+  } else {
+    const std::string fn = FunctionOption(Option(o, "fungsi", "1"));
+    const bool listed =
+        std::find(f.fungsiItems.begin(), f.fungsiItems.end(), fn) != f.fungsiItems.end();
+    f.fungsi = listed ? fn : std::string();
+  }
   dialog.CBFungsiChange(f);
   int g = 0;
-  f.gx = ReadInteger(Option(o, "gx", "1"), 1, static_cast<int>(f.gxItems.size()), g)
-             ? f.gxItems[g - 1]
-             : std::string();
+  if (o.count("g"))
+    f.gx = o.at("g");
+  else
+    f.gx = ReadInteger(Option(o, "gx", "1"), 1, static_cast<int>(f.gxItems.size()), g)
+               ? f.gxItems[g - 1]
+               : std::string();
 
   // The start fields the method uses, from the options or the run object's defaults.
   const TPNL defaults;

@@ -115,7 +115,7 @@ void ParameterLogic::FormActivate(ParameterFields& f) {
   f.metode = MethodText(p.Method);
   FillFunctions(f);
   Arrange(f, p.Method);
-  f.fungsi = std::string(FunctionText(p.FunctionNo));
+  f.fungsi = engine_.FunctionLabel();
   f.ee1 = FieldText(p.E1);
   f.ee2 = FieldText(p.E2);
   f.nIterate = p.N;
@@ -219,11 +219,49 @@ void ParameterLogic::BatalBtnClick() { engine_.Pnl.Method = SavedMethod; }
 
 void ParameterLogic::ReadGChoice(const ParameterFields& f, TPNL& p) {
   const auto it = std::find(f.gxItems.begin(), f.gxItems.end(), f.gx);
-  if (it == f.gxItems.end()) {
+  if (it != f.gxItems.end()) {
+    p.GChoice = static_cast<std::uint8_t>(it - f.gxItems.begin() + 1);
+    p.TypedG = nullptr;
+    return;
+  }
+  // Any other text is a typed g(x).
+  if (f.gx.find_first_not_of(' ') == std::string::npos) {
     Fail("Fungsi G(x) tidak dikenal !");
     return;
   }
-  p.GChoice = static_cast<std::uint8_t>(it - f.gxItems.begin() + 1);
+  std::string error;
+  auto g = Formula::Read(f.gx, FormulaRole::G, error);
+  if (!g) {
+    Fail(error);
+    return;
+  }
+  p.TypedG = std::move(g);
+}
+
+void ParameterLogic::ReadTypedFunction(const ParameterFields& f, TPNL& p) {
+  if (ErrorFlag) return;
+  std::string error;
+  auto typed = Formula::Read(f.fungsi, FormulaRole::F, error);
+  if (!typed) {
+    Fail(error);
+    return;
+  }
+  p.TypedDF = nullptr;
+  // Newton-Raphson, alone or among the six, needs f'(x): typed, or derived from f(x).
+  if (p.Method == mtNewtonRaphson || IsCombined(p.Method)) {
+    if (!f.dfx.empty()) {
+      p.TypedDF = Formula::Read(f.dfx, FormulaRole::DF, error);
+    } else {
+      Derivative d = Derive(*typed);
+      p.TypedDF = std::move(d.formula);
+      error = std::move(d.error);
+    }
+    if (!p.TypedDF) {
+      Fail(error);
+      return;
+    }
+  }
+  p.TypedF = std::move(typed);
 }
 
 namespace {
@@ -328,12 +366,21 @@ bool ParameterLogic::OKBtnClick(ParameterFields& f, const std::function<void()>&
   bool prepared = false;
   if (!ErrorFlag) {
     const std::uint8_t fn = FunctionFromText(f.fungsi);
-    if (fn == NoFunction) Fail("Fungsi f(x) tidak dikenal !");
+    // A text that is none of the catalogue's is a typed f(x).
+    const bool typed = fn == NoFunction && f.fungsi.find_first_not_of(' ') != std::string::npos;
+    if (typed) {
+      ReadTypedFunction(f, next);
+    } else if (fn == NoFunction) {
+      Fail("Fungsi f(x) tidak dikenal !");
+    } else {
+      next.TypedF = nullptr;
+      next.TypedDF = nullptr;
+    }
     if (!ErrorFlag && UsesGx(m)) ReadGChoice(f, next);
     ReadFirstStart(f, next);
     ReadSecondStart(f, next);
     if (!ErrorFlag) {
-      next.FunctionNo = fn;
+      if (!typed) next.FunctionNo = fn;
       if ((IsBracketing(m) || IsCombined(m)) && next.A0 > next.B0) {
         SwapReal(next.A0, next.B0);
         main.ShowBox(BoxKind::Warning, "Nilai a0 dan b0 ditukar !");
@@ -387,16 +434,24 @@ SamplingResult SamplingClick(ParameterLogic& dialog, const ParameterFields& f, T
   }
   p = read;
   const std::uint8_t saved = p.FunctionNo;
+  const auto savedTyped = p.TypedF;
   const std::uint8_t fn = FunctionFromText(f.fungsi);
+  std::shared_ptr<const Formula> typed;
   if (fn == NoFunction) {
-    main.ShowBox(BoxKind::Error, "Fungsi f(x) tidak dikenal !");
-    return SamplingResult::UnknownFunction;
+    std::string error = "Fungsi f(x) tidak dikenal !";
+    if (f.fungsi.find_first_not_of(' ') != std::string::npos)
+      typed = Formula::Read(f.fungsi, FormulaRole::F, error);
+    if (!typed) {
+      main.ShowBox(BoxKind::Error, error);
+      return SamplingResult::UnknownFunction;
+    }
   }
   if (p.A0 > p.B0) {
     SwapReal(p.A0, p.B0);
     main.ShowBox(BoxKind::Warning, "Nilai a0 dan b0 ditukar !");
   }
-  p.FunctionNo = fn;
+  if (!typed) p.FunctionNo = fn;
+  p.TypedF = typed;
   // The integer nearest to the number of steps (ties to even), plus the heading and the end.
   const double n = std::nearbyint((p.B0 - p.A0) / engine.SamplingStep) + 2;
   SamplingResult result = SamplingResult::Listed;
@@ -416,6 +471,7 @@ SamplingResult SamplingClick(ParameterLogic& dialog, const ParameterFields& f, T
     showList();
   }
   p.FunctionNo = saved;
+  p.TypedF = savedTyped;
   return result;
 }
 

@@ -30,7 +30,8 @@ struct ParameterFields {
   std::vector<std::string> fungsiItems;   // CBFungsi's list
   std::string fungsi;                     // CBFungsi's text
   std::vector<std::string> gxItems;       // CBGx's list
-  std::string gx;                         // CBGx's text
+  std::string gx;                         // CBGx's text: a variant, or a typed g(x)
+  std::string dfx;                        // a typed f'(x); empty: derived from a typed f(x)
   bool rbIterate = true;                  // RBIterate checked; otherwise RBError
   int nIterate = 5;                       // SEnIterate's value
   bool cbE1 = true;
@@ -81,6 +82,8 @@ class ParameterLogic {
   // nothing when the error flag is already set (ReadGChoice excepted); the first failure sets
   // flag and text.
   void ReadGChoice(const ParameterFields& f, TPNL& into);
+  // A typed f(x) and, for the methods that need it, its f'(x) (typed or derived).
+  void ReadTypedFunction(const ParameterFields& f, TPNL& into);
   void ReadFirstStart(const ParameterFields& f, TPNL& into);
   void ReadSecondStart(const ParameterFields& f, TPNL& into);
   void ReadErrorBounds(const ParameterFields& f, TPNL& into);

@@ -453,9 +453,12 @@ TEST_F(InputFormTest, BadInputInAFieldGivesItsBox) {
       {"Semua", "Ex_1", "-0", false, {}},
       {"Semua", "Ex_1", "", false, {x_1}},
       {"Semua", "Ex_1", "2\n", true, {x_1}},
-      {"Bagidua", "CBFungsi", "x^2-2x-3\n", true, {"Fungsi f(x) tidak dikenal !"}},
+      // Not a display text, so a typed formula, which cannot hold a line break.
+      {"Bagidua", "CBFungsi", "x^2-2x-3\n", true,
+       {"Rumus f(x) tidak dapat dibaca: tanda U+000A tidak dikenal pada posisi 9"}},
       {"Bagidua", "CBFungsi", "", false, {"Fungsi f(x) tidak dikenal !"}},
-      {"Semua", "CBGx", longLetters, false, {"Fungsi G(x) tidak dikenal !"}},
+      {"Semua", "CBGx", longLetters, false,
+       {"Rumus g(x) tidak dapat dibaca: nama 'qqqqqqqqqqqqqqqqqqqqqqqq...' tidak dikenal pada posisi 1"}},
       {"Bagidua", "CBMetode", longLetters, false, {"Metode Tidak dikenal !"}},
   };
   for (const BadInput& c : cases) {

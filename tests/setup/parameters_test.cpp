@@ -360,13 +360,26 @@ TEST_F(ParameterTest, CancelRestoresTheMethod) {
 }
 
 TEST_F(ParameterTest, UnknownFunctionAndVariant) {
-  f.fungsi = "x^2 - 2x - 3";
+  // A text that is no display text is a typed formula; one that cannot be read says why.
+  f.fungsi = "x^2 - 2x - 3y";
+  EXPECT_FALSE(Confirm());
+  EXPECT_EQ(main.BoxTexts(),
+            Texts{"Rumus f(x) tidak dapat dibaca: nama 'y' tidak dikenal pada posisi 13"});
+  main.boxes.clear();
+  dialog.FormActivate(f);
+  f.fungsi = "  ";
   EXPECT_FALSE(Confirm());
   EXPECT_EQ(main.BoxTexts(), Texts{"Fungsi f(x) tidak dikenal !"});
   main.boxes.clear();
   dialog.FormActivate(f);
   ChooseMethod("Lelaran Langsung");
-  f.gx = "sqrt(2x+3)";
+  f.gx = "sqrt(2x+3";
+  EXPECT_FALSE(Confirm());
+  EXPECT_EQ(main.BoxTexts(), Texts{"Rumus g(x) tidak dapat dibaca: ')' kurang pada posisi 10"});
+  main.boxes.clear();
+  dialog.FormActivate(f);
+  ChooseMethod("Lelaran Langsung");
+  f.gx = "";
   EXPECT_FALSE(Confirm());
   EXPECT_EQ(main.BoxTexts(), Texts{"Fungsi G(x) tidak dikenal !"});
   f.gx = f.gxItems[2];
