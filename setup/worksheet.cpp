@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 
+#include "catalogue/formula.h"
 #include "catalogue/functions.h"
 #include "engine/engine.h"
 #include "graph/mapped_graph.h"
@@ -353,10 +354,10 @@ std::string Numbered(const std::string& title, std::size_t index, std::size_t co
 
 void RunFields(Flow& flow, const TPNL& p) {
   flow.Field("Metode", MethodText(p.Method));
-  flow.Field("Fungsi", "f(x) = " + std::string(FunctionText(p.FunctionNo)));
+  flow.Field("Fungsi", "f(x) = " + (p.TypedF ? p.TypedF->Text() : std::string(FunctionText(p.FunctionNo))));
   if (UsesGx(p.Method)) {
     flow.Field("Fungsi iterasi",
-               "x[r+1] = " + std::string(GText(p.FunctionNo, p.GChoice)));
+               "x[r+1] = " + (p.TypedG ? p.TypedG->Text() : std::string(GText(p.FunctionNo, p.GChoice))));
   }
   flow.Field("Tebakan awal", StartValuesText(p));
   flow.Field("Kondisi berhenti", StopText(p));
@@ -498,19 +499,26 @@ constexpr double kWidths[] = {0.5, 1, 1.5, 2, 2.5, 3, 4};
 constexpr double kSteps[] = {-1, -0.75, -0.5, -0.25, 0.25, 0.5, 0.75, 1};
 constexpr int kAttempts = 4000;  // per exercise
 
-double F(std::uint8_t fn, double x) { return veldar::EvalF(fn, x, false, nullptr); }
+// f of a run, unguarded: a catalogue function or a typed one.
+struct RunFunction {
+  std::uint8_t fn = 1;
+  std::shared_ptr<const Formula> typed;
+  double operator()(double x) const {
+    return typed ? typed->Eval(x, false, nullptr) : veldar::EvalF(fn, x, false, nullptr);
+  }
+};
 
 // A root of f within `radius` of x: a change of sign that bisection narrows to |f| < 1e-6 (a
 // pole changes the sign too, but f grows there).
-bool NearRoot(std::uint8_t fn, double x, double radius) {
+bool NearRoot(const RunFunction& F, double x, double radius) {
   constexpr int kPoints = 32;
-  double p = x - radius, fp = F(fn, p);
+  double p = x - radius, fp = F(p);
   for (int i = 1; i <= kPoints; ++i) {
-    const double q = x - radius + 2 * radius * i / kPoints, fq = F(fn, q);
+    const double q = x - radius + 2 * radius * i / kPoints, fq = F(q);
     if ((fp <= 0) != (fq <= 0) || fp == 0) {
       double a = p, b = q, fa = fp;
       for (int k = 0; k < 60; ++k) {
-        const double m = (a + b) / 2, fm = F(fn, m);
+        const double m = (a + b) / 2, fm = F(m);
         if ((fa <= 0) == (fm <= 0)) {
           a = m;
           fa = fm;
@@ -518,7 +526,7 @@ bool NearRoot(std::uint8_t fn, double x, double radius) {
           b = m;
         }
       }
-      if (std::fabs(F(fn, (a + b) / 2)) < 1e-6) return true;
+      if (std::fabs(F((a + b) / 2)) < 1e-6) return true;
     }
     p = q;
     fp = fq;
@@ -568,9 +576,9 @@ bool SoundExercise(const std::vector<std::string>& options) {
         return m.kind == BoxKind::Warning || m.kind == BoxKind::Error;
       }))
     return false;
-  const std::uint8_t fn = c.run->run.FunctionNo;
+  const RunFunction f{c.run->run.FunctionNo, c.run->run.TypedF};
   return std::all_of(c.run->results.begin(), c.run->results.end(), [&](const WorksheetResult& r) {
-    return r.text.rfind("Hasil Akhir : hampiran akar ", 0) == 0 && NearRoot(fn, r.x, 0.5);
+    return r.text.rfind("Hasil Akhir : hampiran akar ", 0) == 0 && NearRoot(f, r.x, 0.5);
   });
 }
 
@@ -616,9 +624,19 @@ WorksheetRun RecordRun(const TPNL& confirmed, std::uint8_t width, std::uint8_t d
 }
 
 std::vector<std::string> RunOptions(const TPNL& p) {
-  std::vector<std::string> o{"--metode", MethodText(p.Method), "--fungsi",
-                             std::to_string(p.FunctionNo)};
-  if (UsesGx(p.Method)) o.insert(o.end(), {"--gx", std::to_string(p.GChoice)});
+  std::vector<std::string> o{"--metode", MethodText(p.Method)};
+  if (p.TypedF) {
+    o.insert(o.end(), {"--fx", p.TypedF->Text()});
+    if (p.TypedDF) o.insert(o.end(), {"--dfx", p.TypedDF->Text()});
+  } else {
+    o.insert(o.end(), {"--fungsi", std::to_string(p.FunctionNo)});
+  }
+  if (UsesGx(p.Method)) {
+    if (p.TypedG)
+      o.insert(o.end(), {"--g", p.TypedG->Text()});
+    else
+      o.insert(o.end(), {"--gx", std::to_string(p.GChoice)});
+  }
   auto add = [&o](const char* name, double v) { o.insert(o.end(), {name, NumberText(v)}); };
   switch (p.Method) {
     case mtLelaranLangsung:
@@ -707,6 +725,14 @@ std::optional<std::vector<std::vector<std::string>>> RandomExercises(
     return v;
   };
 
+  // A typed f(x) or g(x) is given, never chosen.
+  std::shared_ptr<const Formula> typed;
+  if (has("fx")) {
+    std::string error;
+    typed = Formula::Read(given.at("fx"), FormulaRole::F, error);
+    if (!typed) return std::nullopt;
+  }
+
   SeedSequence random(seed);
   std::vector<std::vector<std::string>> exercises;
   std::set<std::vector<std::string>> made;
@@ -720,15 +746,15 @@ std::optional<std::vector<std::vector<std::string>>> RandomExercises(
         if (MethodMask(fn) & (1u << m)) allowed.push_back(fn);
       std::uint8_t fn = allowed[random.Below(static_cast<std::uint32_t>(allowed.size()))];
       if (has("fungsi")) fn = FunctionNumber(given.at("fungsi"));
-      if (fn < 1 || fn > FunctionCount) return std::nullopt;
+      if (!typed && (fn < 1 || fn > FunctionCount)) return std::nullopt;
 
       std::vector<std::string> options = givenOptions;
       auto choose = [&](const char* name, std::string value) {
         if (!has(name)) options.insert(options.end(), {std::string("--") + name, std::move(value)});
       };
       choose("metode", MethodText(m));
-      choose("fungsi", std::to_string(fn));
-      if (UsesGx(m) && GChoiceCount(fn) > 0)
+      if (!typed) choose("fungsi", std::to_string(fn));
+      if (UsesGx(m) && !has("g") && !typed && GChoiceCount(fn) > 0)
         choose("gx", std::to_string(1 + random.Below(GChoiceCount(fn))));
 
       // Start values on a grid of quarters, exact in binary and short to write.
@@ -759,9 +785,10 @@ std::optional<std::vector<std::vector<std::string>>> RandomExercises(
         }
       }
       // A start value at a root makes no exercise; a point method starts near one.
-      if (std::any_of(starts.begin(), starts.end(), [&](double v) { return std::fabs(F(fn, v)) < 1e-9; }))
+      const RunFunction f{fn, typed};
+      if (std::any_of(starts.begin(), starts.end(), [&](double v) { return std::fabs(f(v)) < 1e-9; }))
         continue;
-      if (point && !NearRoot(fn, starts.front(), 2)) continue;
+      if (point && !NearRoot(f, starts.front(), 2)) continue;
       if (made.count(options) || !SoundExercise(options)) continue;
       made.insert(options);
       exercises.push_back(std::move(options));

@@ -445,6 +445,7 @@ TEST(RandomExercises, AreRunsTheBatchLineAcceptsKeepingTheGivenOptions) {
       {"--metode", "Regula Falsi", "--n", "4", "--a0", "-1"},
       {"--metode", "Berurutan", "--n", "3"},
       {"--metode", "Semua", "--fungsi", "11"},
+      {"--fx", "x^3-2x-5"},
   };
   for (const Args& given : givens) {
     SCOPED_TRACE(Joined(given));
@@ -548,6 +549,35 @@ TEST(RunOptions, ConfirmTheSameRun) {
     if (c.method == mtSecant || IsCombined(c.method)) {
       EXPECT_EQ(q.XMinus1, p.XMinus1);
     }
+  }
+}
+
+// Typed functions go into the key's command as typed: f(x), f'(x) and g(x).
+TEST(RunOptions, WriteTypedFunctionsAsTyped) {
+  for (const Args& options :
+       {Args{"--metode", "Newton-Raphson", "--fx", "x^3 - 2x - 5", "--x0", "2"},
+        Args{"--metode", "Newton-Raphson", "--fx", "x^3 - 2x - 5", "--dfx", "3x^2-2", "--x0", "2"},
+        Args{"--metode", "Lelaran Langsung", "--fx", "x^2 - 2x - 3", "--g", "AKAR(2x+3)", "--x0", "4"},
+        Args{"--metode", "Bagidua", "--fx", "e^x - 3x", "--a0", "0", "--b0", "1"}}) {
+    SCOPED_TRACE(Joined(options));
+    Engine first;
+    std::ostringstream err;
+    ASSERT_EQ(PrepareTabelRun(first, options, err, [] {}), 0) << err.str();
+    const std::vector<std::string> written = RunOptions(first.Pnl);
+    Engine again;
+    ASSERT_EQ(PrepareTabelRun(again, written, err, [] {}), 0) << Joined(written) << err.str();
+    ASSERT_TRUE(again.Pnl.TypedF);
+    EXPECT_EQ(again.Pnl.TypedF->Text(), first.Pnl.TypedF->Text());
+    EXPECT_EQ(static_cast<bool>(again.Pnl.TypedDF), static_cast<bool>(first.Pnl.TypedDF));
+    if (first.Pnl.TypedDF) {
+      EXPECT_EQ(again.Pnl.TypedDF->Text(), first.Pnl.TypedDF->Text());
+    }
+    EXPECT_EQ(static_cast<bool>(again.Pnl.TypedG), static_cast<bool>(first.Pnl.TypedG));
+    Args tabel{"--tabel"};
+    Args tabelAgain = tabel;
+    tabel.insert(tabel.end(), options.begin(), options.end());
+    tabelAgain.insert(tabelAgain.end(), written.begin(), written.end());
+    EXPECT_EQ(Batch(tabel).out, Batch(tabelAgain).out);
   }
 }
 
