@@ -74,7 +74,7 @@ std::vector<Marker> Markers(const std::string& text) {
     if (close == std::string::npos) throw std::runtime_error("unclosed marker");
     const std::string body = Trim(std::string_view(text).substr(at + kOpen.size(),
                                                                 close - at - kOpen.size()));
-    const std::size_t blank = body.find(' ');
+    const std::size_t blank = body.find_first_of(" \t\n");
     markers.push_back({at, close + kClose.size(), body.substr(0, blank),
                        blank == std::string::npos ? std::string() : Trim(body.substr(blank))});
     at = close;
@@ -87,15 +87,29 @@ std::vector<Marker> Markers(const std::string& text) {
 Book::Book(fs::path templates, std::string version, PictureMaker& pictures)
     : templates_(std::move(templates)), version_(std::move(version)), pictures_(pictures) {}
 
+Book::Book(fs::path templates, const Book& original, PictureMaker& pictures, BookLanguage language,
+           BookLanguage program)
+    : original_(&original),
+      language_(language),
+      program_(program),
+      templates_(std::move(templates)),
+      version_(original.version_),
+      pictures_(pictures) {}
+
+std::string Book::Name(const Page& page) const {
+  if (language_ == BookLanguage::Indonesian) return page.file;
+  return std::string(LanguageCode(language_)) + "/" + page.file;
+}
+
 void Book::ReadTemplates() {
-  style_ = ReadFile(templates_ / "gaya.css");
+  style_ = original_ ? original_->style_ : ReadFile(templates_ / "gaya.css");
   std::map<std::string, Page> byName;
   for (const fs::directory_entry& e : fs::directory_iterator(templates_)) {
     if (e.path().extension() != ".html") continue;
     Page page{e.path().filename().string(), "", ReadFile(e.path())};
     std::smatch title;
     if (!std::regex_search(page.text, title, std::regex("<title>([^<]*)</title>")))
-      throw std::runtime_error(page.file + " has no title");
+      throw std::runtime_error(Name(page) + " has no title");
     page.title = title[1];
     byName[page.file] = page;
   }
@@ -111,13 +125,54 @@ void Book::ReadTemplates() {
     const bool listed = std::any_of(pages_.begin(), pages_.end(),
                                     [&](const Page& p) { return p.file == file; });
     if (listed) continue;
-    if (!byName.count(file)) throw std::runtime_error("the contents link a missing " + file);
+    if (!byName.count(file))
+      throw std::runtime_error(Name(pages_[0]) + ": the contents link a missing " + file);
     pages_.push_back(byName.at(file));
   }
   for (const auto& [file, page] : byName) {
     const bool listed = std::any_of(pages_.begin(), pages_.end(),
                                     [&](const Page& p) { return p.file == file; });
-    if (!listed) throw std::runtime_error(file + " is not linked from the contents");
+    if (!listed) throw std::runtime_error(Name(page) + " is not linked from the contents");
+  }
+}
+
+namespace {
+
+// The markers that make a page's content, as opposed to those that quote a value in a sentence:
+// a translation has these, with the same arguments, in the same order.
+std::vector<std::string> ContentMarkers(const std::string& text) {
+  static const std::vector<std::string> kContent = {
+      "tabel", "sampling", "gambar", "fungsi-daftar", "fungsi-rinci", "gx-daftar",
+      "gx-bukan-akar", "newton-tanpa-batas", "latihan", "jawaban", "navigasi", "gaya"};
+  std::vector<std::string> content;
+  for (const Marker& m : Markers(text))
+    if (std::find(kContent.begin(), kContent.end(), m.name) != kContent.end())
+      content.push_back(m.name + (m.args.empty() ? "" : " " + m.args));
+  return content;
+}
+
+}  // namespace
+
+// A translation has the original's pages, each with the original's content markers.
+void Book::CheckBesideOriginal() const {
+  if (!original_) return;
+  for (const Page& page : original_->pages_) {
+    const auto it = std::find_if(pages_.begin(), pages_.end(),
+                                 [&](const Page& p) { return p.file == page.file; });
+    if (it == pages_.end()) throw std::runtime_error(Name(page) + " is missing");
+    const std::vector<std::string> mine = ContentMarkers(it->text);
+    const std::vector<std::string> theirs = ContentMarkers(page.text);
+    for (std::size_t i = 0; i < std::max(mine.size(), theirs.size()); ++i) {
+      if (i < mine.size() && i < theirs.size() && mine[i] == theirs[i]) continue;
+      throw std::runtime_error(Name(page) + ": marker " + std::to_string(i + 1) + " is \"" +
+                               (i < mine.size() ? mine[i] : "none") + "\", " + page.file +
+                               " has \"" + (i < theirs.size() ? theirs[i] : "none") + "\"");
+    }
+  }
+  for (const Page& page : pages_) {
+    const bool known = std::any_of(original_->pages_.begin(), original_->pages_.end(),
+                                   [&](const Page& p) { return p.file == page.file; });
+    if (!known) throw std::runtime_error(Name(page) + " is no page of the Indonesian book");
   }
 }
 
@@ -128,9 +183,21 @@ void Book::RunExamples() {
       const std::size_t blank = m.args.find(' ');
       const std::string id = m.args.substr(0, blank);
       if (runs_.count(id)) throw std::runtime_error("run " + id + " named twice");
+      if (original_) {
+        // The original's run, the same options as CheckBesideOriginal made sure.
+        NamedRun run = original_->Run(id);
+        if (program_ != BookLanguage::Indonesian) {
+          run.shownCmd.language = program_;
+          run.shown = RunCommand(run.shownCmd);
+          CheckSameNumbers(run.output, run.shown, Name(page) + ": " + run.shownCmd.CommandLine());
+        }
+        runs_[id] = run;
+        continue;
+      }
       BatchCommand cmd = BatchCommand::Parse(blank == std::string::npos ? "" : m.args.substr(blank + 1));
       cmd.mode = "--" + m.name;
-      runs_[id] = {cmd, RunCommand(cmd)};
+      const BatchOutput output = RunCommand(cmd);
+      runs_[id] = {cmd, output, cmd, output};
     }
   }
 }
@@ -142,20 +209,23 @@ void Book::CollectExercises() {
     std::smatch chapter;
     const bool numbered = std::regex_search(page.text, chapter, std::regex("<h1>\\s*(\\d+)\\."));
     const std::vector<Marker> markers = Markers(page.text);
+    // An exercise names its function: "fungsi 5", "function 5".
+    const std::regex names(language_ == BookLanguage::English ? "[Ff]unction \\d+" : "[Ff]ungsi \\d+");
     int index = 0;
+    std::size_t before = 0;  // the end of the exercise before
     for (std::size_t i = 0; i < markers.size(); ++i) {
       const Marker& m = markers[i];
       const std::string key = Trim(m.args);
       if (m.name == "latihan") {
-        if (!numbered) throw std::runtime_error(page.file + ": an exercise outside a chapter");
+        if (!numbered) throw std::runtime_error(Name(page) + ": an exercise outside a chapter");
         const std::size_t li = page.text.rfind("<li>", m.begin);
-        const std::size_t before = i > 0 ? markers[i - 1].end : 0;
         if (li == std::string::npos || li < before ||
             page.text.find("</li>", li) < m.begin)
-          throw std::runtime_error(page.file + ": exercise " + key + " is no list item of its own");
+          throw std::runtime_error(Name(page) + ": exercise " + key + " is no list item of its own");
+        before = m.end;
         const std::string html = Trim(std::string_view(page.text).substr(li + 4, m.begin - li - 4));
-        if (!std::regex_search(html, std::regex("[Ff]ungsi \\d+")))
-          throw std::runtime_error(page.file + ": exercise " + key + " names no function");
+        if (!std::regex_search(html, names))
+          throw std::runtime_error(Name(page) + ": exercise " + key + " names no function");
         if (exercises_.count(key)) throw std::runtime_error("exercise " + key + " named twice");
         exercises_[key] = {page.file, html, std::stoi(chapter[1]), ++index};
       } else if (m.name == "jawaban") {
@@ -163,7 +233,7 @@ void Book::CollectExercises() {
         bool checked = false;
         for (std::size_t j = i + 1; j < markers.size() && markers[j].name != "jawaban"; ++j)
           checked = checked || markers[j].name == "cek";
-        if (!checked) throw std::runtime_error(page.file + ": the answer to " + key + " checks nothing");
+        if (!checked) throw std::runtime_error(Name(page) + ": the answer to " + key + " checks nothing");
       }
     }
   }
@@ -178,6 +248,15 @@ void Book::CheckAnswers() const {
   }
   for (const auto& [key, count] : answers_)
     if (!exercises_.count(key)) throw std::runtime_error("an answer to no exercise: " + key);
+  if (!original_) return;
+  // The same exercises as the original's, numbered alike.
+  for (const auto& [key, exercise] : original_->exercises_) {
+    const auto it = exercises_.find(key);
+    if (it == exercises_.end() || it->second.page != exercise.page ||
+        it->second.chapter != exercise.chapter || it->second.index != exercise.index)
+      throw std::runtime_error("exercise " + key + " is not the Indonesian book's exercise " +
+                               std::to_string(exercise.chapter) + "." + std::to_string(exercise.index));
+  }
 }
 
 const Book::NamedRun& Book::Run(const std::string& id) const {
@@ -187,8 +266,17 @@ const Book::NamedRun& Book::Run(const std::string& id) const {
 }
 
 std::string Book::Picture(const std::string& name) {
-  const std::string file = "gambar/" + name + ".png";
-  const PictureMaker::Size size = pictures_.Draw(name, out_ / file);
+  std::string file = "gambar/" + name + ".png";
+  PictureMaker::Size size{};
+  const auto theirs = original_ ? original_->drawn_.find(name) : drawn_.end();
+  if (original_ && theirs != original_->drawn_.end() && pictures_.SameAsIndonesian(name)) {
+    // A picture without words of its own is the original's, not a copy of it.
+    size = theirs->second;
+    file = fs::relative(original_->out_ / file, out_).generic_string();
+  } else {
+    size = pictures_.Draw(name, out_ / file);
+    drawn_.emplace(name, size);
+  }
   return "<img src=\"" + file + "\" width=\"" + std::to_string(size.width) + "\" height=\"" +
          std::to_string(size.height) + "\">";
 }
@@ -200,7 +288,7 @@ std::string Book::Navigation(const Page& page) const {
   if (i > 1)
     html += "<a href=\"" + pages_[i - 1].file + "\">‹ " + Escape(pages_[i - 1].title) +
             "</a> &nbsp;|&nbsp; ";
-  if (i > 0) html += "<a href=\"index.html\">Daftar Isi</a>";
+  if (i > 0) html += "<a href=\"index.html\">" + std::string(Say(language_, "Daftar Isi", "Contents")) + "</a>";
   if (i > 0 && i + 1 < pages_.size()) html += " &nbsp;|&nbsp; ";
   if (i + 1 < pages_.size())
     html += "<a href=\"" + pages_[i + 1].file + "\">" + Escape(pages_[i + 1].title) + " ›</a>";
@@ -282,7 +370,7 @@ std::string Book::Value(const Page& page, const std::string& name,
                         const std::vector<std::string>& w, bool plain) {
   const auto need = [&](std::size_t n) {
     if (w.size() != n)
-      throw std::runtime_error(page.file + ": marker " + name + " wants " + std::to_string(n) +
+      throw std::runtime_error(Name(page) + ": marker " + name + " wants " + std::to_string(n) +
                                " arguments");
   };
   const auto [id, k] = RunRef(w.at(0));
@@ -297,14 +385,14 @@ std::string Book::Value(const Page& page, const std::string& name,
 
   if (name == "akar") {
     need(1);
-    if (!result) throw std::runtime_error(page.file + ": run " + id + " has no result");
+    if (!result) throw std::runtime_error(Name(page) + ": run " + id + " has no result");
     if (plain) return result->value;
     return Subscripted(result->name) + " = " + Escape(result->value);
   }
   if (name == "nilai") {
     need(2);
     if (numbered || IsCombined(RunMethod(run.cmd)))
-      throw std::runtime_error(page.file + ": nilai wants a run of one method: " + w[0]);
+      throw std::runtime_error(Name(page) + ": nilai wants a run of one method: " + w[0]);
     const Trace& t = TraceOf(id);
     const EngineState& last = t.states.back();
     double x = 0, before = 0;
@@ -327,11 +415,11 @@ std::string Book::Value(const Page& page, const std::string& name,
       v = std::fabs(EvalF(t.fn, x, false, nullptr));
     } else if (w[1] == "galat") {
       const std::vector<FoundRoot>& roots = RootsInView(t.fn);
-      if (roots.empty()) throw std::runtime_error(page.file + ": no root for " + w[0]);
+      if (roots.empty()) throw std::runtime_error(Name(page) + ": no root for " + w[0]);
       v = std::fabs(x - roots[0].x);
       for (const FoundRoot& r : roots) v = std::min(v, std::fabs(x - r.x));
     } else {
-      throw std::runtime_error(page.file + ": nilai knows no " + w[1]);
+      throw std::runtime_error(Name(page) + ": nilai knows no " + w[1]);
     }
     return Significant(v, !plain);
   }
@@ -340,7 +428,7 @@ std::string Book::Value(const Page& page, const std::string& name,
     return std::to_string(run.output.exitCode);
   }
   if (k >= run.output.grids.size())
-    throw std::runtime_error(page.file + ": run " + id + " has no table " + std::to_string(k + 1));
+    throw std::runtime_error(Name(page) + ": run " + id + " has no table " + std::to_string(k + 1));
   const Grid& grid = run.output.grids[k];
   if (name == "lelaran") {
     need(1);
@@ -364,18 +452,18 @@ std::string Book::Value(const Page& page, const std::string& name,
       if (Trim(grid[r][0]) == w[2]) row = &grid[r];
     if (w[2] == "akhir" && grid.size() > 1) row = &grid.back();
     if (!row || col >= row->size())
-      throw std::runtime_error(page.file + ": no cell " + w[0] + " " + w[1] + " " + w[2]);
+      throw std::runtime_error(Name(page) + ": no cell " + w[0] + " " + w[1] + " " + w[2]);
     return plain ? Trim((*row)[col]) : Escape(Trim((*row)[col]));
   }
-  throw std::runtime_error(page.file + ": unknown marker " + name);
+  throw std::runtime_error(Name(page) + ": unknown marker " + name);
 }
 
 // "cek ID WHAT ARGS... EXPECTED": the value of marker WHAT, when the run gives EXPECTED.
 std::string Book::Check(const Page& page, const std::vector<std::string>& w) {
-  if (w.size() < 3) throw std::runtime_error(page.file + ": cek wants a run, a value and what it is");
+  if (w.size() < 3) throw std::runtime_error(Name(page) + ": cek wants a run, a value and what it is");
   const std::string& what = w[1];
   const auto disagree = [&](const std::string& got, const std::string& expected) {
-    return std::runtime_error(page.file + ": run " + w[0] + " gives " + what + " " + got +
+    return std::runtime_error(Name(page) + ": run " + w[0] + " gives " + what + " " + got +
                               ", the page says " + expected);
   };
   if (what == "pesan") {
@@ -384,10 +472,10 @@ std::string Book::Check(const Page& page, const std::vector<std::string>& w) {
     std::string expected;
     for (std::size_t i = 3; i < w.size(); ++i) expected += (i > 3 ? " " : "") + w[i];
     std::size_t seen = 0;
-    for (const Message& m : Run(id).output.messages) {
+    for (const Message& m : Run(id).shown.messages) {
       if (m.kind != w[2] || seen++ < k) continue;
       if (m.text.find(expected) == std::string::npos) throw disagree(m.text, expected);
-      return "<b>\"" + Escape(m.text) + "\"</b>";
+      return "<b>\"" + Escape(m.text) + "\"</b>" + GlossOf(m.text, language_, Run(id).shownCmd.language);
     }
     throw disagree("no " + w[2] + " message", expected);
   }
@@ -407,7 +495,7 @@ std::string Book::NewtonWithoutLimit(const Page& page, const std::string& id) {
   const NamedRun& run = Run(id);
   const TPNL p = RunObject(run.cmd);
   if (p.Method != mtNewtonRaphson || run.output.grids.empty())
-    throw std::runtime_error(page.file + ": " + id + " is no Newton-Raphson run");
+    throw std::runtime_error(Name(page) + ": " + id + " is no Newton-Raphson run");
   const FunctionNotes& notes = NotesOf(p.FunctionNo);
   const Grid& grid = run.output.grids[0];
   std::vector<double> xs = {p.X0};
@@ -421,13 +509,15 @@ std::string Book::NewtonWithoutLimit(const Page& page, const std::string& id) {
   bool limited = false;
   std::string html =
       "<table class=\"lelaran\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr><th>r</th>"
-      "<th>x<sub>r</sub> program</th><th>x<sub>r</sub> tanpa batas f'</th></tr>\n";
+      "<th>x<sub>r</sub> " +
+      std::string(Say(language_, "program", "in the program")) + "</th><th>x<sub>r</sub> " +
+      std::string(Say(language_, "tanpa batas f'", "without the limit of f'")) + "</th></tr>\n";
   for (int r = 0; r <= last; ++r) {
     std::string shown = "–";
     if (static_cast<std::size_t>(r + 1) < grid.size()) shown = Trim(grid[r + 1][1]);
     if (r > 0 && std::fabs(notes.df(xs[r - 1])) > kSlopeLimit) limited = true;
     if (!limited && shown != "–" && shown != Fixed(xs[r], 5))
-      throw std::runtime_error(page.file + ": " + id + " row " + std::to_string(r) + " is " +
+      throw std::runtime_error(Name(page) + ": " + id + " row " + std::to_string(r) + " is " +
                                shown + ", Newton's iteration gives " + Fixed(xs[r], 5));
     if (r > 5 && r % 5 != 0 && r < last - 2 && static_cast<std::size_t>(r + 1) >= grid.size())
       continue;
@@ -441,40 +531,45 @@ std::string Book::NewtonWithoutLimit(const Page& page, const std::string& id) {
 // The heading of an answer: the exercise as its chapter shows it, and the way back.
 std::string Book::Answer(const Page& page, const std::string& key) {
   const auto it = exercises_.find(key);
-  if (it == exercises_.end()) throw std::runtime_error(page.file + ": no exercise " + key);
+  if (it == exercises_.end()) throw std::runtime_error(Name(page) + ": no exercise " + key);
   const Exercise& e = it->second;
   const std::string number = std::to_string(e.chapter) + "." + std::to_string(e.index);
-  return "<h3><a name=\"" + key + "\">Latihan " + number + "</a></h3>\n<p class=\"soal\">" +
-         e.html + " <a href=\"" + e.page + "#soal-" + key + "\">(kembali ke soal)</a></p>";
+  // The exercise's text may quote the program; its markers are filled in here.
+  return "<h3><a name=\"" + key + "\">" + std::string(Say(language_, "Latihan ", "Exercise ")) +
+         number + "</a></h3>\n<p class=\"soal\">" + Expand(page, e.html) + " <a href=\"" + e.page +
+         "#soal-" + key + "\">" + std::string(Say(language_, "(kembali ke soal)", "(back to the exercise)")) +
+         "</a></p>";
 }
 
 std::string Book::Replace(const Page& page, const std::string& name, const std::string& args) {
   const std::vector<std::string> w = Words(args);
   const auto need = [&](std::size_t n) {
     if (w.size() != n)
-      throw std::runtime_error(page.file + ": marker " + name + " wants " + std::to_string(n) +
+      throw std::runtime_error(Name(page) + ": marker " + name + " wants " + std::to_string(n) +
                                " arguments: " + args);
   };
   if (name == "gaya") return "<style type=\"text/css\">\n" + style_ + "</style>";
   if (name == "navigasi") return Navigation(page);
   if (name == "versi") return Escape(version_);
-  if (name == "fungsi-daftar") return FunctionList();
-  if (name == "gx-daftar") return GList();
-  if (name == "gx-bukan-akar") return GListNotRoots();
+  if (name == "fungsi-daftar") return FunctionList(language_);
+  if (name == "gx-daftar") return GList(language_);
+  if (name == "gx-bukan-akar") return GListNotRoots(language_);
   if (name == "fungsi-rinci")
-    return FunctionDetails([this](const std::string& picture) { return Picture(picture); });
+    return FunctionDetails([this](const std::string& picture) { return Picture(picture); },
+                           language_);
+  if (name == "kutip" || name == "kutip-id") return Quote(page, name, args);
   if (name == "gambar") {
     need(1);
     return Picture(w[0]);
   }
   if (name == "tabel" || name == "sampling") {
     const NamedRun& run = Run(w.at(0));
-    return RenderRun(run.cmd, run.output);
+    return RenderRun(run.shownCmd, run.shown, language_);
   }
   if (name == "latihan") {
     need(1);
-    return "<a name=\"soal-" + w[0] + "\"></a> <a href=\"jawaban.html#" + w[0] +
-           "\">(jawaban)</a>";
+    return "<a name=\"soal-" + w[0] + "\"></a> <a href=\"jawaban.html#" + w[0] + "\">" +
+           std::string(Say(language_, "(jawaban)", "(answer)")) + "</a>";
   }
   if (name == "jawaban") {
     need(1);
@@ -486,31 +581,52 @@ std::string Book::Replace(const Page& page, const std::string& name, const std::
   }
   if (name == "cek") return Check(page, w);
   if (name != "akar" && name != "lelaran" && name != "sel" && name != "nilai" && name != "keluar")
-    throw std::runtime_error(page.file + ": unknown marker " + name);
-  if (w.empty()) throw std::runtime_error(page.file + ": marker " + name + " names no run");
+    throw std::runtime_error(Name(page) + ": unknown marker " + name);
+  if (w.empty()) throw std::runtime_error(Name(page) + ": marker " + name + " names no run");
   return Value(page, name, w, false);
 }
 
-std::string Book::Expand(const Page& page) {
+// "kutip "TEXT"" and "kutip-id "TEXT" GLOSS": a program text, bold between double quotes, and
+// for kutip-id its English gloss in brackets.
+std::string Book::Quote(const Page& page, const std::string& name, const std::string& args) const {
+  const std::size_t close = args.find('"', 1);
+  if (args.empty() || args[0] != '"' || close == std::string::npos)
+    throw std::runtime_error(Name(page) + ": " + name + " wants a text in double quotes: " + args);
+  const std::string text = args.substr(1, close - 1);
+  const std::string gloss = Trim(std::string_view(args).substr(close + 1));
+  if (name == "kutip") {
+    if (!gloss.empty()) throw std::runtime_error(Name(page) + ": kutip wants nothing after its text: " + args);
+    return "<b>\"" + text + "\"</b>";
+  }
+  if (language_ == BookLanguage::Indonesian)
+    throw std::runtime_error(Name(page) + ": kutip-id glosses an Indonesian text in a translation");
+  if (gloss.empty()) throw std::runtime_error(Name(page) + ": kutip-id wants an English gloss: " + args);
+  return "<b>\"" + text + "\"</b> [" + gloss + "]";
+}
+
+std::string Book::Expand(const Page& page, const std::string& text) {
   std::string out;
   std::size_t at = 0;
-  for (const Marker& m : Markers(page.text)) {
-    out.append(page.text, at, m.begin - at);
+  for (const Marker& m : Markers(text)) {
+    out.append(text, at, m.begin - at);
     out += Replace(page, m.name, m.args);
     at = m.end;
   }
-  out.append(page.text, at, std::string::npos);
+  out.append(text, at, std::string::npos);
   return out;
 }
 
 void Book::Write(const fs::path& folder) {
   out_ = folder;
   ReadTemplates();
+  CheckBesideOriginal();
   CollectExercises();
   RunExamples();
   fs::remove_all(out_);
   fs::create_directories(out_ / "gambar");
-  for (const Page& page : pages_) WriteFile(out_ / page.file, Expand(page));
+  for (const Page& page : pages_) WriteFile(out_ / page.file, Expand(page, page.text));
+  // A translation whose pictures are all the original's needs no folder of its own.
+  if (original_ && fs::is_empty(out_ / "gambar")) fs::remove(out_ / "gambar");
 }
 
 }  // namespace veldar::book

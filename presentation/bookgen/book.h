@@ -41,6 +41,18 @@
 //   gx-daftar                 the g(x) variants with their fixed points
 //   gx-bukan-akar             the variants with a fixed point that is no root of f
 //   versi                     the program's version
+//   kutip "TEXT"              a text the program shows (a box, a caption, a button), quoted as the
+//                             book quotes program texts: bold, in double quotes
+//   kutip-id "TEXT" GLOSS     in a translation, a program text that the program shows only in
+//                             Indonesian: TEXT quoted, then the English GLOSS in brackets; once
+//                             the program shows the text in the page's language, the marker
+//                             becomes kutip with that text
+// A translation (the English book) has pages of the same names as the Indonesian book, with the
+// same markers that make its content (tabel, sampling, gambar, the catalogue's, newton-tanpa-batas,
+// latihan, jawaban) in the same order; its numbers are the Indonesian runs' numbers. Its runs are
+// shown as the batch line prints them in the translation's program language; where that is
+// Indonesian, each caption and message is glossed in English, and "cek ID pesan" checks the
+// Indonesian text. A picture that comes out the same as in Indonesian is the Indonesian book's.
 // An unknown marker, a run the batch line refuses, a cell that does not exist, a checked value
 // the run does not give, or an exercise without exactly one answer stops the generator, so that
 // no page can quote what the program does not show.
@@ -51,6 +63,7 @@
 #include <string>
 #include <vector>
 
+#include "presentation/bookgen/language.h"
 #include "presentation/bookgen/runs.h"
 
 namespace veldar::book {
@@ -64,6 +77,12 @@ class PictureMaker {
   };
   // Draws picture `name` into `file` (PNG); throws for a name it does not know.
   virtual Size Draw(const std::string& name, const std::filesystem::path& file) = 0;
+  // Whether picture `name` comes out the same as in Indonesian, showing no words of its own: a
+  // translation then shows the Indonesian book's picture.
+  virtual bool SameAsIndonesian(const std::string& name) {
+    (void)name;
+    return false;
+  }
 
  protected:
   ~PictureMaker() = default;
@@ -71,10 +90,17 @@ class PictureMaker {
 
 class Book {
  public:
+  // The Indonesian book.
   Book(std::filesystem::path templates, std::string version, PictureMaker& pictures);
+  // The book in `language` beside `original`, which is written first: its own templates and
+  // pictures, the original's style sheet, version and runs. `program` is the language the batch
+  // line prints the runs' texts in; a run printed in another language than Indonesian must give
+  // the original's numbers.
+  Book(std::filesystem::path templates, const Book& original, PictureMaker& pictures,
+       BookLanguage language, BookLanguage program);
 
   // Reads the templates, runs every example and writes the pages and their pictures into
-  // `folder` (materi/), which it empties first.
+  // `folder` (materi/, or materi/en/ for the English book), which it empties first.
   void Write(const std::filesystem::path& folder);
 
  private:
@@ -84,8 +110,10 @@ class Book {
     std::string text;
   };
   struct NamedRun {
-    BatchCommand cmd;
+    BatchCommand cmd;    // in Indonesian: the run whose numbers the markers quote
     BatchOutput output;
+    BatchCommand shownCmd;  // the same run as the page shows it, in the program language
+    BatchOutput shown;
   };
   struct Exercise {
     std::string page;  // the file the exercise is on
@@ -95,10 +123,12 @@ class Book {
   };
 
   void ReadTemplates();
+  void CheckBesideOriginal() const;
   void RunExamples();
   void CollectExercises();
   void CheckAnswers() const;
-  std::string Expand(const Page& page);
+  std::string Name(const Page& page) const;
+  std::string Expand(const Page& page, const std::string& text);
   std::string Replace(const Page& page, const std::string& name, const std::string& args);
   std::string Navigation(const Page& page) const;
   const NamedRun& Run(const std::string& id) const;
@@ -109,13 +139,18 @@ class Book {
   std::string NewtonWithoutLimit(const Page& page, const std::string& id);
   std::string Answer(const Page& page, const std::string& key);
   std::string Picture(const std::string& name);
+  std::string Quote(const Page& page, const std::string& name, const std::string& args) const;
 
+  const Book* original_ = nullptr;
+  BookLanguage language_ = BookLanguage::Indonesian;
+  BookLanguage program_ = BookLanguage::Indonesian;
   std::filesystem::path templates_;
   std::string version_;
   PictureMaker& pictures_;
   std::filesystem::path out_;
   std::string style_;
   std::vector<Page> pages_;            // index.html first, then the contents' order
+  std::map<std::string, PictureMaker::Size> drawn_;  // the pictures in gambar/
   std::map<std::string, NamedRun> runs_;
   std::map<std::string, Trace> traces_;
   std::map<std::string, Exercise> exercises_;

@@ -20,6 +20,7 @@ struct FunctionNotes {
   double x0, x1;  // the window of the function's picture
   double y0, y1;
   const char* note;  // HTML: what a student should know when choosing this function; may be ""
+  const char* noteEn;  // the note in English; "" exactly where `note` is
 };
 
 struct GNotes {
@@ -28,6 +29,7 @@ struct GNotes {
   const char* formula;  // HTML: g(x) as the catalogue computes it
   RealFn g;
   const char* note = "";  // HTML: where the program's text says something else
+  const char* noteEn = "";  // the note in English
 };
 
 // The 21 functions in catalogue order.

@@ -54,26 +54,39 @@ std::string Spaced(std::string_view text) {
   return out;
 }
 
-std::string_view MessageLabel(std::string_view kind) {
-  if (kind == "result") return "Panel keterangan grafik";
-  if (kind == "info") return "Kotak informasi";
-  if (kind == "warning") return "Kotak peringatan";
-  if (kind == "error") return "Kotak kesalahan";
-  if (kind == "message") return "Kotak pesan";
+std::string_view MessageLabel(std::string_view kind, BookLanguage language) {
+  if (kind == "result") return Say(language, "Panel keterangan grafik", "Graph window's comment panel");
+  if (kind == "info") return Say(language, "Kotak informasi", "Information box");
+  if (kind == "warning") return Say(language, "Kotak peringatan", "Warning box");
+  if (kind == "error") return Say(language, "Kotak kesalahan", "Error box");
+  if (kind == "message") return Say(language, "Kotak pesan", "Message box");
   throw std::runtime_error("unknown message kind " + std::string(kind));
 }
 
-std::string DialogSummary(const BatchCommand& cmd) {
+std::string MethodName(TMetode m, BookLanguage language) {
+  if (language == BookLanguage::Indonesian) return MethodText(m);
+  static constexpr const char* kEnglish[] = {"Bisection",     "Regula Falsi",          "Modified Regula Falsi",
+                                             "Fixed-Point Iteration", "Newton-Raphson", "Secant",
+                                             "Sequential",    "Side by Side"};
+  return kEnglish[m];
+}
+
+std::string DialogSummary(const BatchCommand& cmd, BookLanguage language) {
   const TPNL p = RunObject(cmd);
   const TMetode m = p.Method;
-  std::string s = "Metode: " + std::string(MethodText(m));
-  s += " · f(x) = " + std::string(FunctionText(p.FunctionNo));
+  // An English page shows the catalogue's texts as program texts, in code.
+  const bool english = language == BookLanguage::English;
+  const auto program = [english](std::string_view text) {
+    return english ? "<code>" + Escape(text) + "</code>" : Escape(text);
+  };
+  std::string s = std::string(Say(language, "Metode: ", "Method: ")) + Escape(MethodName(m, language));
+  s += " · f(x) = " + program(FunctionText(p.FunctionNo));
   if (m == mtLelaranLangsung || IsCombined(m))
-    s += " · x[r+1] = " + std::string(GText(p.FunctionNo, p.GChoice));
-  const std::string a0 = "a0 = " + cmd.Option("a0", "0.5");
-  const std::string b0 = "b0 = " + cmd.Option("b0", "4");
-  const std::string x0 = "x0 = " + cmd.Option("x0", "3");
-  const std::string x1 = "x_1 = " + cmd.Option("x_1", "2.5");
+    s += " · x[r+1] = " + program(GText(p.FunctionNo, p.GChoice));
+  const std::string a0 = "a0 = " + Escape(cmd.Option("a0", "0.5"));
+  const std::string b0 = "b0 = " + Escape(cmd.Option("b0", "4"));
+  const std::string x0 = "x0 = " + Escape(cmd.Option("x0", "3"));
+  const std::string x1 = "x_1 = " + Escape(cmd.Option("x_1", "2.5"));
   if (IsBracketing(m))
     s += " · " + a0 + ", " + b0;
   else if (m == mtSecant)
@@ -83,34 +96,50 @@ std::string DialogSummary(const BatchCommand& cmd) {
   else
     s += " · " + x0;
   if (cmd.Has("e1") || cmd.Has("e2")) {
-    s += " · Batas Galat:";
-    if (cmd.Has("e1")) s += " Mutlak E1 = " + cmd.Option("e1");
-    if (cmd.Has("e1") && cmd.Has("e2")) s += " dan";
-    if (cmd.Has("e2")) s += " Relatif E2 = " + cmd.Option("e2");
+    s += Say(language, " · Batas Galat:", " · Error bounds:");
+    if (cmd.Has("e1"))
+      s += std::string(Say(language, " Mutlak E1 = ", " absolute E1 = ")) + Escape(cmd.Option("e1"));
+    if (cmd.Has("e1") && cmd.Has("e2")) s += Say(language, " dan", " and");
+    if (cmd.Has("e2"))
+      s += std::string(Say(language, " Relatif E2 = ", " relative E2 = ")) + Escape(cmd.Option("e2"));
   } else {
-    s += " · Jumlah Lelaran N = " + cmd.Option("n", "6");
+    s += std::string(Say(language, " · Jumlah Lelaran N = ", " · Number of iterations N = ")) +
+         Escape(cmd.Option("n", "6"));
   }
   return s;
 }
 
-std::string RenderRun(const BatchCommand& cmd, const BatchOutput& run) {
+std::string GlossOf(std::string_view text, BookLanguage page, BookLanguage program) {
+  if (page != BookLanguage::English || program != BookLanguage::Indonesian) return {};
+  return " [" + Escape(EnglishGloss(text)) + "]";
+}
+
+std::string RenderRun(const BatchCommand& cmd, const BatchOutput& run, BookLanguage language) {
+  // An English page quotes the program's texts, an Indonesian page shows them as they are.
+  const bool quoting = language != BookLanguage::Indonesian;
+  const std::string quote = quoting ? "\"" : "";
   std::string html;
   if (cmd.mode == "--tabel")
-    html += "<p class=\"isian\"><b>Isian dialog Parameter:</b> " + Escape(DialogSummary(cmd)) +
-            "</p>\n";
-  html += "<p class=\"perintah\"><b>Baris perintah:</b><br><code>" + Escape(cmd.CommandLine()) +
-          "</code></p>\n";
+    html += "<p class=\"isian\"><b>" + std::string(Say(language, "Isian dialog Parameter:",
+                                                        "Parameter dialog entries:")) +
+            "</b> " + DialogSummary(cmd, language) + "</p>\n";
+  html += "<p class=\"perintah\"><b>" + std::string(Say(language, "Baris perintah:", "Command line:")) +
+          "</b><br><code>" + Escape(cmd.CommandLine()) + "</code></p>\n";
   for (std::size_t i = 0; i < run.grids.size(); ++i) {
-    if (i < run.captions.size())
-      html += "<p class=\"judul-tabel\"><b>" + Escape(run.captions[i]) + "</b></p>\n";
+    if (i < run.captions.size()) {
+      const std::string& caption = run.captions[i];
+      html += "<p class=\"judul-tabel\"><b>" + quote + Escape(caption) + quote + "</b>" +
+              GlossOf(caption, language, cmd.language) + "</p>\n";
+    }
     RenderGrid(run.grids[i], html);
   }
   if (!run.messages.empty()) {
     html += "<p class=\"pesan\">";
     for (std::size_t i = 0; i < run.messages.size(); ++i) {
+      const Message& m = run.messages[i];
       if (i > 0) html += "<br>";
-      html += "<b>" + std::string(MessageLabel(run.messages[i].kind)) + ":</b> " +
-              Spaced(run.messages[i].text);
+      html += "<b>" + std::string(MessageLabel(m.kind, language)) + ":</b> " + quote +
+              Spaced(m.text) + quote + GlossOf(m.text, language, cmd.language);
     }
     html += "</p>\n";
   }

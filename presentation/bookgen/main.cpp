@@ -1,8 +1,9 @@
 // Generates the course material into the program's data folder at build time:
 //   veldar_bookgen TEMPLATE_FOLDER DATA_FOLDER VERSION
-// writes DATA_FOLDER/materi (the book and its pictures), DATA_FOLDER/images (the slides) and
-// DATA_FOLDER/glyph (the auto-play glyphs). Any failure ends it with status 1, so that the
-// build stops rather than install material that disagrees with the program.
+// writes DATA_FOLDER/materi (the book and its pictures) from TEMPLATE_FOLDER, DATA_FOLDER/materi/en
+// (the English book) from TEMPLATE_FOLDER/en, DATA_FOLDER/images and images/en (the slides in
+// both languages) and DATA_FOLDER/glyph (the auto-play glyphs). Any failure ends it with status
+// 1, so that the build stops rather than install material that disagrees with the program.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -17,13 +18,32 @@
 
 namespace {
 
+using veldar::book::BookLanguage;
 using veldar::book::PictureMaker;
+
+// The language the batch line prints the English book's runs in. While the program's texts are
+// Indonesian only, the English book quotes them in Indonesian with an English gloss.
+constexpr BookLanguage kEnglishBookRuns = BookLanguage::Indonesian;
 
 class BookPictures final : public PictureMaker {
  public:
-  explicit BookPictures(veldar::book::Scenes& scenes) : scenes_(scenes) {}
+  BookPictures(veldar::book::Scenes& scenes, BookLanguage language)
+      : scenes_(scenes), language_(language) {}
 
   Size Draw(const std::string& name, const std::filesystem::path& file) override {
+    const QImage image = Picture(name, language_);
+    if (!image.save(QString::fromStdString(file.string()), "PNG"))
+      throw std::runtime_error("cannot write " + file.string());
+    return {image.width(), image.height()};
+  }
+
+  bool SameAsIndonesian(const std::string& name) override {
+    return language_ == BookLanguage::Indonesian ||
+           Picture(name, language_) == Picture(name, BookLanguage::Indonesian);
+  }
+
+ private:
+  QImage Picture(const std::string& name, BookLanguage language) {
     const bool function = name.rfind("fungsi-", 0) == 0;
     const Size size = function ? Size{280, 180} : Size{560, 340};
     QImage image(size.width, size.height, QImage::Format_RGB32);
@@ -32,16 +52,14 @@ class BookPictures final : public PictureMaker {
     const QRectF area(0, 0, size.width, size.height);
     if (function)
       scenes_.DrawFunction(std::stoi(name.substr(7)), p, area, veldar::book::BookStyle());
-    else if (!scenes_.Draw(name, p, area, veldar::book::BookStyle()))
+    else if (!scenes_.Draw(name, p, area, veldar::book::BookStyle(), language))
       throw std::runtime_error("no picture named " + name);
     p.end();
-    if (!image.save(QString::fromStdString(file.string()), "PNG"))
-      throw std::runtime_error("cannot write " + file.string());
-    return size;
+    return image;
   }
 
- private:
   veldar::book::Scenes& scenes_;
+  BookLanguage language_;
 };
 
 }  // namespace
@@ -53,11 +71,18 @@ int main(int argc, char** argv) {
   }
   QGuiApplication app(argc, argv);
   try {
+    const std::filesystem::path templates = argv[1];
     const std::filesystem::path data = argv[2];
     veldar::book::Scenes scenes;
-    BookPictures pictures(scenes);
-    veldar::book::Book(argv[1], argv[3], pictures).Write(data / "materi");
+    BookPictures pictures(scenes, BookLanguage::Indonesian);
+    veldar::book::Book book(templates, argv[3], pictures);
+    book.Write(data / "materi");
+    BookPictures englishPictures(scenes, BookLanguage::English);
+    veldar::book::Book(templates / "en", book, englishPictures, BookLanguage::English,
+                       kEnglishBookRuns)
+        .Write(data / "materi" / "en");
     veldar::book::WriteSlides(scenes, data / "images");
+    veldar::book::WriteSlides(scenes, data / "images" / "en", BookLanguage::English);
     veldar::book::WriteGlyphs(data / "glyph");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "veldar_bookgen: %s\n", e.what());

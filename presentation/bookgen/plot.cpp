@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include <QPainterPath>
 
@@ -22,8 +23,11 @@ void DrawText(QPainter& p, const QRectF& rect, const QString& text, int px, bool
   p.save();
   p.setFont(PictureFont(px, bold));
   p.setPen(color);
-  p.drawText(rect, flags, text);
+  QRectF used;
+  p.drawText(rect, flags, text, &used);
   p.restore();
+  if (used.width() > rect.width() + 0.5 || used.height() > rect.height() + 0.5)
+    throw std::runtime_error("the text \"" + text.toStdString() + "\" does not fit its place");
 }
 
 QString Subscript(const QString& name, int index) {

@@ -98,7 +98,8 @@ QString Subscript(const QString& name, int index);
 // A font of the book's pictures: DejaVu Sans, `px` pixels high, bold when asked.
 QFont PictureFont(int px, bool bold = false);
 
-// Draws text into rect with the alignment and flags given, in one font and colour.
+// Draws text into rect with the alignment and flags given, in one font and colour. A text larger
+// than its rectangle (a longer translation, a larger font) throws rather than be clipped.
 void DrawText(QPainter& p, const QRectF& rect, const QString& text, int px, bool bold,
               QColor color, int flags);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -151,6 +152,7 @@ std::string BatchCommand::CommandLine() const {
     line += ' ';
     line += a.find(' ') == std::string::npos ? a : '"' + a + '"';
   }
+  if (language != BookLanguage::Indonesian) line += " --bahasa " + std::string(LanguageCode(language));
   return line;
 }
 
@@ -180,13 +182,60 @@ BatchOutput ParseBatchOutput(int exitCode, std::string_view out, std::string_vie
 BatchOutput RunCommand(const BatchCommand& cmd) {
   std::vector<const char*> argv = {"veldar", cmd.mode.c_str()};
   for (const std::string& a : cmd.args) argv.push_back(a.c_str());
+  const std::string code(LanguageCode(cmd.language));
+  if (cmd.language != BookLanguage::Indonesian) {
+    argv.push_back("--bahasa");
+    argv.push_back(code.c_str());
+  }
   std::ostringstream out, err;
   const int status = RunBatch(static_cast<int>(argv.size()), argv.data(), out, err);
   if (status == 2) throw std::runtime_error(cmd.CommandLine() + " refused: " + err.str());
   return ParseBatchOutput(status, out.str(), err.str());
 }
 
-Trace TraceRun(const BatchCommand& cmd) {
+namespace {
+
+// The numbers a text holds ("c5 =    2.9996": 5 and 2.9996), sorted, since a translation may
+// put them in another order.
+std::vector<std::string> NumbersIn(const std::string& text) {
+  static const std::regex number("[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?");
+  std::vector<std::string> numbers;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator();
+       ++it)
+    numbers.push_back(it->str());
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+}  // namespace
+
+void CheckSameNumbers(const BatchOutput& original, const BatchOutput& translated,
+                      const std::string& what) {
+  const auto differ = [&](const std::string& where) {
+    return std::runtime_error(what + ": the translated run differs in " + where);
+  };
+  if (translated.exitCode != original.exitCode) throw differ("its exit status");
+  if (translated.captions.size() != original.captions.size()) throw differ("its captions");
+  if (translated.grids.size() != original.grids.size()) throw differ("its tables");
+  for (std::size_t g = 0; g < original.grids.size(); ++g) {
+    const Grid& a = original.grids[g];
+    const Grid& b = translated.grids[g];
+    if (a.size() != b.size() || (!a.empty() && a[0].size() != b[0].size()))
+      throw differ("the size of table " + std::to_string(g + 1));
+    for (std::size_t r = 1; r < a.size(); ++r)
+      if (a[r] != b[r]) throw differ("row " + std::to_string(r) + " of table " + std::to_string(g + 1));
+  }
+  if (translated.messages.size() != original.messages.size()) throw differ("its messages");
+  for (std::size_t m = 0; m < original.messages.size(); ++m) {
+    if (translated.messages[m].kind != original.messages[m].kind ||
+        NumbersIn(translated.messages[m].text) != NumbersIn(original.messages[m].text))
+      throw differ("message " + std::to_string(m + 1) + ": " + translated.messages[m].text);
+  }
+}
+
+Trace TraceRun(const BatchCommand& options) {
+  BatchCommand cmd = options;
+  cmd.language = BookLanguage::Indonesian;
   Trace trace;
   trace.batch = RunCommand(cmd);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/run.h"
+#include "presentation/bookgen/language.h"
 
 namespace veldar::book {
 
@@ -18,13 +19,16 @@ namespace veldar::book {
 struct BatchCommand {
   std::string mode = "--tabel";  // or "--sampling"
   std::vector<std::string> args;  // "--metode", "Regula Falsi", "--fungsi", "1", ...
+  // The language the batch line prints its texts in; Indonesian needs no --bahasa.
+  BookLanguage language = BookLanguage::Indonesian;
 
   // Blank-separated words; a double-quoted word may hold blanks. Throws on a lone quote.
   static BatchCommand Parse(std::string_view text);
   // The value of --name, or fallback when it is not given.
   std::string Option(std::string_view name, std::string_view fallback = {}) const;
   bool Has(std::string_view name) const;
-  // "veldar --tabel ...", with the words that hold blanks in double quotes.
+  // "veldar --tabel ...", with the words that hold blanks in double quotes, and "--bahasa en"
+  // last for English.
   std::string CommandLine() const;
 };
 
@@ -50,9 +54,15 @@ TPNL RunObject(const BatchCommand& cmd);
 // Splits the batch line's stdout into its grids (and captions) and its stderr into messages.
 BatchOutput ParseBatchOutput(int exitCode, std::string_view out, std::string_view err);
 
-// Runs the command through the batch line's own code. Throws when the options are refused
-// (exit status 2), since a book example must be a run.
+// Runs the command through the batch line's own code, in the command's language. Throws when
+// the options are refused (exit status 2), since a book example must be a run.
 BatchOutput RunCommand(const BatchCommand& cmd);
+
+// Throws unless `translated`, the same run printed in another language, gives what `original`
+// gives: the exit status, the tables' cells below their headings, as many headings, captions and
+// messages of the same kinds, and the same numbers in each message.
+void CheckSameNumbers(const BatchOutput& original, const BatchOutput& translated,
+                      const std::string& what);
 
 // The method state records at one moment of a run.
 struct EngineState {
@@ -74,7 +84,7 @@ struct Trace {
 };
 
 // Runs the options in the engine, keeping its states. Throws when the engine's tables or
-// messages differ from the batch line's for the same options.
+// messages differ from the batch line's for the same options in Indonesian.
 Trace TraceRun(const BatchCommand& cmd);
 
 }  // namespace veldar::book

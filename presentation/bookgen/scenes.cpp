@@ -30,6 +30,11 @@ double NiceStep(double span, int parts) {
   return 10 * p;
 }
 
+QString Words(BookLanguage language, std::string_view id, std::string_view en) {
+  const std::string_view text = Say(language, id, en);
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString FunctionCaption(int fn) {
   return QStringLiteral("f(x) = ") + QString::fromUtf8(FunctionText(static_cast<std::uint8_t>(fn)).data());
 }
@@ -42,12 +47,13 @@ const Trace& Scenes::TraceOf(const std::string& options) {
   return it->second;
 }
 
-bool Scenes::Draw(const std::string& name, QPainter& p, const QRectF& area, const PlotStyle& s) {
+bool Scenes::Draw(const std::string& name, QPainter& p, const QRectF& area, const PlotStyle& s,
+                  BookLanguage language) {
   if (name == "akar") Roots(p, area, s);
-  else if (name == "tanda") SignChange(p, area, s);
+  else if (name == "tanda") SignChange(p, area, s, language);
   else if (name == "bagidua") Bisection(p, area, s);
-  else if (name == "regulafalsi") RegulaFalsi(p, area, s, false);
-  else if (name == "modregulafalsi") RegulaFalsi(p, area, s, true);
+  else if (name == "regulafalsi") RegulaFalsi(p, area, s, false, language);
+  else if (name == "modregulafalsi") RegulaFalsi(p, area, s, true, language);
   else if (name == "lelaran-monoton")
     Direct(p, area, s, "--metode \"Lelaran Langsung\" --fungsi 1 --gx 1 --x0 0 --n 5", -0.5, 4.5, -0.6, 4);
   else if (name == "lelaran-osilasi")
@@ -56,8 +62,8 @@ bool Scenes::Draw(const std::string& name, QPainter& p, const QRectF& area, cons
     Direct(p, area, s, "--metode \"Lelaran Langsung\" --fungsi 1 --gx 3 --x0 3.1 --n 3", 1.5, 7, -0.5, 7.5);
   else if (name == "newton") Newton(p, area, s);
   else if (name == "secant") Secant(p, area, s);
-  else if (name == "semua-diagram") ErrorBars(p, area, s);
-  else if (name == "semua-konvergensi") Convergence(p, area, s);
+  else if (name == "semua-diagram") ErrorBars(p, area, s, language);
+  else if (name == "semua-konvergensi") Convergence(p, area, s, language);
   else return false;
   return true;
 }
@@ -85,7 +91,7 @@ void Scenes::Roots(QPainter& p, const QRectF& area, const PlotStyle& s) {
   }
 }
 
-void Scenes::SignChange(QPainter& p, const QRectF& area, const PlotStyle& s) {
+void Scenes::SignChange(QPainter& p, const QRectF& area, const PlotStyle& s, BookLanguage language) {
   // f(x) = e^x - 3x on [0, 1]: f(0) > 0 > f(1), so a root lies between.
   Plot plot(p, area, -0.3, 1.6, -0.6, 1.3, s);
   plot.Axes(0.5, 0.5);
@@ -102,7 +108,7 @@ void Scenes::SignChange(QPainter& p, const QRectF& area, const PlotStyle& s) {
   plot.Text(b, 0, QStringLiteral("b"), kAxis, Qt::AlignLeft | Qt::AlignTop, -4, -4);
   const double root = RootsInView(5).front().x;
   plot.Dot(root, 0);
-  plot.Text(root, 0, QStringLiteral("akar"), kPoint, Qt::AlignHCenter | Qt::AlignBottom, 0, s.dot * 1.5);
+  plot.Text(root, 0, Words(language, "akar", "root"), kPoint, Qt::AlignHCenter | Qt::AlignBottom, 0, s.dot * 1.5);
 }
 
 void Scenes::Bisection(QPainter& p, const QRectF& area, const PlotStyle& s) {
@@ -136,7 +142,8 @@ void Scenes::Bisection(QPainter& p, const QRectF& area, const PlotStyle& s) {
   }
 }
 
-void Scenes::RegulaFalsi(QPainter& p, const QRectF& area, const PlotStyle& s, bool modified) {
+void Scenes::RegulaFalsi(QPainter& p, const QRectF& area, const PlotStyle& s, bool modified,
+                         BookLanguage language) {
   const TMetode m = modified ? mtModRegulaFalsi : mtRegulaFalsi;
   const Trace& t = TraceOf(modified
                                ? "--metode \"Modifikasi Regula Falsi\" --fungsi 1 --a0 0.5 --b0 4 --n 4"
@@ -165,7 +172,7 @@ void Scenes::RegulaFalsi(QPainter& p, const QRectF& area, const PlotStyle& s, bo
     if (modified && std::fabs(fa - F(1, before.A)) > 1e-9) plot.Dot(before.A, fa, kHalved, true);
   }
   if (!modified)
-    plot.Text(4, F(1, 4), QStringLiteral("b tetap"), kBuild, Qt::AlignRight | Qt::AlignVCenter,
+    plot.Text(4, F(1, 4), Words(language, "b tetap", "b fixed"), kBuild, Qt::AlignRight | Qt::AlignVCenter,
               s.dot * 2.5);
 }
 
@@ -255,7 +262,7 @@ void Scenes::Secant(QPainter& p, const QRectF& area, const PlotStyle& s) {
 
 // The bars of the error chart after one common step of the Semua run, drawn like the program's
 // chart: absolute errors lime, relative errors blue, both times 100 and cut at 100.
-void Scenes::ErrorBars(QPainter& p, const QRectF& area, const PlotStyle& s) {
+void Scenes::ErrorBars(QPainter& p, const QRectF& area, const PlotStyle& s, BookLanguage language) {
   static const char* kShort[6] = {"B2", "RF", "MRF", "LL", "NR", "SEC"};
   const Trace& t = TraceOf(kSemuaRun);
   const auto& bars = t.states.at(kBarsAfterStep).chart;
@@ -265,7 +272,7 @@ void Scenes::ErrorBars(QPainter& p, const QRectF& area, const PlotStyle& s) {
   const int px = s.tickPx;
   const double line = px * 1.35;
   DrawText(p, QRectF(area.left(), area.top() + 2, area.width(), px * 1.6),
-           QStringLiteral("Diagram Galat"), static_cast<int>(px * 1.2), true, Qt::black,
+           Words(language, "Diagram Galat", "Error Chart"), static_cast<int>(px * 1.2), true, Qt::black,
            Qt::AlignCenter);
   const double legendW = px * 5;
   const QRectF chart(area.left() + px * 4, area.top() + px * 2.2,
@@ -296,11 +303,12 @@ void Scenes::ErrorBars(QPainter& p, const QRectF& area, const PlotStyle& s) {
   p.setPen(QPen(Qt::black, 1.5));
   p.drawRect(chart);
   DrawText(p, QRectF(chart.left(), chart.bottom() + line * 2, chart.width(), line),
-           QStringLiteral("Jenis Metode"), px, true, Qt::black, Qt::AlignCenter);
+           Words(language, "Jenis Metode", "Method"), px, true, Qt::black, Qt::AlignCenter);
   p.save();
   p.translate(area.left() + px * 0.9, chart.center().y());
   p.rotate(-90);
-  DrawText(p, QRectF(-chart.height() / 2, -px, chart.height(), px * 2), QStringLiteral("Besar Galat"),
+  DrawText(p, QRectF(-chart.height() / 2, -px, chart.height(), px * 2),
+           Words(language, "Besar Galat", "Error size"),
            px, true, Qt::black, Qt::AlignCenter);
   p.restore();
   // The legend of the two series, right of the chart as in the program's window.
@@ -309,14 +317,16 @@ void Scenes::ErrorBars(QPainter& p, const QRectF& area, const PlotStyle& s) {
   const QRectF blue(lx, chart.center().y() + px * 0.4, legendW - px * 0.6, px * 1.8);
   p.fillRect(lime, QColor(0, 255, 0));
   p.fillRect(blue, QColor(0, 0, 255));
-  DrawText(p, lime, QStringLiteral("Gmutlak"), static_cast<int>(px * 0.9), true, Qt::black, Qt::AlignCenter);
-  DrawText(p, blue, QStringLiteral("GRelatif"), static_cast<int>(px * 0.9), true, Qt::white, Qt::AlignCenter);
+  DrawText(p, lime, Words(language, "Gmutlak", "Absolute"), static_cast<int>(px * 0.9), true,
+           Qt::black, Qt::AlignCenter);
+  DrawText(p, blue, Words(language, "GRelatif", "Relative"), static_cast<int>(px * 0.9), true,
+           Qt::white, Qt::AlignCenter);
   p.restore();
 }
 
 // How far each method of the Semua run is from the root 3 after every common step, on a
 // logarithmic scale: each grid line down is four more correct decimals.
-void Scenes::Convergence(QPainter& p, const QRectF& area, const PlotStyle& s) {
+void Scenes::Convergence(QPainter& p, const QRectF& area, const PlotStyle& s, BookLanguage language) {
   const Trace& t = TraceOf(kSemuaRun);
   constexpr double kRoot = 3;
   constexpr int kFloor = -16;
@@ -349,7 +359,8 @@ void Scenes::Convergence(QPainter& p, const QRectF& area, const PlotStyle& s) {
     DrawText(p, QRectF(X(r) - px * 2, chart.bottom() + 2, px * 4, line), QString::number(r), px,
              false, Qt::black, Qt::AlignCenter);
   DrawText(p, QRectF(chart.left(), chart.bottom() + line, chart.width(), line),
-           QStringLiteral("lelaran r  →  galat |x − 3|"), px, true, Qt::black, Qt::AlignCenter);
+           Words(language, "lelaran r  →  galat |x − 3|", "iteration r  →  error |x − 3|"), px, true,
+           Qt::black, Qt::AlignCenter);
   for (int m = 0; m < 6; ++m) {
     QPolygonF points;
     for (int k = 1; k <= steps; ++k) {

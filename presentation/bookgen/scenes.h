@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRectF>
 
+#include "presentation/bookgen/language.h"
 #include "presentation/bookgen/plot.h"
 #include "presentation/bookgen/runs.h"
 
@@ -15,8 +16,10 @@ namespace veldar::book {
 
 class Scenes {
  public:
-  // Draws scene `name` into `area`; false when there is no scene of that name.
-  bool Draw(const std::string& name, QPainter& p, const QRectF& area, const PlotStyle& style);
+  // Draws scene `name` into `area`, its words in `language`; false when there is no scene of
+  // that name.
+  bool Draw(const std::string& name, QPainter& p, const QRectF& area, const PlotStyle& style,
+            BookLanguage language = BookLanguage::Indonesian);
   // Function fn's curve over its window, with the roots the program finds there.
   void DrawFunction(int fn, QPainter& p, const QRectF& area, const PlotStyle& style);
   // The run behind a scene, for the text beside it.
@@ -24,15 +27,16 @@ class Scenes {
 
  private:
   void Roots(QPainter& p, const QRectF& area, const PlotStyle& s);
-  void SignChange(QPainter& p, const QRectF& area, const PlotStyle& s);
+  void SignChange(QPainter& p, const QRectF& area, const PlotStyle& s, BookLanguage language);
   void Bisection(QPainter& p, const QRectF& area, const PlotStyle& s);
-  void RegulaFalsi(QPainter& p, const QRectF& area, const PlotStyle& s, bool modified);
+  void RegulaFalsi(QPainter& p, const QRectF& area, const PlotStyle& s, bool modified,
+                   BookLanguage language);
   void Direct(QPainter& p, const QRectF& area, const PlotStyle& s, const std::string& options,
               double x0, double x1, double y0, double y1);
   void Newton(QPainter& p, const QRectF& area, const PlotStyle& s);
   void Secant(QPainter& p, const QRectF& area, const PlotStyle& s);
-  void ErrorBars(QPainter& p, const QRectF& area, const PlotStyle& s);
-  void Convergence(QPainter& p, const QRectF& area, const PlotStyle& s);
+  void ErrorBars(QPainter& p, const QRectF& area, const PlotStyle& s, BookLanguage language);
+  void Convergence(QPainter& p, const QRectF& area, const PlotStyle& s, BookLanguage language);
 
   std::map<std::string, Trace> traces_;
 };

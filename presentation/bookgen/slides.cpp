@@ -27,6 +27,19 @@ const QColor kAqua(0, 255, 255);
 
 using Painting = std::function<void(QPainter&)>;
 
+// The slides' words in one language: T("Indonesian", "English").
+class Texts {
+ public:
+  explicit Texts(BookLanguage language) : language_(language) {}
+  QString operator()(std::string_view id, std::string_view en) const {
+    const std::string_view text = Say(language_, id, en);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  }
+
+ private:
+  BookLanguage language_;
+};
+
 void Title(QPainter& p, const QString& text) {
   p.fillRect(QRectF(0, 0, kSlideWidth, kTitleH), kNavy);
   p.fillRect(QRectF(0, kTitleH - 4, kSlideWidth, 4), kYellow);
@@ -61,14 +74,15 @@ Painting TextSlide(const QString& title, const QStringList& lines, int px = kBod
   };
 }
 
-// A slide with a title, a scene and one caption line under it.
-Painting SceneSlide(Scenes& scenes, const QString& title, const std::string& scene,
-                    const QString& caption) {
-  return [&scenes, title, scene, caption](QPainter& p) {
+// A slide with a title, a scene (its words in `language`) and one caption line under it.
+Painting SceneSlide(Scenes& scenes, BookLanguage language, const QString& title,
+                    const std::string& scene, const QString& caption) {
+  return [&scenes, language, title, scene, caption](QPainter& p) {
     p.fillRect(QRectF(0, 0, kSlideWidth, kSlideHeight), kDeep);
     Title(p, title);
     const double bottom = caption.isEmpty() ? kSlideHeight : kSlideHeight - kCaptionH;
-    if (!scenes.Draw(scene, p, QRectF(0, kTitleH, kSlideWidth, bottom - kTitleH), SlideStyle()))
+    if (!scenes.Draw(scene, p, QRectF(0, kTitleH, kSlideWidth, bottom - kTitleH), SlideStyle(),
+                     language))
       throw std::runtime_error("no scene " + scene);
     if (!caption.isEmpty())
       DrawText(p, QRectF(10, bottom, kSlideWidth - 20, kCaptionH), caption, kBodyPx, true, kYellow,
@@ -76,13 +90,13 @@ Painting SceneSlide(Scenes& scenes, const QString& title, const std::string& sce
   };
 }
 
-Painting TitleSlide() {
-  return [](QPainter& p) {
+Painting TitleSlide(const Texts& T) {
+  return [T](QPainter& p) {
     p.fillRect(QRectF(0, 0, kSlideWidth, kSlideHeight), kDeep);
     DrawText(p, QRectF(0, 22, kSlideWidth, 100), QStringLiteral("VELDAR"), 84, true, kYellow,
              Qt::AlignCenter);
-    DrawText(p, QRectF(0, 118, kSlideWidth, 46), QStringLiteral("Mencari akar persamaan"), 34,
-             true, kWhite, Qt::AlignCenter);
+    DrawText(p, QRectF(0, 118, kSlideWidth, 46),
+            T("Mencari akar persamaan", "Finding roots of equations"), 34, true, kWhite, Qt::AlignCenter);
     DrawText(p, QRectF(0, 162, kSlideWidth, 60), QStringLiteral("f(x) = 0"), 48, true, kAqua,
              Qt::AlignCenter);
     // The curve of x^2 - 2x - 3 crossing the axis at its two roots, as in the program's icon.
@@ -108,10 +122,10 @@ Painting TitleSlide() {
   };
 }
 
-Painting FamiliesSlide() {
-  return [](QPainter& p) {
+Painting FamiliesSlide(const Texts& T) {
+  return [T](QPainter& p) {
     p.fillRect(QRectF(0, 0, kSlideWidth, kSlideHeight), kDeep);
-    Title(p, QStringLiteral("Dua keluarga metode"));
+    Title(p, T("Dua keluarga metode", "Two families of methods"));
     const auto column = [&p](double left, const QString& head, QColor colour,
                              const QStringList& lines) {
       DrawText(p, QRectF(left, 78, 280, 44), head, 30, true, colour, Qt::AlignLeft | Qt::AlignVCenter);
@@ -125,22 +139,23 @@ Painting FamiliesSlide() {
         if (line == lines[2]) y += 14;
       }
     };
-    column(18, QStringLiteral("Tertutup"), kYellow,
-           {QStringLiteral("Bagidua"), QStringLiteral("Regula Falsi"), QStringLiteral("Mod. R. Falsi"),
-            QStringLiteral("+selang [a, b]"), QStringLiteral("+pasti konvergen"), QStringLiteral("-lambat")});
-    column(304, QStringLiteral("Terbuka"), kYellow,
-           {QStringLiteral("Lelaran Langsung"), QStringLiteral("Newton-Raphson"), QStringLiteral("Secant"),
-            QStringLiteral("+tebakan awal"), QStringLiteral("+cepat"), QStringLiteral("-bisa gagal")});
+    column(18, T("Tertutup", "Bracketing"), kYellow,
+           {T("Bagidua", "Bisection"), QStringLiteral("Regula Falsi"), QStringLiteral("Mod. R. Falsi"),
+            T("+selang [a, b]", "+interval [a, b]"), T("+pasti konvergen", "+sure to converge"),
+            T("-lambat", "-slow")});
+    column(304, T("Terbuka", "Open"), kYellow,
+           {T("Lelaran Langsung", "Fixed-Point"), QStringLiteral("Newton-Raphson"), QStringLiteral("Secant"),
+            T("+tebakan awal", "+a first guess"), T("+cepat", "+fast"), T("-bisa gagal", "-may fail")});
     p.fillRect(QRectF(290, 84, 3, 290), QColor(80, 110, 160));
   };
 }
 
 // Newton-Raphson from x0 = 5: the error |x - 3| of each iterate, the correct digits doubling.
-Painting NewtonDigitsSlide(Scenes& scenes) {
-  return [&scenes](QPainter& p) {
+Painting NewtonDigitsSlide(Scenes& scenes, const Texts& T) {
+  return [&scenes, T](QPainter& p) {
     const Trace& t = scenes.TraceOf("--metode Newton-Raphson --fungsi 1 --x0 5 --n 5");
     p.fillRect(QRectF(0, 0, kSlideWidth, kSlideHeight), kDeep);
-    Title(p, QStringLiteral("Newton: cepat sekali"));
+    Title(p, T("Newton: cepat sekali", "Newton: very fast"));
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setPixelSize(kBodyPx);
     mono.setBold(true);
@@ -149,7 +164,7 @@ Painting NewtonDigitsSlide(Scenes& scenes) {
     double y = kTitleH + 14;
     p.setPen(kYellow);
     p.drawText(QRectF(24, y, 560, rowH), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("r  x[r]          galat"));
+               T("r  x[r]          galat", "r  x[r]          error"));
     y += rowH;
     p.setPen(kWhite);
     for (std::size_t k = 0; k < t.states.size(); ++k) {
@@ -161,12 +176,12 @@ Painting NewtonDigitsSlide(Scenes& scenes) {
       y += rowH;
     }
     DrawText(p, QRectF(10, kSlideHeight - 50, kSlideWidth - 20, 44),
-             QStringLiteral("angka benar berlipat dua"), kBodyPx, true, kYellow, Qt::AlignCenter);
+             T("angka benar berlipat dua", "correct digits double"), kBodyPx, true, kYellow, Qt::AlignCenter);
   };
 }
 
 // Two scenes side by side under one title, each with its caption.
-Painting PairSlide(Scenes& scenes, const QString& title, const std::string& left,
+Painting PairSlide(Scenes& scenes, BookLanguage language, const QString& title, const std::string& left,
                    const QString& leftCaption, const std::string& right, const QString& rightCaption) {
   return [=, &scenes](QPainter& p) {
     p.fillRect(QRectF(0, 0, kSlideWidth, kSlideHeight), kDeep);
@@ -176,8 +191,8 @@ Painting PairSlide(Scenes& scenes, const QString& title, const std::string& left
     s.tickPx = 20;
     s.labelPx = 22;
     s.tickNumbers = false;
-    scenes.Draw(left, p, QRectF(0, kTitleH, 297, bottom - kTitleH), s);
-    scenes.Draw(right, p, QRectF(303, kTitleH, 297, bottom - kTitleH), s);
+    scenes.Draw(left, p, QRectF(0, kTitleH, 297, bottom - kTitleH), s, language);
+    scenes.Draw(right, p, QRectF(303, kTitleH, 297, bottom - kTitleH), s, language);
     p.fillRect(QRectF(297, kTitleH, 6, bottom - kTitleH), kDeep);
     DrawText(p, QRectF(0, bottom, 300, kCaptionH), leftCaption, 26, true, kAqua, Qt::AlignCenter);
     DrawText(p, QRectF(300, bottom, 300, kCaptionH), rightCaption, 26, true, QColor(255, 150, 120),
@@ -185,57 +200,60 @@ Painting PairSlide(Scenes& scenes, const QString& title, const std::string& left
   };
 }
 
-std::vector<Painting> Slides(Scenes& scenes) {
+std::vector<Painting> Slides(Scenes& scenes, BookLanguage language) {
+  const Texts T(language);
   const QString sup2 = QStringLiteral("²");
   return {
-      TitleSlide(),
-      SceneSlide(scenes, QStringLiteral("Masalahnya: f(x) = 0"), "akar",
-                 QStringLiteral("Akar: kurva memotong sumbu x")),
-      TextSlide(QStringLiteral("Mengapa lelaran?"),
+      TitleSlide(T),
+      SceneSlide(scenes, language, T("Masalahnya: f(x) = 0", "The problem: f(x) = 0"), "akar",
+                 T("Akar: kurva memotong sumbu x", "A root: the curve cuts the x axis")),
+      TextSlide(T("Mengapa lelaran?", "Why iterate?"),
                 {QStringLiteral("x") + sup2 + QStringLiteral(" − 2x − 3 = 0"),
-                 QStringLiteral("    ada rumus abc"),
+                 T("    ada rumus abc", "    the quadratic formula"),
                  QStringLiteral("eˣ − 3x = 0"),
-                 QStringLiteral("    tanpa fungsi elementer"),
-                 QStringLiteral("!Tebak, perbaiki, ulangi:"),
-                 QStringLiteral("!x₀ → x₁ → x₂ → … → akar")}),
-      FamiliesSlide(),
-      SceneSlide(scenes, QStringLiteral("Bagidua: c = (a + b) / 2"), "bagidua", QString()),
-      TextSlide(QStringLiteral("Bagidua: pasti, tapi lambat"),
-                {QStringLiteral("Tiap lelaran selang dibagi dua"),
-                 QStringLiteral("Lebar: 3.5 → 1.75 → 0.875 → …"),
-                 QStringLiteral("Setelah n lelaran:"),
-                 QStringLiteral("!lebar = (b₀ − a₀) / 2ⁿ"),
-                 QStringLiteral("10 lelaran: 3.5 / 2¹⁰ ≈ 0.0034")}),
-      SceneSlide(scenes, QStringLiteral("Regula Falsi"), "regulafalsi",
-                 QStringLiteral("c: tali busur memotong sumbu x")),
-      SceneSlide(scenes, QStringLiteral("Modifikasi Regula Falsi"), "modregulafalsi",
-                 QStringLiteral("Ujung tetap: nilai f dibagi 2")),
-      SceneSlide(scenes, QStringLiteral("Lelaran Langsung"), "lelaran-monoton",
+                 T("    tanpa fungsi elementer", "    no elementary formula"),
+                 T("!Tebak, perbaiki, ulangi:", "!Guess, improve, repeat:"),
+                 T("!x₀ → x₁ → x₂ → … → akar", "!x₀ → x₁ → x₂ → … → root")}),
+      FamiliesSlide(T),
+      SceneSlide(scenes, language, T("Bagidua: c = (a + b) / 2", "Bisection: c = (a + b) / 2"),
+                 "bagidua", QString()),
+      TextSlide(T("Bagidua: pasti, tapi lambat", "Bisection: sure, but slow"),
+                {T("Tiap lelaran selang dibagi dua", "Each iteration halves the interval"),
+                 T("Lebar: 3.5 → 1.75 → 0.875 → …", "Width: 3.5 → 1.75 → 0.875 → …"),
+                 T("Setelah n lelaran:", "After n iterations:"),
+                 T("!lebar = (b₀ − a₀) / 2ⁿ", "!width = (b₀ − a₀) / 2ⁿ"),
+                 T("10 lelaran: 3.5 / 2¹⁰ ≈ 0.0034", "10 iterations: 3.5 / 2¹⁰ ≈ 0.0034")}),
+      SceneSlide(scenes, language, QStringLiteral("Regula Falsi"), "regulafalsi",
+                 T("c: tali busur memotong sumbu x", "c: the chord cuts the x axis")),
+      SceneSlide(scenes, language, T("Modifikasi Regula Falsi", "Modified Regula Falsi"),
+                 "modregulafalsi", T("Ujung tetap: nilai f dibagi 2", "Fixed end: its f value halved")),
+      SceneSlide(scenes, language, T("Lelaran Langsung", "Fixed-Point Iteration"), "lelaran-monoton",
                  QStringLiteral("x[r+1] = g(x[r])")),
-      PairSlide(scenes, QStringLiteral("Konvergen atau divergen?"), "lelaran-osilasi",
-                QStringLiteral("|g'| < 1: konvergen"), "lelaran-divergen",
-                QStringLiteral("|g'| > 1: divergen")),
-      SceneSlide(scenes, QStringLiteral("Newton-Raphson"), "newton",
+      PairSlide(scenes, language, T("Konvergen atau divergen?", "Convergent or divergent?"),
+                "lelaran-osilasi", T("|g'| < 1: konvergen", "|g'| < 1: converges"),
+                "lelaran-divergen", T("|g'| > 1: divergen", "|g'| > 1: diverges")),
+      SceneSlide(scenes, language, QStringLiteral("Newton-Raphson"), "newton",
                  QStringLiteral("x[r+1] = x[r] − f / f'")),
-      NewtonDigitsSlide(scenes),
-      SceneSlide(scenes, QStringLiteral("Secant"), "secant",
-                 QStringLiteral("Tanpa turunan: dua titik")),
-      TextSlide(QStringLiteral("Kapan berhenti?"),
-                {QStringLiteral("N: jumlah lelaran tetap"),
-                 QStringLiteral("E1: galat mutlak cukup kecil"),
+      NewtonDigitsSlide(scenes, T),
+      SceneSlide(scenes, language, QStringLiteral("Secant"), "secant",
+                 T("Tanpa turunan: dua titik", "No derivative: two points")),
+      TextSlide(T("Kapan berhenti?", "When to stop?"),
+                {T("N: jumlah lelaran tetap", "N: a fixed number of iterations"),
+                 T("E1: galat mutlak cukup kecil", "E1: absolute error small enough"),
                  QStringLiteral("!|x[r] − x[r−1]|"),
-                 QStringLiteral("E2: galat relatif cukup kecil"),
+                 T("E2: galat relatif cukup kecil", "E2: relative error small enough"),
                  QStringLiteral("!|x[r] − x[r−1]| / |x[r−1]|"),
-                 QStringLiteral("Paling banyak 50 lelaran")}),
-      SceneSlide(scenes, QStringLiteral("Siapa paling cepat?"), "semua-konvergensi", QString()),
-      SceneSlide(scenes, QStringLiteral("Mode Semua"), "semua-diagram",
-                 QStringLiteral("Batang pendek: dekat ke akar")),
-      TextSlide(QStringLiteral("Selamat mencoba!"),
-                {QStringLiteral("F3\tpilih parameter"),
-                 QStringLiteral("F9\tmulai"),
-                 QStringLiteral("Ctrl+S\thentikan, lanjutkan"),
-                 QStringLiteral("Ctrl+P\tbuku materi"),
-                 QStringLiteral("!Bandingkan keenam metode!")}),
+                 T("Paling banyak 50 lelaran", "At most 50 iterations")}),
+      SceneSlide(scenes, language, T("Siapa paling cepat?", "Which is the fastest?"),
+                 "semua-konvergensi", QString()),
+      SceneSlide(scenes, language, T("Mode Semua", "Side by Side mode"), "semua-diagram",
+                 T("Batang pendek: dekat ke akar", "A short bar: close to the root")),
+      TextSlide(T("Selamat mencoba!", "Now try it yourself!"),
+                {T("F3\tpilih parameter", "F3\tchoose the parameters"),
+                 T("F9\tmulai", "F9\tstart"),
+                 T("Ctrl+S\thentikan, lanjutkan", "Ctrl+S\tpause, resume"),
+                 T("Ctrl+P\tbuku materi", "Ctrl+P\tthe course book"),
+                 T("!Bandingkan keenam metode!", "!Compare all six methods!")}),
   };
 }
 
@@ -247,8 +265,8 @@ void Save(const QImage& image, const std::filesystem::path& file) {
 
 }  // namespace
 
-void WriteSlides(Scenes& scenes, const std::filesystem::path& folder) {
-  const std::vector<Painting> slides = Slides(scenes);
+void WriteSlides(Scenes& scenes, const std::filesystem::path& folder, BookLanguage language) {
+  const std::vector<Painting> slides = Slides(scenes, language);
   if (slides.size() != kSlideCount) throw std::logic_error("the slideshow has 17 slides");
   for (std::size_t i = 0; i < slides.size(); ++i) {
     QImage image(kSlideWidth, kSlideHeight, QImage::Format_RGB32);

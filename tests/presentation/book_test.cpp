@@ -1,6 +1,7 @@
 // The generated course material as the help window and the slideshow will read it: the book's
-// pages are parsed by Qt's rich-text engine (the one QTextBrowser uses), walked from the contents
-// page, and their worked examples are run again on the batch line.
+// pages, the Indonesian ones and the English ones beside them, are parsed by Qt's rich-text
+// engine (the one QTextBrowser uses), walked from the contents page, and their worked examples
+// are run again on the batch line.
 #include <map>
 #include <set>
 #include <sstream>
@@ -24,6 +25,7 @@ namespace {
 
 const QString kData = QStringLiteral(VELDAR_DATA_DIR);
 const QString kBook = kData + QStringLiteral("/materi");
+const QString kEnglishBook = kBook + QStringLiteral("/en");
 
 QString Read(const QString& file) {
   QFile f(file);
@@ -58,63 +60,98 @@ Page Parse(const QString& file) {
   return page;
 }
 
-class Book : public testing::Test {
+// One of the two books and the words its pages put in front of what the program prints.
+struct Edition {
+  const char* name;
+  QString folder;
+  QString commandLabel;                                // before a run's command line
+  std::map<std::string, std::string> messageKinds;    // a message's label and its kind
+  QString sharedPictures;  // where its pictures may lie besides its own gambar/, or empty
+};
+
+const Edition kIndonesian = {
+    "Indonesian", kBook, QStringLiteral("Baris perintah:"),
+    {{"Panel keterangan grafik", "result"}, {"Kotak informasi", "info"},
+     {"Kotak peringatan", "warning"},       {"Kotak kesalahan", "error"},
+     {"Kotak pesan", "message"}},
+    {}};
+const Edition kEnglish = {
+    "English", kEnglishBook, QStringLiteral("Command line:"),
+    {{"Graph window's comment panel", "result"}, {"Information box", "info"},
+     {"Warning box", "warning"},                 {"Error box", "error"},
+     {"Message box", "message"}},
+    QStringLiteral("../gambar/")};
+
+class Book : public testing::TestWithParam<const Edition*> {
  protected:
-  static void SetUpTestSuite() {
-    // Every page reachable from the contents, in the order of first reaching it.
+  const QString& Folder() const { return GetParam()->folder; }
+
+  // Every page reachable from the contents, in the order of first reaching it.
+  const std::map<QString, Page>& Pages() const {
+    static std::map<QString, std::map<QString, Page>> books;
+    auto [it, added] = books.try_emplace(Folder());
+    if (!added) return it->second;
     std::vector<QString> queue = {QStringLiteral("index.html")};
     for (std::size_t i = 0; i < queue.size(); ++i) {
-      const Page page = Parse(kBook + '/' + queue[i]);
-      pages_[queue[i]] = page;
+      const Page page = Parse(Folder() + '/' + queue[i]);
+      it->second[queue[i]] = page;
       for (const QString& link : page.links) {
         const QString file = QUrl(link).path();
         if (file.isEmpty() || std::find(queue.begin(), queue.end(), file) != queue.end()) continue;
-        if (QFileInfo::exists(kBook + '/' + file)) queue.push_back(file);
+        if (QFileInfo::exists(Folder() + '/' + file)) queue.push_back(file);
       }
     }
+    return it->second;
   }
-  static std::map<QString, Page> pages_;
 };
-std::map<QString, Page> Book::pages_;
 
-TEST_F(Book, EveryPageIsReachableFromTheContents) {
-  const QStringList files = QDir(kBook).entryList({QStringLiteral("*.html")}, QDir::Files);
+INSTANTIATE_TEST_SUITE_P(Editions, Book, testing::Values(&kIndonesian, &kEnglish),
+                         [](const testing::TestParamInfo<const Edition*>& info) {
+                           return std::string(info.param->name);
+                         });
+
+TEST_P(Book, EveryPageIsReachableFromTheContents) {
+  const QStringList files = QDir(Folder()).entryList({QStringLiteral("*.html")}, QDir::Files);
   ASSERT_GE(files.size(), 10);
   for (const QString& file : files) {
     SCOPED_TRACE(file.toStdString());
-    EXPECT_TRUE(pages_.count(file));
+    EXPECT_TRUE(Pages().count(file));
   }
 }
 
-TEST_F(Book, EveryPageHasATitle) {
-  for (const auto& [file, page] : pages_) {
+TEST_P(Book, EveryPageHasATitle) {
+  for (const auto& [file, page] : Pages()) {
     SCOPED_TRACE(file.toStdString());
     EXPECT_FALSE(page.title.trimmed().isEmpty());
   }
 }
 
-TEST_F(Book, NoLinkOrAnchorIsBroken) {
-  for (const auto& [file, page] : pages_) {
+TEST_P(Book, NoLinkOrAnchorIsBroken) {
+  for (const auto& [file, page] : Pages()) {
     for (const QString& link : page.links) {
       SCOPED_TRACE((file + " -> " + link).toStdString());
       const QUrl url(link);
       EXPECT_TRUE(url.isRelative()) << "the book links only its own pages";
       const QString target = url.path().isEmpty() ? file : url.path();
-      ASSERT_TRUE(pages_.count(target));
+      ASSERT_TRUE(Pages().count(target)) << "a link stays inside its book's folder";
       if (url.hasFragment()) {
-        EXPECT_TRUE(pages_.at(target).anchors.count(url.fragment()));
+        EXPECT_TRUE(Pages().at(target).anchors.count(url.fragment()));
       }
     }
   }
 }
 
-TEST_F(Book, EveryPictureLoadsAtTheSizeThePageGivesIt) {
+TEST_P(Book, EveryPictureLoadsAtTheSizeThePageGivesIt) {
   int pictures = 0;
-  for (const auto& [file, page] : pages_) {
+  for (const auto& [file, page] : Pages()) {
     for (const auto& [src, size] : page.images) {
       SCOPED_TRACE((file + " -> " + src).toStdString());
       EXPECT_TRUE(QUrl(src).isRelative());
-      const QImage image(kBook + '/' + src);
+      const bool shared = !GetParam()->sharedPictures.isEmpty() &&
+                          src.startsWith(GetParam()->sharedPictures);
+      EXPECT_TRUE(src.startsWith(QStringLiteral("gambar/")) || shared)
+          << "a book shows its own pictures, or the Indonesian book's";
+      const QImage image(Folder() + '/' + src);
       ASSERT_FALSE(image.isNull());
       EXPECT_EQ(image.size(), size);
       ++pictures;
@@ -125,10 +162,10 @@ TEST_F(Book, EveryPictureLoadsAtTheSizeThePageGivesIt) {
 
 // Each chapter (a page whose heading starts with its number) opens with its learning objectives
 // and ends with a summary and at least three exercises, each with its answer.
-TEST_F(Book, EveryChapterHasObjectivesASummaryAndExercisesWithAnswers) {
+TEST_P(Book, EveryChapterHasObjectivesASummaryAndExercisesWithAnswers) {
   int chapters = 0;
-  for (const auto& [file, page] : pages_) {
-    if (!QRegularExpression(QStringLiteral("<h1>\\d+\\. ")).match(Read(kBook + '/' + file)).hasMatch())
+  for (const auto& [file, page] : Pages()) {
+    if (!QRegularExpression(QStringLiteral("<h1>\\d+\\. ")).match(Read(Folder() + '/' + file)).hasMatch())
       continue;
     SCOPED_TRACE(file.toStdString());
     ++chapters;
@@ -234,21 +271,28 @@ void Items(QTextFrame* frame, std::vector<Item>& items) {
   }
 }
 
-const std::map<std::string, std::string> kMessageKinds = {
-    {"Panel keterangan grafik", "result"}, {"Kotak informasi", "info"},
-    {"Kotak peringatan", "warning"},       {"Kotak kesalahan", "error"},
-    {"Kotak pesan", "message"}};
+// What the program printed, as a page shows it: the Indonesian book as it is, the English book
+// between double quotes with, where the text is Indonesian, an English gloss in brackets after it.
+std::string ProgramText(const Edition& edition, const std::string& shown) {
+  if (&edition == &kIndonesian) return shown;
+  const std::size_t close = shown.find('"', 1);
+  if (shown.empty() || shown[0] != '"' || close == std::string::npos) return "no quote: " + shown;
+  const std::string rest = shown.substr(close + 1);
+  if (!rest.empty() && (rest.rfind(" [", 0) != 0 || rest.back() != ']')) return "no gloss: " + shown;
+  return shown.substr(1, close - 1);
+}
 
-TEST_F(Book, WorkedExamplesEqualTheBatchLine) {
+TEST_P(Book, WorkedExamplesEqualTheBatchLine) {
+  const Edition& edition = *GetParam();
   int examples = 0;
-  for (const auto& [file, page] : pages_) {
+  for (const auto& [file, page] : Pages()) {
     QTextDocument doc;
-    doc.setHtml(Read(kBook + '/' + file));
+    doc.setHtml(Read(Folder() + '/' + file));
     std::vector<Item> items;
     Items(doc.rootFrame(), items);
     for (std::size_t i = 0; i < items.size(); ++i) {
       const QStringList lines = items[i].text.split(QChar::LineSeparator);
-      if (lines.size() != 2 || lines[0] != QStringLiteral("Baris perintah:")) continue;
+      if (lines.size() != 2 || lines[0] != edition.commandLabel) continue;
       const QString command = lines[1];
       SCOPED_TRACE((file + ": " + command).toStdString());
       ASSERT_TRUE(command.startsWith(QStringLiteral("veldar --")));
@@ -261,7 +305,7 @@ TEST_F(Book, WorkedExamplesEqualTheBatchLine) {
         SCOPED_TRACE(g);
         if (g < batch.captions.size()) {
           ASSERT_LT(at, items.size());
-          EXPECT_EQ(Plain(items[at].text), batch.captions[g]);
+          EXPECT_EQ(ProgramText(edition, Plain(items[at].text)), batch.captions[g]);
           ++at;
         }
         ASSERT_LT(at, items.size());
@@ -284,21 +328,93 @@ TEST_F(Book, WorkedExamplesEqualTheBatchLine) {
         const std::string line = Plain(shown[m]);
         const std::size_t colon = line.find(": ");
         ASSERT_NE(colon, std::string::npos) << line;
-        ASSERT_TRUE(kMessageKinds.count(line.substr(0, colon))) << line;
-        EXPECT_EQ(kMessageKinds.at(line.substr(0, colon)), batch.messages[m].first);
-        EXPECT_EQ(line.substr(colon + 2), batch.messages[m].second);
+        ASSERT_TRUE(edition.messageKinds.count(line.substr(0, colon))) << line;
+        EXPECT_EQ(edition.messageKinds.at(line.substr(0, colon)), batch.messages[m].first);
+        EXPECT_EQ(ProgramText(edition, line.substr(colon + 2)), batch.messages[m].second);
       }
     }
   }
   EXPECT_GT(examples, 10);
 }
 
+// --- The English book beside the Indonesian one ---
+
+TEST(EnglishBook, HasAPageForEveryIndonesianPageAndNoOther) {
+  const QStringList indonesian = QDir(kBook).entryList({QStringLiteral("*.html")}, QDir::Files);
+  const QStringList english = QDir(kEnglishBook).entryList({QStringLiteral("*.html")}, QDir::Files);
+  ASSERT_GE(indonesian.size(), 10);
+  EXPECT_EQ(english, indonesian);
+  for (const QString& file : indonesian) {
+    if (!english.contains(file)) continue;
+    SCOPED_TRACE(file.toStdString());
+    EXPECT_NE(Parse(kEnglishBook + '/' + file).title, Parse(kBook + '/' + file).title)
+        << "the English page has an English title";
+  }
+}
+
+// The words a page writes itself: the page without the program's texts it quotes (bold between
+// double quotes, and the quoted captions and messages of its runs), without code (commands, the
+// catalogue's texts of the functions) and without the tables of its runs.
+QString OwnWords(QString html) {
+  const auto pattern = [](const char* re) {
+    return QRegularExpression(QLatin1String(re), QRegularExpression::DotMatchesEverythingOption);
+  };
+  for (const char* re : {"<style.*?</style>", "<code>.*?</code>", "<table class=\"lelaran\".*?</table>",
+                         "<b>\"[^\"]*\"</b>"})
+    html.remove(pattern(re));
+  const QRegularExpression run = pattern("<p class=\"(pesan|judul-tabel)\">.*?</p>");
+  for (QRegularExpressionMatch m = run.match(html); m.hasMatch(); m = run.match(html, m.capturedStart())) {
+    QString block = m.captured(0);
+    block.remove(pattern("\"[^\"]*\""));
+    block.replace(QLatin1String("class=\"pesan\""), QLatin1String("class=\"-\""));
+    block.replace(QLatin1String("class=\"judul-tabel\""), QLatin1String("class=\"-\""));
+    html.replace(m.capturedStart(), m.capturedLength(), block);
+  }
+  QTextDocument doc;
+  doc.setHtml(html);
+  return doc.toPlainText();
+}
+
+// Each Indonesian word of the glossary that `text` holds, with the words around it.
+std::vector<std::string> IndonesianWords(const QString& text) {
+  static const QStringList kGlossary = {
+      QStringLiteral("lelaran"), QStringLiteral("hampiran"), QStringLiteral("akar"),
+      QStringLiteral("galat"),   QStringLiteral("selesai"),  QStringLiteral("metode"),
+      QStringLiteral("fungsi"),  QStringLiteral("tutup"),    QStringLiteral("batal")};
+  std::vector<std::string> found;
+  for (const QString& word : kGlossary)
+    for (qsizetype at = text.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(word, at + 1, Qt::CaseInsensitive))
+      found.push_back(text.mid(std::max<qsizetype>(0, at - 30), word.size() + 60).simplified().toStdString());
+  return found;
+}
+
+TEST(EnglishBook, ShowsNoIndonesianWordOutsideTheProgramsTexts) {
+  const QStringList files = QDir(kEnglishBook).entryList({QStringLiteral("*.html")}, QDir::Files);
+  ASSERT_GE(files.size(), 10);
+  for (const QString& file : files) {
+    SCOPED_TRACE(file.toStdString());
+    for (const std::string& words : IndonesianWords(OwnWords(Read(kEnglishBook + '/' + file))))
+      ADD_FAILURE() << "Indonesian in the English book: " << words;
+  }
+  // The same look at an Indonesian page does find the words.
+  EXPECT_FALSE(IndonesianWords(OwnWords(Read(kBook + QStringLiteral("/bagidua.html")))).empty());
+}
+
 // --- The slideshow's pictures ---
 
-TEST(Slides, SeventeenSlidesOfSixHundredByFourHundred) {
+class Slides : public testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Sets, Slides, testing::Values("images", "images/en"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.index == 0 ? "Indonesian" : "English");
+                         });
+
+TEST_P(Slides, SeventeenSlidesOfSixHundredByFourHundred) {
+  const QString folder = kData + '/' + QLatin1String(GetParam());
   for (int i = 1; i <= 17; ++i) {
     SCOPED_TRACE(i);
-    const QImage slide(kData + QStringLiteral("/images/apre%1.bmp").arg(i));
+    const QImage slide(folder + QStringLiteral("/apre%1.bmp").arg(i));
     ASSERT_FALSE(slide.isNull());
     EXPECT_EQ(slide.size(), QSize(600, 400));
     // A slide is a picture, not a blank: count its colours in a coarse grid.
@@ -307,7 +423,33 @@ TEST(Slides, SeventeenSlidesOfSixHundredByFourHundred) {
       for (int x = 0; x < 600; x += 8) colours.insert(slide.pixel(x, y));
     EXPECT_GT(colours.size(), 4u);
   }
-  EXPECT_FALSE(QFileInfo::exists(kData + QStringLiteral("/images/apre18.bmp")));
+  EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/apre18.bmp")));
+}
+
+// Pixels that differ by more than the drawing's rounding between two renderings.
+int DifferentPixels(const QImage& a, const QImage& b) {
+  int different = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 24)
+        ++different;
+    }
+  return different;
+}
+
+TEST(EnglishSlides, SayInEnglishWhatTheIndonesianSlidesSay) {
+  for (int i = 1; i <= 17; ++i) {
+    SCOPED_TRACE(i);
+    const QImage indonesian(kData + QStringLiteral("/images/apre%1.bmp").arg(i));
+    const QImage english(kData + QStringLiteral("/images/en/apre%1.bmp").arg(i));
+    ASSERT_EQ(english.size(), indonesian.size());
+    // Slide 11 shows only the method's name and its formula, the same in both languages.
+    if (i == 11)
+      EXPECT_EQ(DifferentPixels(english, indonesian), 0);
+    else
+      EXPECT_GT(DifferentPixels(english, indonesian), 200);
+  }
 }
 
 TEST(Slides, TheTwoGlyphsHaveAnEnabledAndADisabledHalf) {

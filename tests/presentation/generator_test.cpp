@@ -2,6 +2,8 @@
 // numbers, and a marker that names no run, no cell or no known picture stops it.
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -19,10 +21,28 @@ namespace fs = std::filesystem;
 class NoPictures final : public PictureMaker {
  public:
   Size Draw(const std::string& name, const fs::path&) override {
-    if (name != "known") throw std::runtime_error("no picture " + name);
+    if (name != "known" && name != "worded") throw std::runtime_error("no picture " + name);
     return {10, 20};
   }
 };
+
+// The English pictures: "known" shows no words and comes out as in Indonesian, "worded" does not.
+class EnglishPictures final : public PictureMaker {
+ public:
+  Size Draw(const std::string& name, const fs::path& file) override {
+    if (name != "known" && name != "worded") throw std::runtime_error("no picture " + name);
+    std::ofstream(file) << name;
+    return {10, 20};
+  }
+  bool SameAsIndonesian(const std::string& name) override { return name == "known"; }
+};
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 class GeneratorTest : public testing::Test {
  protected:
@@ -231,6 +251,174 @@ TEST_F(GeneratorTest, EveryPageBelongsToTheContents) {
   fs::remove(root_ / "book" / "lepas.html");
   EXPECT_NE(Generate().find("<img src=\"gambar/known.png\" width=\"10\" height=\"20\">"),
             std::string::npos);
+}
+
+// The English book beside the Indonesian one: a small book of a chapter with a run, two
+// pictures and an exercise, its answer page and its contents, in both languages.
+class TranslationTest : public GeneratorTest {
+ protected:
+  using Files = std::map<std::string, std::string>;  // a template's name and its text
+
+  static Files IndonesianBook() {
+    return {
+        {"index.html", "<html><head><title>Isi</title></head><body><a href=\"bab.html\">1</a>"
+                       "<a href=\"jawaban.html\">2</a></body></html>"},
+        {"bab.html",
+         "<html><head><title>Bab</title><!--veldar:gaya--></head><body><!--veldar:navigasi-->"
+         "<h1>2. Bab</h1><!--veldar:tabel b --metode Bagidua --fungsi 1 --a0 0.5 --b0 4 --n 3-->"
+         "<p>Hasilnya <!--veldar:akar b-->.</p><p><!--veldar:gambar known--><!--veldar:gambar worded-->"
+         "</p><ol><li>Bagidua pada fungsi 1 di [0.5, 4] dengan N = 3.<!--veldar:latihan b-1--></li>"
+         "</ol></body></html>"},
+        {"jawaban.html",
+         "<html><head><title>Jawaban</title></head><body><!--veldar:jawaban b-1-->"
+         "<!--veldar:tabel j --fungsi 1 --n 3--><p>Hasilnya <!--veldar:cek j akar 2.6875-->.</p>"
+         "</body></html>"},
+    };
+  }
+  static Files EnglishBook() {
+    return {
+        {"index.html", "<html><head><title>Contents</title></head><body><a href=\"bab.html\">1</a>"
+                       "<a href=\"jawaban.html\">2</a></body></html>"},
+        {"bab.html",
+         "<html><head><title>Chapter</title><!--veldar:gaya--></head><body><!--veldar:navigasi-->"
+         "<h1>2. Chapter</h1><!--veldar:tabel b --metode Bagidua --fungsi 1 --a0 0.5 --b0 4 --n 3-->"
+         "<p>[<!--veldar:akar b-->][<!--veldar:sel b GMutlak akhir-->]"
+         "[<!--veldar:cek b pesan info selesai-->]"
+         "[<!--veldar:kutip-id \" Proses lelaran selesai !\" The iteration process is finished!-->]"
+         "[<!--veldar:kutip \"x[r+1] =\"-->]</p>"
+         "<p><!--veldar:gambar known--><!--veldar:gambar worded--></p>"
+         "<ol><li>Bisection on function 1 in [0.5, 4] with <!--veldar:kutip-id \"Jumlah Lelaran\" "
+         "Number of iterations--> N = 3.<!--veldar:latihan b-1--></li></ol></body></html>"},
+        {"jawaban.html",
+         "<html><head><title>Answers</title></head><body><!--veldar:jawaban b-1-->"
+         "<!--veldar:tabel j --fungsi 1 --n 3--><p>The result is <!--veldar:cek j akar 2.6875-->.</p>"
+         "</body></html>"},
+    };
+  }
+
+  // Writes both books' templates and generates both; returns the English book's `file`.
+  std::string Generate(const Files& indonesian, const Files& english, const std::string& file) {
+    fs::remove_all(root_ / "book");
+    fs::create_directories(root_ / "book" / "en");
+    Write("gaya.css", "body { color: black; }\n");
+    for (const auto& [name, text] : indonesian) Write(name, text);
+    for (const auto& [name, text] : english) Write("en/" + name, text);
+    NoPictures pictures;
+    EnglishPictures englishPictures;
+    veldar::book::Book book(root_ / "book", "9.9", pictures);
+    book.Write(root_ / "out");
+    veldar::book::Book(root_ / "book" / "en", book, englishPictures, BookLanguage::English,
+                       BookLanguage::Indonesian)
+        .Write(root_ / "out" / "en");
+    return ReadText(root_ / "out" / "en" / file);
+  }
+};
+
+TEST_F(TranslationTest, TheEnglishPageQuotesTheIndonesianRunWithAGloss) {
+  const std::string page = Generate(IndonesianBook(), EnglishBook(), "bab.html");
+  const char* expected[] = {
+      "<b>Parameter dialog entries:</b> Method: Bisection · f(x) = <code>x^2-2x-3</code> · "
+      "a0 = 0.5, b0 = 4 · Number of iterations N = 3",
+      "<b>Command line:</b><br><code>veldar --tabel --metode Bagidua --fungsi 1 --a0 0.5 --b0 4 "
+      "--n 3</code>",
+      "<b>Information box:</b> \"Proses&nbsp;lelaran&nbsp;selesai&nbsp;!\" [The iteration process "
+      "is finished!]",
+      "[Final result: root approximation c2 = 2.6875]",
+      // The numbers of the Indonesian run.
+      "[c<sub>2</sub> = 2.6875][0.87500]",
+      "[<b>\"Proses lelaran selesai !\"</b> [The iteration process is finished!]]",
+      "[<b>\" Proses lelaran selesai !\"</b> [The iteration process is finished!]]",
+      "[<b>\"x[r+1] =\"</b>]",
+      "<a href=\"jawaban.html#b-1\">(answer)</a>",
+      "<a href=\"index.html\">Contents</a>",
+      // A picture without words is the Indonesian book's; one with words is the English book's.
+      "<img src=\"../gambar/known.png\" width=\"10\" height=\"20\">",
+      "<img src=\"gambar/worded.png\" width=\"10\" height=\"20\">",
+  };
+  for (const char* text : expected) {
+    SCOPED_TRACE(text);
+    EXPECT_NE(page.find(text), std::string::npos);
+  }
+  EXPECT_EQ(page.find("<!--veldar"), std::string::npos);
+  EXPECT_TRUE(fs::exists(root_ / "out" / "en" / "gambar" / "worded.png"));
+  EXPECT_FALSE(fs::exists(root_ / "out" / "en" / "gambar" / "known.png"));
+}
+
+TEST_F(TranslationTest, AnEnglishAnswerShowsItsExerciseWithItsQuotesFilledIn) {
+  const std::string answers = Generate(IndonesianBook(), EnglishBook(), "jawaban.html");
+  EXPECT_NE(answers.find("<h3><a name=\"b-1\">Exercise 2.1</a></h3>\n<p class=\"soal\">Bisection on "
+                         "function 1 in [0.5, 4] with <b>\"Jumlah Lelaran\"</b> [Number of "
+                         "iterations] N = 3. <a href=\"bab.html#soal-b-1\">(back to the exercise)</a>"),
+            std::string::npos);
+  EXPECT_NE(answers.find("The result is c<sub>2</sub> = 2.6875."), std::string::npos);
+}
+
+TEST_F(TranslationTest, TheBuildStopsWhereTheEnglishBookIsNotTheIndonesianOne) {
+  const auto replace = [](std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) throw std::logic_error("the fixture has no " + from);
+    return text.replace(at, from.size(), to);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Files& indonesian, Files& english)> change;
+  };
+  const Case cases[] = {
+      {"an English answer that disagrees with the run",
+       [&](Files&, Files& en) { en["jawaban.html"] = replace(en["jawaban.html"], "2.6875", "2.6876"); }},
+      {"an English answer that checks a message the run does not show",
+       [&](Files&, Files& en) {
+         en["jawaban.html"] = replace(en["jawaban.html"], "<!--veldar:cek j akar 2.6875-->",
+                                      "<!--veldar:cek j pesan info finished-->");
+       }},
+      {"an Indonesian page without its English page",
+       [&](Files&, Files& en) {
+         en.erase("bab.html");
+         en["index.html"] = replace(en["index.html"], "<a href=\"bab.html\">1</a>", "");
+       }},
+      {"an English page the Indonesian book does not have",
+       [&](Files&, Files& en) {
+         en["extra.html"] = "<html><head><title>Extra</title></head><body></body></html>";
+         en["index.html"] = replace(en["index.html"], "</body>", "<a href=\"extra.html\">3</a></body>");
+       }},
+      {"a run with other options",
+       [&](Files&, Files& en) { en["bab.html"] = replace(en["bab.html"], "--n 3-->", "--n 4-->"); }},
+      {"a run more",
+       [&](Files&, Files& en) {
+         en["bab.html"] = replace(en["bab.html"], "<ol>", "<!--veldar:tabel k --fungsi 2 --n 3--><ol>");
+       }},
+      {"a picture left out",
+       [&](Files&, Files& en) { en["bab.html"] = replace(en["bab.html"], "<!--veldar:gambar known-->", ""); }},
+      {"an exercise left out",
+       [&](Files&, Files& en) {
+         en["bab.html"] = replace(en["bab.html"], "<!--veldar:latihan b-1-->", "");
+       }},
+      {"an English exercise that names no function",
+       [&](Files&, Files& en) { en["bab.html"] = replace(en["bab.html"], "function 1", "fungsi 1"); }},
+      {"a gloss left out",
+       [&](Files&, Files& en) {
+         en["bab.html"] = replace(en["bab.html"], "\" The iteration process is finished!-->", "\"-->");
+       }},
+      {"a program text without its quotes",
+       [&](Files&, Files& en) {
+         en["bab.html"] = replace(en["bab.html"], "kutip \"x[r+1] =\"", "kutip x[r+1] =");
+       }},
+      {"words after a quoted program text",
+       [&](Files&, Files& en) {
+         en["bab.html"] = replace(en["bab.html"], "kutip \"x[r+1] =\"", "kutip \"x[r+1] =\" the box");
+       }},
+      {"a gloss in the Indonesian book",
+       [&](Files& id, Files&) {
+         id["bab.html"] = replace(id["bab.html"], "<ol>", "<!--veldar:kutip-id \"Terus\" Continue--><ol>");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Files indonesian = IndonesianBook(), english = EnglishBook();
+    c.change(indonesian, english);
+    EXPECT_THROW(Generate(indonesian, english, "bab.html"), std::runtime_error);
+  }
+  EXPECT_NO_THROW(Generate(IndonesianBook(), EnglishBook(), "bab.html")) << "the fixture itself is sound";
 }
 
 }  // namespace

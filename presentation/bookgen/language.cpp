@@ -1,0 +1,148 @@
+#include "presentation/bookgen/language.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace veldar::book {
+namespace {
+
+// A program text and its gloss; "{}" stands for a part that changes (a name, a number), taken
+// over into the gloss in its order.
+struct Gloss {
+  std::string_view indonesian, english;
+};
+
+constexpr Gloss kGlosses[] = {
+    // The end of a run.
+    {"Proses lelaran selesai !", "The iteration process is finished!"},
+    {"Hasil Akhir : hampiran akar {} = {}", "Final result: root approximation {} = {}"},
+    {"Hasil Akhir : proses divergen, {} ={} bukan hampiran akar",
+     "Final result: divergent process, {} = {} is no root approximation"},
+    {"Kasus khusus : f({}) sangat dekat ke akar. Lelaran Dihentikan !",
+     "Special case: f({}) is very close to a root. Iteration stopped!"},
+    {"Nilai f(cr) divergen. Kemungkinan menuju titik singular",
+     "The value f(cr) diverges. Possibly heading for a singular point"},
+    {"Selang awal [a0,b0] tidak mengandung akar atau akar tidak terdeteksi",
+     "The initial interval [a0,b0] contains no root, or the root is not detected"},
+    {"Salah satu ujung selang sangat dekat ke akar fungsi !",
+     "One end of the interval is very close to a root of the function!"},
+    // Numeric faults.
+    {"Pembagian dengan bilangan nol. Proses dihentikan !", "Division by zero. The process is stopped!"},
+    {"Pembagian dengan bilangan nol. Lelaran dihentikan !", "Division by zero. The iteration is stopped!"},
+    {"Operasi bilangan real tak sah. Proses dihentikan !",
+     "Invalid operation on real numbers. The process is stopped!"},
+    {"Operasi bilangan real invalid. Lelaran dihentikan !",
+     "Invalid operation on real numbers. The iteration is stopped!"},
+    {"Error : Pembagian bilangan overflow. Proses dihentikan !",
+     "Error: overflow in a division. The process is stopped!"},
+    {"Error : Pembagian bilangan overflow. Lelaran dihentikan !",
+     "Error: overflow in a division. The iteration is stopped!"},
+    {"Error : Pembagian bilangan underflow. Proses dihentikan !",
+     "Error: underflow in a division. The process is stopped!"},
+    {"Error : Pembagian bilangan underflow. Lelaran dihentikan!",
+     "Error: underflow in a division. The iteration is stopped!"},
+    // The verdict of a direct iteration.
+    {"Proses metode Lelaran Langsung konvergen monoton",
+     "The Fixed-Point Iteration process converges monotonically"},
+    {"Proses metode Lelaran Langsung konvergen berosilasi",
+     "The Fixed-Point Iteration process converges with oscillation"},
+    {"Proses metode Lelaran Langsung kemungkinan divergen monoton. Proses dihentikan pada lelaran {}",
+     "The Fixed-Point Iteration process probably diverges monotonically. The process is stopped "
+     "at iteration {}"},
+    {"Proses metode Lelaran Langsung kemungkinan divergen berosilasi. Proses dihentikan pada "
+     "lelaran {}",
+     "The Fixed-Point Iteration process probably diverges with oscillation. The process is "
+     "stopped at iteration {}"},
+    // Berurutan: the hand-overs and the tables' captions.
+    {"Lelaran Metode Bagidua Selesai, dilanjutkan dengan Metode Regula Falsi.",
+     "The Bisection method is finished, continuing with the Regula Falsi method."},
+    {"Lelaran Metode Regula Falsi Selesai, dilanjutkan dengan Metode Regula Falsi yang Dimodifikasi.",
+     "The Regula Falsi method is finished, continuing with the Modified Regula Falsi method."},
+    {"Lelaran Metode Regula Falsi yang DImodifikasi Selesai, dilanjutkan dengan Metode Lelaran "
+     "Langsung.",
+     "The Modified Regula Falsi method is finished, continuing with Fixed-Point Iteration."},
+    {"Lelaran Metode Lelaran Langsung Selesai, dilanjutkan dengan Metode Newton-Raphson.",
+     "Fixed-Point Iteration is finished, continuing with the Newton-Raphson method."},
+    {"Lelaran Metode Newton-Raphson Selesai, dilanjutkan dengan Metode Secant.",
+     "The Newton-Raphson method is finished, continuing with the Secant method."},
+    {"Metode Bagidua", "Bisection method"},
+    {"Metode Regula Falsi", "Regula Falsi method"},
+    {"Metode Regula Falsi yg Dimodifikasi", "Modified Regula Falsi method"},
+    {"Metode Lelarang Langsung", "Fixed-Point Iteration method"},
+    {"Metode Newton-Raphson", "Newton-Raphson method"},
+    {"Metode Secant", "Secant method"},
+    // The parameter dialog and the root-interval search.
+    {"Nilai a0 dan b0 ditukar !", "The values a0 and b0 have been swapped!"},
+    {"Nilai batas kesalahan (E1 atau E2) terlalu kecil/besar! Digunakan nilai 1E-5",
+     "Error bound (E1 or E2) too small/large! The value 1E-5 is used"},
+    {"Nilai batas kesalahan (E1 atau E2) belum valid !", "The error bound (E1 or E2) is not valid yet!"},
+    {"Fungsi f(x) tidak dikenal !", "Unknown function f(x)!"},
+    {"Fungsi G(x) tidak dikenal !", "Unknown function G(x)!"},
+    {"Metode Tidak dikenal !", "Unknown method!"},
+    {"Nilai Tebakan belum valid !", "The guess is not valid yet!"},
+    {"Batas tebakan (|2E3|) terlewati !", "The bound of the guesses (|2E3|) is exceeded!"},
+    {"Selang [a,b] terlalu lebar, atau selang penelusuran terlalu kecil !",
+     "The interval [a,b] is too wide, or the search step is too small!"},
+};
+
+std::string Trim(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+// The parts of `text` that the pattern's "{}" stand for, or false when it does not fit.
+bool Match(std::string_view pattern, std::string_view text, std::vector<std::string>& parts) {
+  parts.clear();
+  std::vector<std::string_view> pieces;
+  for (std::size_t at = 0;;) {
+    const std::size_t hole = pattern.find("{}", at);
+    pieces.push_back(pattern.substr(at, hole == std::string_view::npos ? hole : hole - at));
+    if (hole == std::string_view::npos) break;
+    at = hole + 2;
+  }
+  if (text.substr(0, pieces[0].size()) != pieces[0]) return false;
+  std::size_t at = pieces[0].size();
+  for (std::size_t i = 1; i < pieces.size(); ++i) {
+    const bool last = i + 1 == pieces.size();
+    std::size_t next;
+    if (last) {
+      if (text.size() < at + pieces[i].size() ||
+          text.substr(text.size() - pieces[i].size()) != pieces[i])
+        return false;
+      next = text.size() - pieces[i].size();
+    } else {
+      next = text.find(pieces[i], at);
+      if (next == std::string_view::npos) return false;
+    }
+    parts.push_back(Trim(text.substr(at, next - at)));
+    at = next + pieces[i].size();
+  }
+  return pieces.size() > 1 || at == text.size();
+}
+
+}  // namespace
+
+std::string_view LanguageCode(BookLanguage language) {
+  return language == BookLanguage::English ? "en" : "id";
+}
+
+std::string EnglishGloss(std::string_view text) {
+  const std::string plain = Trim(text);
+  std::vector<std::string> parts;
+  for (const Gloss& g : kGlosses) {
+    if (!Match(g.indonesian, plain, parts)) continue;
+    std::string out;
+    std::size_t part = 0;
+    for (std::size_t at = 0;;) {
+      const std::size_t hole = g.english.find("{}", at);
+      out += g.english.substr(at, hole == std::string_view::npos ? hole : hole - at);
+      if (hole == std::string_view::npos) return out;
+      out += parts.at(part++);
+      at = hole + 2;
+    }
+  }
+  throw std::runtime_error("no English gloss of the program text \"" + std::string(text) + "\"");
+}
+
+}  // namespace veldar::book
