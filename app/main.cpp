@@ -26,6 +26,7 @@ constexpr const char* kUsage =
     "          --fx RUMUS  f(x) ketikan sendiri, sebagai ganti --fungsi (mis. \"x^3-2x-5\")\n"
     "          --dfx RUMUS f'(x) ketikan sendiri; tanpa opsi ini diturunkan dari --fx\n"
     "          --g RUMUS   g(x) ketikan sendiri, sebagai ganti --gx (mis. \"AKAR(2x[r]+3)\")\n"
+    "          --alasan    baris \"stop: ...\" di stderr: mengapa run berhenti\n"
     "Opsi sampling: --fungsi N|TEKS  --fx RUMUS  --a0 V  --b0 V  --selang V\n";
 
 // The folder that holds this program, links resolved, so that an installed command finds the

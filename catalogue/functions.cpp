@@ -87,14 +87,12 @@ class Evaluation {
   bool undefined_ = false;
 };
 
-constexpr unsigned kNewtonRaphsonBit = 4;
-
 // ---------------------------------------------------------------------------------------------
 // f(x)
 
 struct FunctionEntry {
   std::string_view text;
-  std::uint8_t mask;
+  std::uint8_t mask;  // bits of MaskBit
 };
 
 constexpr std::array<FunctionEntry, FunctionCount> kFunctions{{
@@ -198,7 +196,7 @@ double ComputeF(std::uint8_t fn, double x, Evaluation& e) {
 }
 
 // Newton-Raphson's bit: exactly the functions with a derivative.
-bool HasDerivative(std::uint8_t fn) { return (MethodMask(fn) & (1u << kNewtonRaphsonBit)) != 0; }
+bool HasDerivative(std::uint8_t fn) { return MaskHas(fn, mbNewtonRaphson); }
 
 // f'(x) of a function that has a derivative.
 double ComputeDF(std::uint8_t fn, double x, Evaluation& e) {
@@ -393,6 +391,8 @@ std::uint8_t FunctionFromText(std::string_view text) {
 }
 
 std::uint8_t MethodMask(std::uint8_t fn) { return ValidFunction(fn) ? kFunctions[fn - 1].mask : 0; }
+
+bool MaskHas(std::uint8_t fn, MaskBit bit) { return (MethodMask(fn) >> bit & 1u) != 0; }
 
 std::uint8_t GChoiceCount(std::uint8_t fn) {
   switch (fn) {

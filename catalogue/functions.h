@@ -31,8 +31,23 @@ std::string_view FunctionText(std::uint8_t fn);
 // The function whose display text equals text exactly; NoFunction if none.
 std::uint8_t FunctionFromText(std::string_view text);
 
-// Bit k set: method k may be used with function fn. 0 outside 1..21.
+// The bits of a function's method mask: the methods and the combined modes that may run it.
+enum MaskBit : std::uint8_t {
+  mbBagidua = 0,
+  mbRegulaFalsi = 1,
+  mbModRegulaFalsi = 2,
+  mbLelaranLangsung = 3,
+  mbNewtonRaphson = 4,
+  mbSecant = 5,
+  mbBerurutan = 6,
+  mbSemua = 7,
+};
+
+// The method mask of function fn: bit b set offers the function to the method of bit b. 0
+// outside 1..21.
 std::uint8_t MethodMask(std::uint8_t fn);
+// The mask of function fn has the bit.
+bool MaskHas(std::uint8_t fn, MaskBit bit);
 
 // Number of g(x) variants of function fn (0: direct iteration is not offered).
 std::uint8_t GChoiceCount(std::uint8_t fn);

@@ -69,22 +69,6 @@ double FallbackValue(FpFault fault) {
 
 }  // namespace
 
-std::string_view GuardedFaultMessage(FpFault fault) {
-  switch (fault) {
-    case FpFault::Underflow:
-      return " Error : Pembagian bilangan underflow. Proses dihentikan !";
-    case FpFault::Overflow:
-      return " Error : Pembagian bilangan overflow. Proses dihentikan !";
-    case FpFault::ZeroDivide:
-      return " Pembagian dengan bilangan nol. Proses dihentikan !";
-    case FpFault::Invalid:
-      return " Operasi bilangan real tak sah. Proses dihentikan !";
-    case FpFault::None:
-      break;
-  }
-  return {};
-}
-
 FpFault DivisionFault(double a, double b, double& result) {
   const FpFault fault = Classify(goDiv, a, b, result);
   if (fault != FpFault::None) result = FallbackValue(fault);

@@ -28,9 +28,6 @@ class FaultSink {
   ~FaultSink() = default;
 };
 
-// The message of a guarded operation's fault (each begins with one blank); empty for None.
-std::string_view GuardedFaultMessage(FpFault fault);
-
 // The fault of a / b (None when the quotient is a normal number or an exact zero), with the
 // quotient itself in `result` when there is no fault.
 FpFault DivisionFault(double a, double b, double& result);

@@ -1,6 +1,6 @@
 // The three bracketing methods: bisection, regula falsi and modified regula falsi. They share
-// one step sequence, visualised and silent; each brings its new-point formula, row, drawing,
-// end update and texts in its method record.
+// one step sequence, visualised and silent; each brings its new-point formula, drawing, end
+// update and texts in its steps record.
 #include <cmath>
 #include <string>
 
@@ -9,220 +9,206 @@
 namespace veldar {
 namespace {
 
-constexpr std::string_view kSpecialCase =
-    "Kasus khusus : f(cr1) sangat dekat ke akar. Lelaran Dihentikan !";
-constexpr std::string_view kChosenInterval =
-    "Selang yang mengandung akar dipilih untuk lelaran berikutnya";
-
-std::string ChordCaption(const std::string& r) {
-  return "Tarik garis antara titik (a" + r + ",f(a" + r + ")) dan" + "(b" + r + ",f(b" + r + "))";
-}
-
-}  // namespace
-
-// What a bracketing method plugs into the common step, visualised or silent.
-struct Engine::BracketMethod {
-  double (Engine::*newPoint)(const BracketState& s);
-  // The row of iteration R, before the interval is updated.
-  void (Engine::*putRow)(const RowFormat& rows, const BracketState& s);
-  void (Engine::*explain)(const BracketState& s, const std::string& stepText);
-  // The silent step takes f(a) unguarded.
-  EndUpdate (Engine::*endUpdate)(BracketState& s, bool guardedA);
-  // Keeps f(c) for the next step's end update; may be null.
-  void (Engine::*keepPoint)(const BracketState& s);
-};
-
-// By method: mtBagidua, mtRegulaFalsi, mtModRegulaFalsi.
-const Engine::BracketMethod& Engine::BracketMethodOf(TMetode m) {
-  static const BracketMethod kMethods[] = {
-      {&Engine::Midpoint, &Engine::PutBracketStateRow, &Engine::ExplainBisection,
-       &Engine::SplitEndUpdate, nullptr},
-      {&Engine::ChordPoint, &Engine::PutBracketStateRow, &Engine::ExplainRegulaFalsi,
-       &Engine::SplitEndUpdate, nullptr},
-      {&Engine::StoredChordPoint, &Engine::PutMrfStateRow, &Engine::ExplainModRegulaFalsi,
-       &Engine::MrfEndUpdate, &Engine::MrfKeepPoint},
-  };
-  return kMethods[m];
-}
-
 // c = (a + b) / 2.
-double Engine::Midpoint(const BracketState& s) { return GuardedOp(goDiv, s.A + s.B, 2.0, true); }
+double Midpoint(Engine& e, const BracketState& s) {
+  return e.GuardedOp(goDiv, s.A + s.B, 2.0, true);
+}
 
 // c = b - f(b) (b - a) / (f(b) - f(a)), the chord's crossing with the x axis.
-double Engine::ChordPoint(const BracketState& s) {
-  const double numerator = EvalF(s.B, true) * (s.B - s.A);
-  const double denominator = EvalF(s.B, true) - EvalF(s.A, true);
-  return s.B - GuardedOp(goDiv, numerator, denominator, true);
+double ChordPoint(Engine& e, const BracketState& s) {
+  const double numerator = e.EvalF(s.B, true) * (s.B - s.A);
+  const double denominator = e.EvalF(s.B, true) - e.EvalF(s.A, true);
+  return s.B - e.GuardedOp(goDiv, numerator, denominator, true);
 }
 
 // c = b - Fb (b - a) / (Fb - Fa): the chord through the stored end values.
-double Engine::StoredChordPoint(const BracketState& s) {
-  const double numerator = (s.B - s.A) * Mrf.FB;
-  const double denominator = Mrf.FB - Mrf.FA;
-  return s.B - GuardedOp(goDiv, numerator, denominator, true);
+double StoredChordPoint(Engine& e, const BracketState& s) {
+  const double numerator = (s.B - s.A) * e.Mrf.FB;
+  const double denominator = e.Mrf.FB - e.Mrf.FA;
+  return s.B - e.GuardedOp(goDiv, numerator, denominator, true);
 }
 
 // The end whose f has the sign of f(c) is replaced; a zero product replaces a.
-bool Engine::ReplaceEnd(BracketState& s, bool guardedA) {
-  const double fa = EvalF(s.A, guardedA);
-  if (fa * EvalF(s.C, true) >= 0) {
+EndUpdate SplitEndUpdate(Engine& e, BracketState& s, bool guardedA) {
+  const double fa = e.EvalF(s.A, guardedA);
+  if (fa * e.EvalF(s.C, true) >= 0) {
     s.A = s.C;
-    return true;
+    return {true, false};
   }
   s.B = s.C;
-  return false;
-}
-
-Engine::EndUpdate Engine::SplitEndUpdate(BracketState& s, bool guardedA) {
-  return {ReplaceEnd(s, guardedA), false};
+  return {false, false};
 }
 
 // The end update of modified regula falsi: when the same end is kept twice in a row, its stored
 // value is halved so that the chord turns and the end is eventually released.
-Engine::EndUpdate Engine::MrfEndUpdate(BracketState& s, bool guardedFA) {
+EndUpdate MrfEndUpdate(Engine& e, BracketState& s, bool guardedFA) {
+  MrfState& mrf = e.Mrf;
   EndUpdate u{};
-  if (EvalF(s.C, true) * Mrf.FA < 0) {
+  if (e.EvalF(s.C, true) * mrf.FA < 0) {
     s.B = s.C;
-    Mrf.FB = EvalF(s.B, true);
+    mrf.FB = e.EvalF(s.B, true);
     u.side = false;
-    u.halved = Mrf.FB * Mrf.FCPrev > 0;
-    if (u.halved) Mrf.FA = Mrf.FA / 2.0;
+    u.halved = mrf.FB * mrf.FCPrev > 0;
+    if (u.halved) mrf.FA = mrf.FA / 2.0;
   } else {
     s.A = s.C;
-    Mrf.FA = EvalF(s.A, guardedFA);
+    mrf.FA = e.EvalF(s.A, guardedFA);
     u.side = true;
-    u.halved = Mrf.FA * Mrf.FCPrev > 0;
-    if (u.halved) Mrf.FB = Mrf.FB / 2.0;
+    u.halved = mrf.FA * mrf.FCPrev > 0;
+    if (u.halved) mrf.FB = mrf.FB / 2.0;
   }
   if (u.halved) {
-    ++Mrf.Halvings;
+    ++mrf.Halvings;
   } else {
-    Mrf.Repeat = s.R;
-    Mrf.Halvings = 0;
+    mrf.Repeat = s.R;
+    mrf.Halvings = 0;
   }
   return u;
 }
 
-void Engine::MrfKeepPoint(const BracketState& s) { Mrf.FCPrev = EvalF(s.C, true); }
+void MrfKeepPoint(Engine& e, const BracketState& s) { e.Mrf.FCPrev = e.EvalF(s.C, true); }
+
+void ExplainBisection(Engine& e, const BracketState& s, const std::string& r) {
+  GraphPort& g = e.Graph();
+  g.SetComment(Say(TextKey::BisectionComment), true);
+  g.ConvergePointers(g.ScreenX(s.A), g.ScreenX(s.B));
+  g.ShowNewPoint(s.R, s.C, 0.0, Say(TextKey::BisectionNote, {{"r", r}}));
+}
+
+// The chord from (a, fa) to (b, fb) blinks, a pointer slides down it to its crossing with the
+// x axis, the new point is marked and the chord erased. Nothing is drawn for a bracket too
+// narrow (or too wide) on screen; the answer says whether the chord was shown.
+bool ShowChord(Engine& e, const BracketState& s, const std::string& r, double fa, double fb) {
+  GraphPort& g = e.Graph();
+  g.SetComment(Say(TextKey::ChordCaption, {{"r", r}}), false);
+  if (!ScreenGapOk(g.ScreenX(s.B), g.ScreenX(s.A))) return false;
+  g.BlinkLine(s.A, fa, s.B, fb, psSolid, clYellow, 5);
+  g.SetComment(Say(TextKey::ChordComment), true);
+  g.SlidePointer(s.B, fb, s.C, 0.0);
+  g.ShowNewPoint(s.R, s.C, 0.0, Say(TextKey::ChordNote));
+  g.DrawLine(s.A, fa, s.B, fb, psSolid, clYellow, pmXor);
+  return true;
+}
+
+void ExplainRegulaFalsi(Engine& e, const BracketState& s, const std::string& r) {
+  ShowChord(e, s, r, e.EvalF(s.A, false), e.EvalF(s.B, false));
+}
+
+// The chord runs through the stored end values, so after a halving it does not end on the curve.
+void ExplainModRegulaFalsi(Engine& e, const BracketState& s, const std::string& r) {
+  // The retained-end note of an earlier step disappears.
+  if (ShowChord(e, s, r, e.Mrf.FA, e.Mrf.FB)) e.Graph().PlaceLabel(0.0, 0.0, 3, "");
+}
+
+constexpr BracketSteps kBisection{&Midpoint, &ExplainBisection, &SplitEndUpdate, nullptr};
+constexpr BracketSteps kRegulaFalsi{&ChordPoint, &ExplainRegulaFalsi, &SplitEndUpdate, nullptr};
+constexpr BracketSteps kModRegulaFalsi{&StoredChordPoint, &ExplainModRegulaFalsi, &MrfEndUpdate,
+                                       &MrfKeepPoint};
+
+}  // namespace
+
+void ResetInterval(Engine& e, const MethodEntry& m) { ResetBracketState(e.BracketOf(m.id), e.Pnl); }
+
+void ResetIntervalAndStoredEnds(Engine& e, const MethodEntry& m) {
+  ResetInterval(e, m);
+  e.ResetMrfState();
+}
+
+// The stored end values start as f at the interval's ends, guarded (silent while preparing).
+void Engine::ResetMrfState() {
+  Mrf.FA = EvalF(Pnl.A0, true);
+  Mrf.FB = EvalF(Pnl.B0, true);
+  Mrf.FCPrev = Mrf.FA;
+  Mrf.Repeat = 0;
+  Mrf.Halvings = 0;
+}
 
 // |f(c)| < 1e-15 ends the run as found, with its box and without an end update.
 bool Engine::EndsAtSpecialCase(const BracketState& s) {
-  if (!NearZero(EvalF(s.C, true))) return false;
+  const double fc = EvalF(s.C, true);
+  if (!NearZero(fc)) return false;
+  if (Pnl.Running) {
+    StopReason why = ReasonAt(StopKind::NearZero, s.R);
+    why.value = std::fabs(fc);
+    RecordStop(why);
+  }
   Pnl.Running = false;
-  main_->ShowBox(BoxKind::Information, kSpecialCase);
+  main_->ShowBox(BoxKind::Information, Say(TextKey::SpecialCase));
   main_->SetUiFinished();
   return true;
 }
 
-// One animated iteration of a bracketing method.
-void Engine::BracketingStep(TMetode method) {
-  const BracketMethod& m = BracketMethodOf(method);
-  BracketState& s = Bracket[method];
+void Engine::BracketingStep(const MethodEntry& m, const BracketSteps& steps) {
+  stepping_ = m.id;
+  BracketState& s = BracketOf(m.id);
   s.CPrev = s.C;
-  s.C = (this->*m.newPoint)(s);
-  CheckDivergence(s.C, s.R, VisualSamples);
+  s.C = steps.newPoint(*this, s);
+  if (m.watchesDivergence) CheckDivergence(s.C, s.R, VisualSamples);
   const std::string stepText = std::to_string(s.R);
   const std::string nextText = std::to_string(s.R + 1);
   if (Pnl.ErrorStop) return;
 
   // The row shows the interval that produced c_R, so it is written before the update.
-  (this->*m.putRow)(RunRows(method), s);
+  PutBracketStateRow(m, s);
   ShowIterateStatus();
-  (this->*m.explain)(s, stepText);
+  steps.explain(*this, s, stepText);
 
   if (EndsAtSpecialCase(s)) {
     ++s.R;
     return;
   }
-  const EndUpdate u = (this->*m.endUpdate)(s, true);
+  const EndUpdate u = steps.endUpdate(*this, s, true);
   ++s.R;
   if (ContinueIteration(s.A, s.B, s.CPrev, s.C, s.R)) {
-    graph_->ShowChosenInterval(u.side, s.A, s.B, nextText, kChosenInterval);
-    if (u.halved) DrawFixedEndNote(u.side);
-    if (m.keepPoint) (this->*m.keepPoint)(s);
+    graph_->ShowChosenInterval(u.side, s.A, s.B, nextText, Say(TextKey::ChosenInterval));
+    if (u.halved) DrawFixedEndNote(s, u.side);
+    if (steps.keepPoint) steps.keepPoint(*this, s);
     graph_->RedrawGraph();
     return;
   }
-  EndVisualisedRun(method, "c" + std::to_string(s.R - 1), s.C);
+  EndVisualisedRun(m.id, s.C, s.R - 1);
 }
 
-// One silent iteration of a bracketing method in the comparison mode: the same arithmetic,
-// with f(a) taken unguarded in the end update, no row and no drawing.
-void Engine::BracketingCompareStep(TMetode method) {
-  const BracketMethod& m = BracketMethodOf(method);
-  BracketState& s = Bracket[method];
+// The same arithmetic, with f(a) taken unguarded in the end update, no row and no drawing.
+void Engine::BracketingCompareStep(const MethodEntry& m, const BracketSteps& steps) {
+  stepping_ = m.id;
+  BracketState& s = BracketOf(m.id);
   s.CPrev = s.C;
-  s.C = (this->*m.newPoint)(s);
-  CheckDivergence(s.C, s.R, SemuaSamples[method]);
+  s.C = steps.newPoint(*this, s);
+  if (m.watchesDivergence) CheckDivergence(s.C, s.R, SemuaSamplesOf(m.id));
   if (Pnl.ErrorStop) return;
-  if (!EndsAtSpecialCase(s)) (this->*m.endUpdate)(s, false);
-  if (m.keepPoint) (this->*m.keepPoint)(s);
+  if (!EndsAtSpecialCase(s)) steps.endUpdate(*this, s, false);
+  if (steps.keepPoint) steps.keepPoint(*this, s);
   ++s.R;
   CompareStopTest(s.A, s.B, s.CPrev, s.C, s.R);
 }
 
-// --- Bisection ---
-
-void Engine::ExplainBisection(const BracketState& s, const std::string& stepText) {
-  graph_->SetComment("Perkecil selang dengan membaginya menjadi dua selang sama besar", true);
-  graph_->ConvergePointers(graph_->ScreenX(s.A), graph_->ScreenX(s.B));
-  graph_->ShowNewPoint(s.R, s.C, 0.0,
-                       "Titik tengah selang [a" + stepText + ",b" + stepText + "]");
+void BisectionStep(Engine& e, const MethodEntry& m) { e.BracketingStep(m, kBisection); }
+void BisectionCompareStep(Engine& e, const MethodEntry& m) {
+  e.BracketingCompareStep(m, kBisection);
 }
-
-void Engine::BisectionStep() { BracketingStep(mtBagidua); }
-
-void Engine::BisectionCompareStep() { BracketingCompareStep(mtBagidua); }
-
-// --- Regula falsi and modified regula falsi ---
-
-// The chord from (a, fa) to (b, fb) blinks, a pointer slides down it to its crossing with the
-// x axis, the new point is marked and the chord erased. Nothing is drawn for a bracket too
-// narrow (or too wide) on screen; the answer says whether the chord was shown.
-bool Engine::ShowChord(const BracketState& s, const std::string& stepText, double fa, double fb) {
-  graph_->SetComment(ChordCaption(stepText), false);
-  if (!ScreenGapOk(graph_->ScreenX(s.B), graph_->ScreenX(s.A))) return false;
-  graph_->BlinkLine(s.A, fa, s.B, fb, psSolid, clYellow, 5);
-  graph_->SetComment("Pembelahan selang dilakukan pada titik potong garis dengan Sb. x", true);
-  graph_->SlidePointer(s.B, fb, s.C, 0.0);
-  graph_->ShowNewPoint(s.R, s.C, 0.0, "Titik belah selang");
-  graph_->DrawLine(s.A, fa, s.B, fb, psSolid, clYellow, pmXor);
-  return true;
+void RegulaFalsiStep(Engine& e, const MethodEntry& m) { e.BracketingStep(m, kRegulaFalsi); }
+void RegulaFalsiCompareStep(Engine& e, const MethodEntry& m) {
+  e.BracketingCompareStep(m, kRegulaFalsi);
 }
-
-void Engine::ExplainRegulaFalsi(const BracketState& s, const std::string& stepText) {
-  ShowChord(s, stepText, EvalF(s.A, false), EvalF(s.B, false));
+void ModRegulaFalsiStep(Engine& e, const MethodEntry& m) { e.BracketingStep(m, kModRegulaFalsi); }
+void ModRegulaFalsiCompareStep(Engine& e, const MethodEntry& m) {
+  e.BracketingCompareStep(m, kModRegulaFalsi);
 }
-
-// The chord runs through the stored end values, so after a halving it does not end on the curve.
-void Engine::ExplainModRegulaFalsi(const BracketState& s, const std::string& stepText) {
-  // The retained-end note of an earlier step disappears.
-  if (ShowChord(s, stepText, Mrf.FA, Mrf.FB)) graph_->PlaceLabel(0.0, 0.0, 3, "");
-}
-
-void Engine::RegulaFalsiStep() { BracketingStep(mtRegulaFalsi); }
-
-void Engine::ModRegulaFalsiStep() { BracketingStep(mtModRegulaFalsi); }
-
-void Engine::RegulaFalsiCompareStep() { BracketingCompareStep(mtRegulaFalsi); }
-
-void Engine::ModRegulaFalsiCompareStep() { BracketingCompareStep(mtModRegulaFalsi); }
 
 // The note at the kept end: its stored value is f at a_Repeat (or b_Repeat) divided by 2^k.
 // side true: a moved, so b is the kept end.
-void Engine::DrawFixedEndNote(bool side) {
-  const BracketState& s = Bracket[mtModRegulaFalsi];
+void Engine::DrawFixedEndNote(const BracketState& s, bool side) {
   const std::string power = std::to_string(IntPower(2, Mrf.Halvings));
   const std::string index = std::to_string(Mrf.Repeat);
-  graph_->SetComment(
-      "Ujung yang tetap, nilai fungsinya dibagi 2 pangkat n, n adalah jumlah pengulangan", false);
+  graph_->SetComment(Say(TextKey::FixedEndComment), false);
   if (!ScreenGapOk(graph_->ScreenX(s.B), graph_->ScreenX(s.A))) return;
   const double scaleX = graph_->ScaleX();
   const double up = 15.0 / graph_->ScaleY();
   if (!side) {
     const std::int32_t y = graph_->ScreenY(Mrf.FA);
     if (y <= 30 || y >= 1000) return;
-    const std::string text = "Fa=1/" + power + "  f(a" + index + ")";
+    const std::string text = Say(TextKey::FixedEndA, {{"power", power}, {"r", index}});
     const std::int32_t w = graph_->SetLabelCaption(3, text);
     graph_->PlaceLabel(s.A - (w + 45) / scaleX, Mrf.FA + up, 3, text);
     graph_->BlinkPointer(s.A, Mrf.FA, pdRight, 6);
@@ -230,7 +216,7 @@ void Engine::DrawFixedEndNote(bool side) {
   } else {
     const std::int32_t y = graph_->ScreenY(Mrf.FB);
     if (y <= 20 || y >= 1000) return;
-    const std::string text = "Fb=1/" + power + "  f(b" + index + ")";
+    const std::string text = Say(TextKey::FixedEndB, {{"power", power}, {"r", index}});
     graph_->PlaceLabel(s.B + 45 / scaleX, Mrf.FB + up, 3, text);
     graph_->BlinkPointer(s.B, Mrf.FB, pdLeft, 6);
     graph_->PlaceLabel(s.B + 5 / scaleX, Mrf.FB + up, 3, text);

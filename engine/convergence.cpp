@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "catalogue/guarded.h"
+#include "engine/methods.h"
+#include "engine/stop.h"
 #include "engine/tables.h"
 
 namespace veldar {
@@ -18,7 +20,7 @@ constexpr std::string_view kNone = "  -";
 constexpr double kLeastOrder = 0.95;
 
 // The first row of a method holds its first iterate: r = 0, or -1 for the secant's x_-1.
-int FirstRow(TMetode m) { return m == mtSecant ? -1 : 0; }
+int FirstRow(TMetode m) { return IsKnownMethod(m) ? MethodOf(m).firstRow : 0; }
 
 std::string Chars(double value, std::chars_format format, int precision) {
   char buffer[32];
@@ -35,7 +37,7 @@ int ConvergenceTrack::Iterations() const {
 void ConvergenceLog::ClearIterates(TMetode runMethod) {
   tracks_.clear();
   if (IsCombined(runMethod)) {
-    for (int m = mtBagidua; m <= mtSecant; ++m) tracks_.emplace_back(static_cast<TMetode>(m));
+    for (TMetode m : CombinedMethods()) tracks_.emplace_back(m);
   } else {
     tracks_.emplace_back(runMethod);
   }
@@ -62,11 +64,15 @@ const ConvergenceTrack* ConvergenceLog::TrackOf(TMetode m) const {
   return nullptr;
 }
 
+void ConvergenceLog::RunStopped(const StopReason& why) {
+  for (ConvergenceTrack& t : tracks_)
+    if (t.method == why.method) t.stop = why;
+}
+
 int FunctionPoints(TMetode m, int iterations) {
-  if (iterations <= 0) return 0;
-  if (IsBracketing(m)) return iterations + 2;
-  if (m == mtSecant) return iterations + 1;
-  return iterations;
+  if (iterations <= 0 || !IsKnownMethod(m)) return 0;
+  const MethodEntry& e = MethodOf(m);
+  return e.startPoints + e.pointsPerIteration * iterations;
 }
 
 bool Plottable(double change) { return change > 0 && change < FaultValue; }
@@ -118,6 +124,10 @@ std::string OrderTip(TMetode m, std::span<const IterateChange> changes) {
            "]| = " + ChangeText(e[i].absolute);
   }
   return tip;
+}
+
+std::string StopText(const ConvergenceTrack& track) {
+  return track.stop.Stops() ? StopReasonText(track.stop, track.method) : std::string(kNone);
 }
 
 }  // namespace veldar

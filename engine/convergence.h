@@ -11,6 +11,7 @@
 
 #include "engine/ports.h"
 #include "engine/run.h"
+#include "engine/stop.h"
 
 namespace veldar {
 
@@ -29,6 +30,7 @@ struct ConvergenceTrack {
   TMetode method;
   int lastR = -2;  // the counter of the last row told; below every row's counter at first
   std::vector<IterateChange> changes;
+  StopReason stop;  // why the method's stop test (or step) ended the run; None while it has not
 
   // Completed iterations: a bracketing row r holds the point of iteration r + 1 (c0 is the
   // first new point), a point-method row r the iterate after r iterations.
@@ -42,6 +44,8 @@ class ConvergenceLog final : public IterateObserver {
   // A row rewritten at or above a method's last row drops the changes from that row on. The
   // first iterate of a method (c0, x0, the secant's x_-1) has no change.
   void IteratesWritten(std::span<const Iterate> row) override;
+  // The stop goes to the track of the method that stopped.
+  void RunStopped(const StopReason& why) override;
 
   const std::vector<ConvergenceTrack>& Tracks() const { return tracks_; }
   const ConvergenceTrack* TrackOf(TMetode m) const;
@@ -51,7 +55,7 @@ class ConvergenceLog final : public IterateObserver {
 };
 
 // The number of distinct points at which the method's arithmetic needs its function in
-// `iterations` iterations (none before the first):
+// `iterations` iterations (none before the first), from its registry entry:
 //   bisection, regula falsi, modified regula falsi: f at a0 and b0, then at each new point c
 //     (the ends of a later interval are earlier points; the halved end values of the modified
 //     method are stored, not evaluated): iterations + 2;
@@ -78,6 +82,9 @@ std::optional<double> ObservedOrder(std::span<const IterateChange> changes);
 // The summary table's texts: a change in exponent form, the order as "≈ 1.62", "  -" for none.
 std::string ChangeText(std::optional<double> change);
 std::string OrderText(std::optional<double> order);
+// Why the track's method stopped, "  -" while it has not (in Semua, for every method but the one
+// whose test ended the run).
+std::string StopText(const ConvergenceTrack& track);
 
 // What the last change is for the method: "|c[r] - c[r-1]|" for a bracketing method (the table's
 // GMutlak there is the interval's width), "|x[r] - x[r-1]|" otherwise.

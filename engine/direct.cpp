@@ -6,14 +6,47 @@
 #include "engine/engine.h"
 
 namespace veldar {
+namespace {
 
 // x_(r+1) = g(x_r), guarded.
-void Engine::UpdateDirect() {
-  Direct.XPrev = Direct.X;
-  Direct.X = EvalG(Direct.XPrev, true);
-  ++Direct.R;
-  JudgeConvergence();
+void UpdateDirect(Engine& e, SecantState& s) {
+  s.XPrev = s.X;
+  s.X = e.EvalG(s.XPrev, true);
+  ++s.R;
+  e.JudgeConvergence();
 }
+
+void DrawStaircase(Engine& e, const SecantState& s) {
+  // A fault in the row's guarded f ended the run: nothing is drawn.
+  if (e.Pnl.ErrorStop) return;
+  GraphPort& g = e.Graph();
+  const std::string n = std::to_string(s.R);
+  const double x = s.X;
+  const double xPrev = s.XPrev;
+  // The ordinate of the new point, from one pixel above the x axis to the line y = x.
+  g.AddLine(x, 1.0 / g.ScaleY(), x, x, psDot, clWhite, pmCopy);
+  if (ScreenGapOk(g.ScreenX(xPrev), g.ScreenX(x))) {
+    g.AddMark(static_cast<std::uint8_t>(s.R + 1), x, -15.0 / g.ScaleY(), "x" + n);
+    // From the curve across to the diagonal ...
+    g.AddLine(xPrev, x, x, x, psSolid, clYellow, pmCopy);
+    g.BlinkLine(xPrev, x, x, x, psSolid, clYellow, 6);
+    g.SetComment(Say(TextKey::StaircaseAcrossComment), false);
+    g.SlidePointer(xPrev, x, x, x);
+    g.AddArrowHead(x, x, x < xPrev ? pdLeft : pdRight);
+    // ... and from the diagonal up or down to the curve, where the next step starts.
+    const double gx = e.EvalG(x, false);
+    g.AddLine(x, x, x, gx, psSolid, clYellow, pmCopy);
+    g.BlinkLine(x, x, x, gx, psSolid, clYellow, 6);
+    g.SetComment(Say(TextKey::StaircaseUpComment), false);
+    g.SlidePointer(x, x, x, gx);
+    g.AddArrowHead(x, gx, gx > x ? pdUp : pdDown);
+  }
+  g.RedrawGraph();
+}
+
+constexpr PointSteps kDirect{&UpdateDirect, &DrawStaircase};
+
+}  // namespace
 
 // From x0, x1, x2: convergent when the second change is smaller than the first (a start that
 // is already a fixed point converges), oscillating when x1 lies above or below both
@@ -29,8 +62,9 @@ void Engine::JudgeConvergence() {
   const bool fixedPoint = h1 == h2 && h2 == h3;
   const bool divergent = !fixedPoint && std::fabs(h2 - h3) >= std::fabs(h1 - h2);
   const bool oscillating = !fixedPoint && (h2 - h1) * (h2 - h3) >= 0;
-  const std::string kind = oscillating ? " berosilasi" : " monoton";
+  const std::string_view kind = Say(oscillating ? TextKey::KindOscillating : TextKey::KindMonotone);
   DirectDivergent = divergent;
+  DirectOscillating = oscillating;
   if (divergent) {
     Pnl.StopCondition = kbJumlahLelaran;
     Pnl.N = 4;
@@ -39,53 +73,16 @@ void Engine::JudgeConvergence() {
   const bool running = Pnl.Running;
   Pnl.Running = false;
   if (divergent)
-    main_->ShowBox(BoxKind::Warning, " Proses metode Lelaran Langsung kemungkinan divergen" + kind +
-                                         ". Proses dihentikan pada lelaran 4");
+    main_->ShowBox(BoxKind::Warning, Say(TextKey::DirectDivergentBox, {{"kind", kind}}));
   else if (Pnl.Method != mtSemua)
-    main_->ShowBox(BoxKind::Information, " Proses metode Lelaran Langsung konvergen" + kind);
+    main_->ShowBox(BoxKind::Information, Say(TextKey::DirectConvergentBox, {{"kind", kind}}));
   Pnl.Running = running;
   if (Pnl.Method == mtLelaranLangsung)
-    main_->SetKState((divergent ? "Divergen" : "Konvergen") + kind);
+    main_->SetKState(
+        Say(divergent ? TextKey::KStateDivergent : TextKey::KStateConvergent, {{"kind", kind}}));
 }
 
-void Engine::DirectIterationStep() {
-  PointState& s = Direct;
-  UpdateDirect();
-  if (Pnl.ErrorStop) return;
-  PutRunPointRow(mtLelaranLangsung, static_cast<std::int8_t>(s.R), s.X, s.XPrev);
-  ShowIterateStatus();
-  if (Pnl.ErrorStop) return;
-
-  GraphPort& g = *graph_;
-  const std::string n = std::to_string(s.R);
-  const double x = s.X;
-  const double xPrev = s.XPrev;
-  // The ordinate of the new point, from one pixel above the x axis to the line y = x.
-  g.AddLine(x, 1.0 / g.ScaleY(), x, x, psDot, clWhite, pmCopy);
-  if (ScreenGapOk(g.ScreenX(xPrev), g.ScreenX(x))) {
-    g.AddMark(static_cast<std::uint8_t>(s.R + 1), x, -15.0 / g.ScaleY(), "x" + n);
-    // From the curve across to the diagonal ...
-    g.AddLine(xPrev, x, x, x, psSolid, clYellow, pmCopy);
-    g.BlinkLine(xPrev, x, x, x, psSolid, clYellow, 6);
-    g.SetComment("Buat garis dari g(x) menuju garis y=x", false);
-    g.SlidePointer(xPrev, x, x, x);
-    g.AddArrowHead(x, x, x < xPrev ? pdLeft : pdRight);
-    // ... and from the diagonal up or down to the curve, where the next step starts.
-    const double gx = EvalG(x, false);
-    g.AddLine(x, x, x, gx, psSolid, clYellow, pmCopy);
-    g.BlinkLine(x, x, x, gx, psSolid, clYellow, 6);
-    g.SetComment("Buat garis dari y=x menuju garis g(x)", false);
-    g.SlidePointer(x, x, x, gx);
-    g.AddArrowHead(x, gx, gx > x ? pdUp : pdDown);
-  }
-  g.RedrawGraph();
-  if (ContinueIteration(s.XPrev, s.X, s.XPrev, s.X, s.R)) return;
-  EndVisualisedRun(mtLelaranLangsung, "x" + n, s.X);
-}
-
-void Engine::DirectIterationCompareStep() {
-  UpdateDirect();
-  CompareStopTest(Direct.XPrev, Direct.X, Direct.XPrev, Direct.X, Direct.R);
-}
+void DirectIterationStep(Engine& e, const MethodEntry& m) { e.PointStep(m, kDirect); }
+void DirectIterationCompareStep(Engine& e, const MethodEntry& m) { e.PointCompareStep(m, kDirect); }
 
 }  // namespace veldar

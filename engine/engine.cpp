@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
-#include "catalogue/functions.h"
+#include <stdexcept>
+#include <string>
+
 #include "engine/silent_ports.h"
 
 namespace veldar {
@@ -16,24 +18,29 @@ SilentIterates silentIterates;
 }  // namespace
 
 std::string FinalResultText(std::string_view name, double x) {
-  std::string text = "Hasil Akhir : hampiran akar ";
-  text += name;
-  text += " =";
-  text += RealToStr(x, 10, 4);
-  return text;
+  return Say(TextKey::FinalResult, {{"name", name}, {"value", RealToStr(x, 10, 4)}});
 }
 
 std::string DivergentResultText(std::string_view name, double x) {
-  std::string text = "Hasil Akhir : proses divergen, ";
-  text += name;
-  text += " =";
-  text += RealToStr(x, 10, 4);
-  text += " bukan hampiran akar";
-  return text;
+  return Say(TextKey::DivergentResult, {{"name", name}, {"value", RealToStr(x, 10, 4)}});
+}
+
+std::string_view GuardedFaultMessage(FpFault fault) {
+  switch (fault) {
+    case FpFault::Underflow: return Say(TextKey::GuardedUnderflow);
+    case FpFault::Overflow: return Say(TextKey::GuardedOverflow);
+    case FpFault::ZeroDivide: return Say(TextKey::GuardedZeroDivide);
+    case FpFault::Invalid: return Say(TextKey::GuardedInvalid);
+    case FpFault::None: break;
+  }
+  return {};
 }
 
 Engine::Engine()
-    : main_(&silentMain),
+    : Direct(records_[mtLelaranLangsung].point),
+      Newton(records_[mtNewtonRaphson].point),
+      Secant(records_[mtSecant].point),
+      main_(&silentMain),
       graph_(&silentGraph),
       table_(&silentTable),
       table6_(&silentTable),
@@ -59,41 +66,40 @@ bool Engine::SetIterateObserver(IterateObserver* observer) {
   return true;
 }
 
+void Engine::SetEquation(const Equation* equation) {
+  equation_ = equation ? equation : &runObject_;
+}
+
+std::string Engine::FunctionLabel() const { return std::string(equation_->FText()); }
+
+std::string Engine::GLabel() const { return std::string(equation_->GText()); }
+
 void Engine::SetDefaults() {
   Pnl.SetDefaults();
   BracketMarksRemoved = false;
   SamplingStep = RoundToReal48(0.01);
 }
 
-double Engine::EvalF(double x, bool guarded) {
-  if (Pnl.TypedF) return Pnl.TypedF->Eval(x, guarded, this);
-  return veldar::EvalF(Pnl.FunctionNo, x, guarded, this);
+void Engine::NoRecord(TMetode m) {
+  throw std::out_of_range("no record of that kind for the method " + std::to_string(int{m}));
 }
 
-double Engine::EvalDF(double x) {
-  if (Pnl.TypedF) return Pnl.TypedDF ? Pnl.TypedDF->EvalDerivative(x, this) : 0;
-  return veldar::EvalDF(Pnl.FunctionNo, x, this);
+std::uint8_t Engine::CounterOf(TMetode m) const {
+  return IsBracketing(m) ? BracketOf(m).R : PointOf(m).R;
 }
 
-double Engine::EvalG(double x, bool guarded) {
-  if (Pnl.TypedG) return Pnl.TypedG->Eval(x, guarded, this);
-  return veldar::EvalG(Pnl.FunctionNo, Pnl.GChoice, x, guarded, this);
-}
-
-std::string Engine::FunctionLabel() const {
-  return Pnl.TypedF ? Pnl.TypedF->Text() : std::string(FunctionText(Pnl.FunctionNo));
-}
-
-std::string Engine::GLabel() const {
-  return Pnl.TypedG ? Pnl.TypedG->Text() : std::string(GText(Pnl.FunctionNo, Pnl.GChoice));
-}
 
 double Engine::GuardedOp(TGuardedOp op, double a, double b, bool showMessage) {
   return veldar::GuardedOp(op, a, b, showMessage, this);
 }
 
 // A guarded fault stops only a running run; during preparation it stays silent.
-void Engine::GuardedFault(FpFault fault) { StopWithMessage(GuardedFaultMessage(fault)); }
+void Engine::GuardedFault(FpFault fault) {
+  if (!Pnl.Running) return;
+  StopReason why = ReasonAt(StopKind::Fault, RunningCounter());
+  why.fault = fault;
+  StopWithError(GuardedFaultMessage(fault), why);
+}
 
 TableWindowPort& Engine::TableOfRun() const {
   return Pnl.Method == mtBerurutan ? *table6_ : *table_;

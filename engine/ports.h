@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/run.h"
+#include "engine/stop.h"
 
 namespace veldar {
 
@@ -111,6 +112,8 @@ class TableWindowPort {
   virtual void ShowBlank() = 0;
   virtual void Minimise() = 0;
   virtual void ShowNormal() = 0;
+  // The line under the grid that says why the run stopped; empty while it has not.
+  virtual void ShowStopReason(std::string_view text) = 0;
 
  protected:
   ~TableWindowPort() = default;
@@ -139,7 +142,7 @@ struct Iterate {
 };
 
 // Sees every table row that the engine writes, as the doubles its writer got, so that a view
-// can follow how the iterates settle without reading the cell texts.
+// can follow how the iterates settle without reading the cell texts; and every stop.
 class IterateObserver {
  public:
   // A run was prepared (a confirmation or a reset): the iterates told so far are gone.
@@ -147,6 +150,8 @@ class IterateObserver {
   // One row: the iterate of the running method, or in Semua the six methods' iterates of one
   // common step.
   virtual void IteratesWritten(std::span<const Iterate> row) = 0;
+  // The run, or in Berurutan one of its methods, stopped: why.method's test or step ended it.
+  virtual void RunStopped(const StopReason& why) = 0;
 
  protected:
   ~IterateObserver() = default;

@@ -1,13 +1,17 @@
 // Preparing a run: state reset, start rows, start picture, captions and status labels.
 #include <string>
 
-#include "catalogue/functions.h"
 #include "engine/engine.h"
 
 namespace veldar {
 namespace {
 
-std::string FunctionCaption(const Engine& e) { return "f(x) = " + e.FunctionLabel(); }
+std::string FunctionCaption(const Equation& equation) {
+  return Say(TextKey::FunctionCaption, {{"f", equation.FText()}});
+}
+
+// Berurutan starts with this method; its caption waits until its interval is accepted.
+bool StartsTheSequence(TMetode m) { return CombinedMethods().front() == m; }
 
 }  // namespace
 
@@ -20,7 +24,8 @@ void Engine::RunWindowsCreated() {
   ResetChart();
 }
 
-void Engine::StartMethod(TMetode m) {
+void Engine::StartMethod(TMetode id) {
+  const MethodEntry& m = MethodOf(id);
   const bool sequential = Pnl.Method == mtBerurutan;
   if (!sequential) PrepareTable();
   graph_->SetLineCount(1);
@@ -28,113 +33,70 @@ void Engine::StartMethod(TMetode m) {
   // Every run shows its own bracket until it becomes too narrow.
   BracketMarksRemoved = false;
 
-  switch (m) {
-    case mtBagidua:
-    case mtRegulaFalsi:
-    case mtModRegulaFalsi:
-      StartBracketing(m);
-      break;
-    case mtLelaranLangsung:
-    case mtNewtonRaphson: {
-      PointState& s = m == mtLelaranLangsung ? Direct : Newton;
-      ResetPointState(s, Pnl);
-      PutRunPointRow(m, 0, s.X, s.XPrev);
-      if (m == mtLelaranLangsung)
-        graph_->ShowDirectStart();
-      else
-        graph_->ShowNewtonStart();
-      if (sequential)
-        main_->SetMethodCaption(m == mtLelaranLangsung ? "Berurutan: Lelaran Langsung"
-                                                       : "Berurutan: Newton-Raphson");
-      else
-        main_->SetUiReady();
-      break;
-    }
-    case mtSecant:
-      // The counter is 255 (read as -1) while the row of x_1 is written, then wraps to 0.
-      Secant.R = 255;
-      Secant.X = Pnl.X0;
-      Secant.XPrev = Pnl.XMinus1;
-      PutRunPointRow(mtSecant, static_cast<std::int8_t>(Secant.R), Secant.XPrev, Secant.XPrev);
-      ++Secant.R;
-      PutRunPointRow(mtSecant, static_cast<std::int8_t>(Secant.R), Secant.X, Secant.XPrev);
-      graph_->ShowSecantStart();
-      if (sequential)
-        main_->SetMethodCaption("Berurutan: Secant");
-      else
-        main_->SetUiReady();
-      break;
-    case mtBerurutan:
-    case mtSemua:
-      break;
+  if (m.kind == MethodKind::Bracketing) {
+    StartBracketing(id);
+  } else if (m.kind == MethodKind::Point) {
+    m.reset(*this, m);
+    const SecantState& s = PointOf(id);
+    // A method that starts from two points writes the older one first, at r = -1.
+    if (m.firstRow < 0) PutRunPointRow(id, -1, s.XPrev, s.XPrev);
+    PutRunPointRow(id, 0, s.X, s.XPrev);
+    (graph_->*m.startPicture)();
+    if (sequential)
+      main_->SetMethodCaption(Say(m.sequenceCaption));
+    else
+      main_->SetUiReady();
   }
 
-  std::string caption = FunctionCaption(*this);
-  if (m == mtLelaranLangsung) {
-    caption += " | g(x)=";
-    caption += GLabel();
-  }
-  graph_->SetCaption(caption);
+  const Equation& equation = RunEquation();
+  graph_->SetCaption(m.iteratesG ? Say(TextKey::FunctionAndGCaption,
+                                       {{"f", equation.FText()}, {"g", equation.GText()}})
+                                 : FunctionCaption(equation));
   main_->SetKState("");
-  ShowInitialValues(m);
+  ShowInitialValues(id);
   graph_->ClearPlot();
   graph_->RedrawGraph();
   main_->EnableScaleCombos(true);
 }
 
-void Engine::StartBracketing(TMetode m) {
-  graph_->SetComment("Keadaan awal : a0 dan b0 adalah tebakan awal.", false);
-  ResetBracketState(Bracket[m], Pnl);
-  const bool sequential = Pnl.Method == mtBerurutan;
-  if (m == mtBagidua) {
-    graph_->SetCenterY(0);
-  } else {
-    graph_->KeepXAxisVisible();
-    if (m == mtModRegulaFalsi) ResetMrfState();
-    if (sequential)
-      main_->SetMethodCaption(m == mtRegulaFalsi ? "Berurutan: Regula Falsi"
-                                                 : "Berurutan: Modifikasi Regula Falsi");
-  }
+void Engine::StartBracketing(TMetode id) {
+  const MethodEntry& m = MethodOf(id);
+  graph_->SetComment(Say(TextKey::BracketStartComment), false);
+  m.reset(*this, m);
+  if (m.startView) m.startView(*graph_);
+  if (Pnl.Method == mtBerurutan && !StartsTheSequence(id))
+    main_->SetMethodCaption(Say(m.sequenceCaption));
   // Slots 1 and 2 hold the ordinates at the two interval ends.
   graph_->SetLineCount(3);
-  graph_->ShowBracketStart();
+  (graph_->*m.startPicture)();
   CheckInitialInterval();
-}
-
-// The stored end values start as f at the interval's ends, guarded (silent while preparing).
-void Engine::ResetMrfState() {
-  Mrf.FA = EvalF(Pnl.A0, true);
-  Mrf.FB = EvalF(Pnl.B0, true);
-  Mrf.FCPrev = Mrf.FA;
-  Mrf.Repeat = 0;
-  Mrf.Halvings = 0;
 }
 
 void Engine::CheckInitialInterval() {
   const double fa = EvalF(Pnl.A0, true);
   const double fb = EvalF(Pnl.B0, true);
-  const char* refusal = nullptr;
+  TextKey refusal = TextKey::None;
   if (fa * fb > 0)
-    refusal = "Selang awal [a0,b0] tidak mengandung akar atau akar tidak terdeteksi";
+    refusal = TextKey::IntervalWithoutRoot;
   else if (NearZero(fa * fb))
-    refusal = "Salah satu ujung selang sangat dekat ke akar fungsi !";
-  if (refusal) {
-    main_->ShowBox(BoxKind::Error, refusal);
+    refusal = TextKey::IntervalEndNearRoot;
+  if (refusal != TextKey::None) {
+    main_->ShowBox(BoxKind::Error, Say(refusal));
     TableOfRun().ShowBlank();
     main_->SetUiAborted();
     return;
   }
   if (Pnl.Method != mtBerurutan) {
     main_->SetUiReady();
-  } else if (SeqMethod == mtBagidua) {
+  } else if (StartsTheSequence(SeqMethod)) {
     // Later methods of the sequence start at once, without waiting for the user.
     main_->SetUiReady();
-    main_->SetMethodCaption("Berurutan: Bagidua");
+    main_->SetMethodCaption(Say(MethodOf(SeqMethod).sequenceCaption));
   }
 }
 
 void Engine::StartSequential() {
-  SeqMethod = mtBagidua;
+  SeqMethod = CombinedMethods().front();
   ClearGrids();
   StartMethod(SeqMethod);
 }
@@ -143,27 +105,25 @@ void Engine::StartComparison() {
   BracketMarksRemoved = false;
   PrepareTable();
   ResetChart();
-  for (BracketState& s : Bracket) ResetBracketState(s, Pnl);
-  ResetMrfState();
-  ResetPointState(Direct, Pnl);
-  ResetPointState(Newton, Pnl);
-  Secant.R = 0;
-  Secant.X = Pnl.X0;
-  Secant.XPrev = Pnl.XMinus1;
+  for (TMetode id : CombinedMethods()) {
+    const MethodEntry& m = MethodOf(id);
+    m.reset(*this, m);
+  }
   CheckInitialInterval();
   // The status line follows single methods only; the run before leaves nothing in it.
   ShowInitialValues(mtSemua);
-  chart_->SetCaption(FunctionCaption(*this));
+  chart_->SetCaption(FunctionCaption(RunEquation()));
   main_->EnableScaleCombos(false);
 }
 
 void Engine::PrepareRun() {
   iterates_->ClearIterates(Pnl.Method);
   DirectDivergent = false;
-  if (Pnl.Method == mtSemua)
-    StartComparison();
-  else if (Pnl.Method == mtBerurutan)
-    StartSequential();
+  DirectOscillating = false;
+  ClearStop();
+  const MethodEntry& m = MethodOf(Pnl.Method);
+  if (m.prepare)
+    (this->*m.prepare)();
   else
     StartMethod(Pnl.Method);
 }

@@ -1,5 +1,6 @@
-// The table writers: the iteration table (one method, or the six side by side), the six grids
-// of the sequential mode, and the bars of the error chart.
+// The table writers: the iteration table (one method, or the combined modes' methods side by
+// side), the grids of the sequential mode, and the bars of the error chart.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -17,10 +18,25 @@ std::string RowLabel(std::string_view blanks, int r) {
   return text;
 }
 
-void WriteRow(TextGrid& grid, int row, std::initializer_list<std::string_view> texts) {
+// The heading row of the text table: one cell per TAB-separated part.
+void WriteHeadings(TextGrid& grid, TextKey headings) {
+  const std::string_view row = Say(headings);
   int col = 0;
-  for (std::string_view t : texts) grid.SetCell(col++, row, t);
+  for (std::size_t start = 0;;) {
+    const std::size_t tab = row.find('\t', start);
+    grid.SetCell(col++, 0, row.substr(start, tab - start));
+    if (tab == std::string_view::npos) return;
+    start = tab + 1;
+  }
 }
+
+int ColumnsOf(TextKey headings) {
+  const std::string_view row = Say(headings);
+  return 1 + static_cast<int>(std::count(row.begin(), row.end(), '\t'));
+}
+
+// The comparison table: the counter, then each method's absolute and each one's relative error.
+constexpr int kComparisonColumns = 1 + 2 * static_cast<int>(CombinedMethodCount);
 
 // The sequential grids keep width 10 and 5 decimals, whatever the options say.
 constexpr std::uint8_t kGridWidth = 10;
@@ -38,7 +54,7 @@ Engine::RowFormat Engine::TableRows() {
 }
 
 Engine::RowFormat Engine::GridRows(TMetode m) {
-  return {m, Table6.Grids[m], kGridWidth, kGridDecimals, " ", false};
+  return {m, Table6.Grid(m), kGridWidth, kGridDecimals, " ", false};
 }
 
 // Every row the engine writes is told to the iterate observer, also one the grid is too short
@@ -96,33 +112,30 @@ void Engine::PutPointCells(const RowFormat& f, std::uint8_t row, std::int8_t r, 
   TellRow(f, r, x, xPrev);
 }
 
-void Engine::PutBracketStateRow(const RowFormat& f, const BracketState& s) {
-  PutBracketCells(f, static_cast<std::int8_t>(s.R), s.A, s.B, s.CPrev, s.C, nullptr);
-}
-
-// Modified regula falsi shows its stored end values where the others show f(a) and f(b).
-void Engine::PutMrfStateRow(const RowFormat& f, const BracketState& s) {
+// The row of iteration R, before the interval is updated; a method with stored end values
+// shows them where the others show f(a) and f(b).
+void Engine::PutBracketStateRow(const MethodEntry& m, const BracketState& s) {
   const StoredEnds ends{Mrf.FA, Mrf.FB};
-  PutBracketCells(f, static_cast<std::int8_t>(s.R), s.A, s.B, s.CPrev, s.C, &ends);
+  PutBracketCells(RunRows(m.id), static_cast<std::int8_t>(s.R), s.A, s.B, s.CPrev, s.C,
+                  m.storedEnds ? &ends : nullptr);
 }
 
 // --- Iteration table ---
 
+// The columns and headings of the run's method (Berurutan keeps the table as it is), and rows
+// for N iterations plus the method's start rows, or 50 under an error bound.
 void Engine::PrepareTable() {
   TextGrid& sg = Table.SG;
   Table.DefaultColWidth = 10 * Table.NumberWidth;
-  const TMetode m = Pnl.Method;
-  if (IsBracketing(m))
-    sg.SetColCount(9);
-  else if (m <= mtSecant)
-    sg.SetColCount(5);
-  else if (m == mtSemua)
-    sg.SetColCount(13);
+  const MethodEntry& m = MethodOf(Pnl.Method);
+  if (m.tableHeadings != TextKey::None)
+    sg.SetColCount(ColumnsOf(m.tableHeadings));
+  else if (m.id == mtSemua)
+    sg.SetColCount(kComparisonColumns);
   Table.MaxTableWidth =
       static_cast<std::int16_t>(sg.ColCount() * (Table.DefaultColWidth + 2) + 32);
   int rows = 50;
-  if (Pnl.StopCondition == kbJumlahLelaran)
-    rows = Pnl.N + ((m == mtSecant || m == mtSemua) ? 3 : 2);
+  if (Pnl.StopCondition == kbJumlahLelaran) rows = Pnl.N + m.rowsBeyondN;
   sg.SetRowCount(rows);
   ClearTable();
   table_->Minimise();
@@ -130,35 +143,33 @@ void Engine::PrepareTable() {
 
 void Engine::ClearTable() {
   Table.SG.Clear();
-  const TMetode m = Pnl.Method;
-  if (IsBracketing(m)) {
-    Table.SG.SetColCount(9);
-    WriteBracketHeadings();
-  } else if (m <= mtSecant) {
-    Table.SG.SetColCount(5);
-    WritePointHeadings();
-  } else if (m == mtSemua) {
-    Table.SG.SetColCount(13);
+  const MethodEntry& m = MethodOf(Pnl.Method);
+  if (m.tableHeadings != TextKey::None) {
+    Table.SG.SetColCount(ColumnsOf(m.tableHeadings));
+    WriteHeadings(Table.SG, m.tableHeadings);
+  } else if (m.id == mtSemua) {
+    Table.SG.SetColCount(kComparisonColumns);
     WriteComparisonHeadings();
   }
 }
 
-void Engine::WriteBracketHeadings() {
-  const bool mod = Pnl.Method == mtModRegulaFalsi;
-  WriteRow(Table.SG, 0,
-           {"     r", "   ar", "   cr", "   br", mod ? "  Fa" : "  f(ar)", "  f(cr)",
-            mod ? "  Fb" : "  f(br)", " GMutlak", " GRelatif"});
-}
-
-void Engine::WritePointHeadings() {
-  WriteRow(Table.SG, 0, {"       r", "   xr", "  f(xr)", " GMutlak", " GRelatif"});
-}
-
+// The counter, then each method's absolute and each one's relative error, made once for the
+// language they are in.
 void Engine::WriteComparisonHeadings() {
-  WriteRow(Table.SG, 0,
-           {"     r", "GMutlak B2", "GMutlak RF", "GMutlak MRF", "GMutlak LL", "GMutlak NR",
-            "GMutlak SEC", "GRelatif B2", "GRelatif RF", "GRelatif MRF", "GRelatif LL",
-            "GRelatif NR", "GRelatif SEC"});
+  static std::array<std::string, kComparisonColumns> headings;
+  static Language madeIn = Language::Count;
+  if (madeIn != CurrentLanguage()) {
+    madeIn = CurrentLanguage();
+    headings[0] = Say(TextKey::ComparisonCounterHeading);
+    const auto methods = CombinedMethods();
+    const std::size_t n = methods.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string_view name = Say(MethodOf(methods[i]).shortName);
+      headings[1 + i] = Say(TextKey::ComparisonAbsoluteHeading, {{"method", name}});
+      headings[1 + n + i] = Say(TextKey::ComparisonRelativeHeading, {{"method", name}});
+    }
+  }
+  for (int col = 0; col < kComparisonColumns; ++col) Table.SG.SetCell(col, 0, headings[col]);
 }
 
 void Engine::PutNumber(std::uint8_t col, std::uint8_t row, double value) {
@@ -175,37 +186,47 @@ void Engine::PutModBracketRow(std::int8_t r, double a, double b, double cPrev, d
   PutBracketCells(TableRows(), r, a, b, cPrev, c, &ends);
 }
 
-// A secant table starts with a row for r = -1, so its rows lie one lower.
+// A table whose method starts at r = -1 (the secant's x_1) has its rows one lower.
 void Engine::PutPointRow(std::int8_t r, double x, double xPrev) {
-  const auto row = static_cast<std::uint8_t>(r + (Pnl.Method == mtSecant ? 2 : 1));
+  const int firstRow = IsKnownMethod(Pnl.Method) ? MethodOf(Pnl.Method).firstRow : 0;
+  const auto row = static_cast<std::uint8_t>(r + 1 - firstRow);
   PutPointCells(TableRows(), row, r, x, xPrev);
 }
 
-// One row of the six methods side by side, at the row of Bagidua's counter.
+// One row of the combined modes' methods side by side, at the row of the first one's counter.
+// A bracketing method's error is its interval width and the relative change of c, a point
+// method's the change of x.
 void Engine::PutComparisonRow() {
-  const std::uint8_t row = Bracket[mtBagidua].R;
-  const PointState* points[] = {&Direct, &Newton, &Secant};
+  const auto methods = CombinedMethods();
+  const int n = static_cast<int>(methods.size());
+  const std::uint8_t row = CounterOf(methods[0]);
+  // Each method's iterate and the one before it, as its row of the convergence view has them.
+  std::array<Iterate, CombinedMethodCount> iterates;
+  for (int i = 0; i < n; ++i) {
+    const TMetode m = methods[i];
+    if (IsBracketing(m)) {
+      const BracketState& s = BracketOf(m);
+      iterates[i] = {m, s.R - 1, s.C, s.CPrev};
+    } else {
+      const PointState& s = PointOf(m);
+      iterates[i] = {m, s.R, s.X, s.XPrev};
+    }
+  }
   Table.SG.SetCell(0, row, RowLabel("      ", row - 1));
-  for (int i = 0; i < 3; ++i)
-    PutNumber(static_cast<std::uint8_t>(1 + i), row, std::fabs(Bracket[i].A - Bracket[i].B));
-  for (int i = 0; i < 3; ++i)
-    PutNumber(static_cast<std::uint8_t>(4 + i), row, std::fabs(points[i]->XPrev - points[i]->X));
+  for (int i = 0; i < n; ++i) {
+    const TMetode m = methods[i];
+    const double absolute = IsBracketing(m) ? std::fabs(BracketOf(m).A - BracketOf(m).B)
+                                            : std::fabs(iterates[i].xPrev - iterates[i].x);
+    PutNumber(static_cast<std::uint8_t>(1 + i), row, absolute);
+  }
   if (row > 1) {
-    for (int i = 0; i < 3; ++i)
-      PutNumber(static_cast<std::uint8_t>(7 + i), row,
-                ShownRelativeError(Bracket[i].CPrev, Bracket[i].C));
-    for (int i = 0; i < 3; ++i)
-      PutNumber(static_cast<std::uint8_t>(10 + i), row,
-                ShownRelativeError(points[i]->XPrev, points[i]->X));
+    for (int i = 0; i < n; ++i)
+      PutNumber(static_cast<std::uint8_t>(1 + n + i), row,
+                ShownRelativeError(iterates[i].xPrev, iterates[i].x));
   }
   if (row >= Table.SG.RowCount()) return;
   // A bracketing state has counted the step that made its c, a point state the step that made
   // its x: c belongs to iteration R - 1, x to iteration R.
-  std::array<Iterate, 6> iterates;
-  for (int i = 0; i < 3; ++i)
-    iterates[i] = {static_cast<TMetode>(i), Bracket[i].R - 1, Bracket[i].C, Bracket[i].CPrev};
-  for (int i = 0; i < 3; ++i)
-    iterates[3 + i] = {static_cast<TMetode>(3 + i), points[i]->R, points[i]->X, points[i]->XPrev};
   iterates_->IteratesWritten(iterates);
 }
 
@@ -221,19 +242,7 @@ void Engine::PutRunPointRow(TMetode m, std::int8_t r, double x, double xPrev) {
 // --- Comparison tables of the sequential mode ---
 
 void Engine::WriteGridHeadings() {
-  for (int m = mtBagidua; m <= mtSecant; ++m) {
-    TextGrid& grid = Table6.Grids[m];
-    if (m == mtModRegulaFalsi)
-      WriteRow(grid, 0,
-               {"  r", "   ar", "   cr", "   br", "    Fa", "  f(cr)", "    Fb", "GMutlak",
-                "GRelatif"});
-    else if (m < mtModRegulaFalsi)
-      WriteRow(grid, 0,
-               {"  r", "   ar", "   cr", "   br", "  f(ar)", "  f(cr)", "  f(br)", "GMutlak",
-                "GRelatif"});
-    else
-      WriteRow(grid, 0, {"  r", "   xr", "  f(xr)", "GMutlak", "GRelatif"});
-  }
+  for (TMetode m : CombinedMethods()) WriteHeadings(Table6.Grid(m), MethodOf(m).gridHeadings);
 }
 
 void Engine::ClearGrids() {
@@ -241,14 +250,21 @@ void Engine::ClearGrids() {
   table6_->Minimise();
 }
 
+namespace {
+bool HasGrid(TMetode m) {
+  const auto all = CombinedMethods();
+  return std::find(all.begin(), all.end(), m) != all.end();
+}
+}  // namespace
+
 void Engine::PutGridNumber(TMetode m, std::uint8_t col, std::uint8_t row, double value) {
-  if (m > mtSecant) return;
+  if (!HasGrid(m)) return;
   PutCell(GridRows(m), col, row, value);
 }
 
 void Engine::PutGridBracketRow(TMetode m, std::int8_t r, double a, double b, double cPrev,
                                double c) {
-  if (m > mtSecant) return;
+  if (!HasGrid(m)) return;
   PutBracketCells(GridRows(m), r, a, b, cPrev, c, nullptr);
 }
 
@@ -259,8 +275,8 @@ void Engine::PutGridModBracketRow(std::int8_t r, double a, double b, double cPre
 }
 
 void Engine::PutGridPointRow(TMetode m, std::int8_t r, double x, double xPrev) {
-  if (m > mtSecant) return;
-  const auto row = static_cast<std::uint8_t>(r + (m == mtSecant ? 2 : 1));
+  if (!HasGrid(m)) return;
+  const auto row = static_cast<std::uint8_t>(r + 1 - MethodOf(m).firstRow);
   PutPointCells(GridRows(m), row, r, x, xPrev);
 }
 
@@ -271,26 +287,29 @@ void Engine::ResetChart() {
   chart_->Repaint();
 }
 
-// Both bars of every method: the error times 100, cut at 100. The relative bars change only
-// from the second common step on.
+// Both bars of every method: the error times 100, cut at 100 (a bracketing method's below
+// 99.999, a point method's up to it). The relative bars change only from the second common step
+// on.
 void Engine::ShowErrors() {
   auto bar = [](double v, bool inclusive) {
     return static_cast<float>((inclusive ? v <= 99.999 : v < 99.999) ? v : 100.0);
   };
-  for (int i = 0; i < 3; ++i) {
-    const BracketState& s = Bracket[i];
-    Chart.Values[0][i] = bar(std::fabs(s.A - s.B) * 100, false);
-    if (s.R > 1)
-      Chart.Values[1][i] =
-          bar(std::fabs(GuardedOp(goDiv, s.CPrev - s.C, s.C, true)) * 100, false);
-  }
-  const PointState* points[] = {&Direct, &Newton, &Secant};
-  for (int i = 0; i < 3; ++i) {
-    const PointState& s = *points[i];
-    Chart.Values[0][3 + i] = bar(std::fabs(s.XPrev - s.X) * 100, true);
-    if (s.R > 1)
-      Chart.Values[1][3 + i] =
-          bar(std::fabs(GuardedOp(goDiv, s.XPrev - s.X, s.X, true)) * 100, true);
+  const auto methods = CombinedMethods();
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    const TMetode m = methods[i];
+    if (IsBracketing(m)) {
+      const BracketState& s = BracketOf(m);
+      Chart.Values[0][i] = bar(std::fabs(s.A - s.B) * 100, false);
+      if (s.R > 1)
+        Chart.Values[1][i] =
+            bar(std::fabs(GuardedOp(goDiv, s.CPrev - s.C, s.C, true)) * 100, false);
+    } else {
+      const PointState& s = PointOf(m);
+      Chart.Values[0][i] = bar(std::fabs(s.XPrev - s.X) * 100, true);
+      if (s.R > 1)
+        Chart.Values[1][i] =
+            bar(std::fabs(GuardedOp(goDiv, s.XPrev - s.X, s.X, true)) * 100, true);
+    }
   }
   chart_->Repaint();
   chart_->Pause(Chart.ChartDelay * 200);

@@ -9,7 +9,8 @@
 
 namespace veldar {
 
-// Method of a run; the values are also the bit numbers of a function's method mask.
+// Method of a run: the built-in methods and modes in the method box's order. Methods registered
+// at run time take the ids after mtSemua (engine/methods.h).
 enum TMetode : std::uint8_t {
   mtBagidua = 0,
   mtRegulaFalsi = 1,
@@ -20,12 +21,6 @@ enum TMetode : std::uint8_t {
   mtBerurutan = 6,
   mtSemua = 7,
 };
-
-inline bool IsBracketing(TMetode m) { return m <= mtModRegulaFalsi; }
-// Berurutan and Semua: the modes that combine the six methods.
-inline bool IsCombined(TMetode m) { return m == mtBerurutan || m == mtSemua; }
-// Direct iteration, and the modes that run it, need a g(x) variant.
-inline bool UsesGx(TMetode m) { return m == mtLelaranLangsung || IsCombined(m); }
 
 enum TKondisiBerhenti : std::uint8_t {
   kbMutlak = 0,
@@ -70,7 +65,7 @@ struct BracketState {
   double C = 0;
 };
 
-// Direct iteration and Newton-Raphson: the newest x and the one before the step.
+// A point method: the newest x and the one before the step.
 struct PointState {
   std::uint8_t R = 0;  // completed iterations
   double XPrev = 0;
@@ -112,7 +107,7 @@ inline void ResetPointState(PointState& s, const TPNL& pnl) {
   s.R = 0;
 }
 
-// The text of the method as the parameter dialog's method box lists it.
+// The text of the method as the parameter dialog's method box lists it; empty for an unknown id.
 const char* MethodText(TMetode m);
 
 }  // namespace veldar

@@ -5,46 +5,33 @@
 #include "engine/engine.h"
 
 namespace veldar {
+namespace {
 
 // x_(r+1) = [f(x_r) x_(r-1) - f(x_(r-1)) x_r] / [f(x_r) - f(x_(r-1))]. When f is exactly 0 at
 // both points the newer point is kept without a division: the run has found the root. Two
 // equal points with f not 0 remain the guarded division's 0/0 fault.
-void Engine::UpdateSecant() {
-  Secant.XPrev2 = Secant.XPrev;
-  Secant.XPrev = Secant.X;
-  const double f1 = EvalF(Secant.XPrev, true);
-  const double f0 = EvalF(Secant.XPrev2, true);
-  const double numerator = f1 * Secant.XPrev2 - f0 * Secant.XPrev;
-  const double denominator = EvalF(Secant.XPrev, true) - EvalF(Secant.XPrev2, true);
+void UpdateSecant(Engine& e, SecantState& s) {
+  s.XPrev2 = s.XPrev;
+  s.XPrev = s.X;
+  const double f1 = e.EvalF(s.XPrev, true);
+  const double f0 = e.EvalF(s.XPrev2, true);
+  const double numerator = f1 * s.XPrev2 - f0 * s.XPrev;
+  const double denominator = e.EvalF(s.XPrev, true) - e.EvalF(s.XPrev2, true);
   if (f1 == 0 && f0 == 0)
-    Secant.X = Secant.XPrev;
+    s.X = s.XPrev;
   else
-    Secant.X = GuardedOp(goDiv, numerator, denominator, true);
-  ++Secant.R;
-}
-
-void Engine::SecantStep() {
-  UpdateSecant();
-  if (Pnl.ErrorStop) return;
-  PutRunPointRow(mtSecant, static_cast<std::int8_t>(Secant.R), Secant.X, Secant.XPrev);
-  ShowIterateStatus();
-  DrawSecantLine();
-  if (ContinueIteration(Secant.XPrev, Secant.X, Secant.XPrev, Secant.X, Secant.R)) return;
-  EndVisualisedRun(mtSecant, "x" + std::to_string(Secant.R), Secant.X);
+    s.X = e.GuardedOp(goDiv, numerator, denominator, true);
+  ++s.R;
 }
 
 // The line is drawn from the point farther from the axis (the older one on a tie); when both
 // points lie on the same side it is extended to its crossing with the axis, otherwise it is
 // the segment between them.
-void Engine::DrawSecantLine() {
-  GraphPort& g = *graph_;
-  const SecantState& s = Secant;
-  const std::string k1 = std::to_string(s.R - 2);
-  const std::string k2 = std::to_string(s.R - 1);
-  g.SetComment("Buat garis melalui titik (x" + k1 + ",f(x" + k1 + ")) dan (x" + k2 + ",f(x" + k2 + "))",
-               false);
-  const double fOlder = EvalF(s.XPrev2, false);
-  const double fNewer = EvalF(s.XPrev, false);
+void DrawSecantLine(Engine& e, const SecantState& s) {
+  GraphPort& g = e.Graph();
+  g.SetComment(Say(TextKey::SecantLineComment, {{"p", s.R - 2}, {"r", s.R - 1}}), false);
+  const double fOlder = e.EvalF(s.XPrev2, false);
+  const double fNewer = e.EvalF(s.XPrev, false);
   const bool olderFarther = std::fabs(fOlder) >= std::fabs(fNewer);
   const double p = olderFarther ? s.XPrev2 : s.XPrev;
   const double fp = olderFarther ? fOlder : fNewer;
@@ -56,13 +43,15 @@ void Engine::DrawSecantLine() {
   g.BlinkLine(p, fp, ex, ey, psSolid, clYellow, 6);
   g.AddLine(p, fp, ex, ey, psSolid, clYellow, pmCopy);
   g.SlidePointer(p, fp, s.X, 0.0);
-  g.SetComment("Titik potong garis dengan sb x digunakan untuk iterasi berikutnya", false);
-  MarkNewIterate(s.XPrev, s.X, s.R);
+  g.SetComment(Say(TextKey::CrossingComment), false);
+  e.MarkNewIterate(s.XPrev, s.X, s.R);
 }
 
-void Engine::SecantCompareStep() {
-  UpdateSecant();
-  CompareStopTest(Secant.XPrev, Secant.X, Secant.XPrev, Secant.X, Secant.R);
-}
+constexpr PointSteps kSecant{&UpdateSecant, &DrawSecantLine};
+
+}  // namespace
+
+void SecantStep(Engine& e, const MethodEntry& m) { e.PointStep(m, kSecant); }
+void SecantCompareStep(Engine& e, const MethodEntry& m) { e.PointCompareStep(m, kSecant); }
 
 }  // namespace veldar

@@ -61,6 +61,7 @@ class SilentTable : public TableWindowPort {
   void ShowBlank() override {}
   void Minimise() override {}
   void ShowNormal() override {}
+  void ShowStopReason(std::string_view) override {}
 };
 
 class SilentChart : public ChartPort {
@@ -74,6 +75,7 @@ class SilentIterates : public IterateObserver {
  public:
   void ClearIterates(TMetode) override {}
   void IteratesWritten(std::span<const Iterate>) override {}
+  void RunStopped(const StopReason&) override {}
 };
 
 }  // namespace veldar

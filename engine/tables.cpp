@@ -95,11 +95,25 @@ std::string GridLines(const TextGrid& grid) {
   return GridLines(grid, rows, cols);
 }
 
+std::vector<std::string_view> HeadingCells(std::string_view row) {
+  std::vector<std::string_view> cells;
+  for (std::size_t start = 0;;) {
+    const std::size_t tab = row.find('\t', start);
+    cells.push_back(row.substr(start, tab - start));
+    if (tab == std::string_view::npos) return cells;
+    start = tab + 1;
+  }
+}
+
+ComparisonTables::ComparisonTables() {
+  for (std::size_t i = 0; i < Grids.size(); ++i) {
+    const MethodEntry& m = MethodOf(CombinedMethods()[i]);
+    Grids[i] = TextGrid(static_cast<int>(HeadingCells(Say(m.gridHeadings)).size()), GridRows);
+  }
+}
+
 std::string_view ComparisonTables::CaptionText(TMetode m) {
-  static constexpr std::string_view kCaptions[] = {
-      "Metode Bagidua",           "Metode Regula Falsi",   "Metode Regula Falsi yg Dimodifikasi",
-      "Metode Lelarang Langsung", "Metode Newton-Raphson", "Metode Secant"};
-  return m <= mtSecant ? kCaptions[m] : std::string_view{};
+  return IsKnownMethod(m) ? Say(MethodOf(m).caption) : std::string_view{};
 }
 
 }  // namespace veldar

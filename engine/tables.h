@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/methods.h"
 #include "engine/run.h"
 
 namespace veldar {
@@ -89,20 +90,28 @@ struct IterationTable {
   std::int16_t MaxTableWidth = 0;      // the widest the window may become, in pixels
 };
 
-// The six grids of the comparison tables window, indexed by method (mtBagidua .. mtSecant).
+// The grids of the comparison tables window, one per method of the combined modes in their
+// order (CombinedMethods()), each as wide as its method's grid headings.
 struct ComparisonTables {
   static constexpr int GridRows = 51;
-  std::array<TextGrid, 6> Grids{TextGrid{9, GridRows}, TextGrid{9, GridRows}, TextGrid{9, GridRows},
-                                TextGrid{5, GridRows}, TextGrid{5, GridRows}, TextGrid{5, GridRows}};
+  ComparisonTables();
+  std::array<TextGrid, CombinedMethodCount> Grids;
+
+  // The grid of method m, checked: m must be one of the combined modes' methods.
+  TextGrid& Grid(TMetode m) { return Grids.at(CombinedIndex(m)); }
+  const TextGrid& Grid(TMetode m) const { return Grids.at(CombinedIndex(m)); }
 
   // The caption label above a method's grid, such as "Metode Bagidua".
   static std::string_view CaptionText(TMetode m);
 };
 
+// The cells of a heading row as the text table holds it, separated by TAB.
+std::vector<std::string_view> HeadingCells(std::string_view row);
+
 // The bars of the error chart: series 0 the absolute errors, series 1 the relative errors;
-// point i belongs to method i (mtBagidua .. mtSecant).
+// point i belongs to the method at place i of CombinedMethods().
 struct ErrorChart {
-  std::array<std::array<float, 6>, 2> Values{};
+  std::array<std::array<float, CombinedMethodCount>, 2> Values{};
   std::uint8_t ChartDelay = 5;  // pause after each update, in units of 200 ms
 };
 

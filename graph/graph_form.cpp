@@ -194,12 +194,11 @@ void TGraphForm::FormResize() {
 }
 
 void TGraphForm::FormPaint() {
-  const TMetode m = engine_.Pnl.Method;
-  if (m <= mtModRegulaFalsi || m == mtBerurutan || m == mtSemua) {
+  if (IsPointMethod(engine_.Pnl.Method)) {
+    RedrawMarks();
+  } else {
     // The note follows the current scale.
     PlaceNote(notePos_.X, notePos_.Y, keterangan_->text().toStdString());
-  } else if (m <= mtSecant) {
-    RedrawMarks();
   }
   RedrawGraph();
   if (showScales_) showScales_(view_.ScaleX, view_.ScaleY);

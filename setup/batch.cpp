@@ -22,6 +22,8 @@ using Options = std::map<std::string, std::string, std::less<>>;
 constexpr const char* kTabelOptions[] = {"metode", "fungsi", "gx", "a0", "b0", "x0", "x_1",
                                          "n",      "e1",     "e2", "fx", "dfx", "g"};
 constexpr const char* kSamplingOptions[] = {"fungsi", "a0", "b0", "selang", "fx"};
+// --tabel's one option without a value: a stop: line that says why the run stopped.
+constexpr std::string_view kReasonFlag = "--alasan";
 
 // "--name VALUE" pairs; a refusal names the first unknown or incomplete one.
 template <std::size_t N>
@@ -34,11 +36,11 @@ bool ParseOptions(const std::vector<std::string>& args, const char* const (&know
         std::any_of(std::begin(known), std::end(known),
                     [&](const char* k) { return arg.substr(2) == k; });
     if (!isKnown) {
-      err << "error: Opsi tidak dikenal: " << arg << '\n';
+      err << "error: " << Say(TextKey::BatchUnknownOption, {{"option", arg}}) << '\n';
       return false;
     }
     if (i + 1 >= args.size()) {
-      err << "error: Nilai untuk opsi " << arg << " tidak ada\n";
+      err << "error: " << Say(TextKey::BatchMissingValue, {{"option", arg}}) << '\n';
       return false;
     }
     out[std::string(arg.substr(2))] = args[i + 1];
@@ -77,18 +79,34 @@ void PrintTables(const Engine& engine, std::ostream& out) {
     PrintGrid(engine.Table.SG, out);
     return;
   }
-  for (int m = mtBagidua; m <= mtSecant; ++m) {
-    out << ComparisonTables::CaptionText(static_cast<TMetode>(m)) << '\n';
-    PrintGrid(engine.Table6.Grids[m], out);
+  for (TMetode m : CombinedMethods()) {
+    out << ComparisonTables::CaptionText(m) << '\n';
+    PrintGrid(engine.Table6.Grid(m), out);
     out << '\n';
   }
 }
 
-int RunTabel(const std::vector<std::string>& options, std::ostream& out, std::ostream& err) {
+// Takes --alasan out of the run options, where it stands in the place of an option's name.
+bool TakeReasonFlag(std::vector<std::string>& options) {
+  bool found = false;
+  for (std::size_t i = 0; i < options.size();) {
+    if (options[i] == kReasonFlag) {
+      options.erase(options.begin() + static_cast<std::ptrdiff_t>(i));
+      found = true;
+    } else {
+      i += 2;
+    }
+  }
+  return found;
+}
+
+int RunTabel(std::vector<std::string> options, std::ostream& out, std::ostream& err) {
   HeadlessMain main(err);
   HeadlessGraph graph(err);
   Engine engine;
   engine.SetPorts(&main, &graph, nullptr, nullptr, nullptr);
+  HeadlessStops stops(engine, err);
+  if (TakeReasonFlag(options)) engine.SetIterateObserver(&stops);
   if (const int refused =
           PrepareTabelRun(engine, options, err, [&engine] { engine.RunWindowsCreated(); }))
     return refused;
@@ -153,12 +171,12 @@ int PrepareTabelRun(Engine& engine, const std::vector<std::string>& options, std
   const bool errorBounds = o.count("e1") || o.count("e2");
   int n = 0;
   if (o.count("n") && !ReadInteger(o.at("n"), 1, 25, n)) {
-    err << "error: Jumlah lelaran N harus bilangan bulat 1 sampai 25 !\n";
+    err << "error: " << Say(TextKey::BatchNOutOfRange) << '\n';
     return 2;
   }
   TMetode named = mtBagidua;
   if (errorBounds && MethodFromText(method, named) && IsCombined(named)) {
-    err << "error: Metode Berurutan dan Semua hanya memakai jumlah lelaran N !\n";
+    err << "error: " << Say(TextKey::BatchBoundsInCombinedMode) << '\n';
     return 2;
   }
 
@@ -194,14 +212,14 @@ int PrepareTabelRun(Engine& engine, const std::vector<std::string>& options, std
   const std::string b0 = Option(o, "b0", FieldText(defaults.B0));
   const std::string x0 = Option(o, "x0", FieldText(defaults.X0));
   const std::string x1 = Option(o, "x_1", FieldText(defaults.XMinus1));
-  switch (engine.Pnl.Method) {
-    case mtLelaranLangsung:
-    case mtNewtonRaphson: f.ea0 = x0; break;
-    case mtSecant:
+  switch (MethodOf(engine.Pnl.Method).starts) {
+    case StartValues::OnePoint: f.ea0 = x0; break;
+    case StartValues::TwoPoints:
       f.ea0 = x1;
       f.eb0 = x0;
       break;
-    default:
+    case StartValues::Interval:
+    case StartValues::IntervalAndPoints:
       f.ea0 = a0;
       f.eb0 = b0;
       f.ex_1 = x1;

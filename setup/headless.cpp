@@ -16,6 +16,10 @@ void HeadlessMain::ShowBox(BoxKind kind, std::string_view text) {
   err_ << BoxKindName(kind) << ": " << text << '\n';
 }
 
+void HeadlessStops::RunStopped(const StopReason& why) {
+  err_ << "stop: " << StopReasonText(why, engine_.Pnl.Method) << '\n';
+}
+
 void HeadlessGraph::ShowFinalResult(std::string_view, double, std::string_view text) {
   err_ << "result: " << text << '\n';
 }

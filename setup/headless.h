@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "engine/engine.h"
 #include "engine/silent_ports.h"
 #include "graph/mapped_graph.h"
 
@@ -27,6 +28,17 @@ class HeadlessMain final : public SilentMain {
  private:
   std::ostream& err_;
   bool aborted_ = false;
+};
+
+// With --alasan: each stop of the run (in Berurutan of each of its methods) as a "stop: " line.
+class HeadlessStops final : public SilentIterates {
+ public:
+  HeadlessStops(const Engine& engine, std::ostream& err) : engine_(engine), err_(err) {}
+  void RunStopped(const StopReason& why) override;
+
+ private:
+  const Engine& engine_;
+  std::ostream& err_;
 };
 
 // Maps as a default graph window would, draws nothing, and writes the final result.

@@ -9,7 +9,7 @@ namespace veldar {
 bool ApplySamplingStep(Engine& engine, std::string_view text) {
   double step = 0;
   if (!ReadNumber(text, step) || step >= 1.0 || step < 0.0001) {
-    engine.Main().ShowBox(BoxKind::Warning, "Nilai interval belum benar, nilai tidak berubah !");
+    engine.Main().ShowBox(BoxKind::Warning, Say(TextKey::SamplingStepInvalid));
     return false;
   }
   engine.SamplingStep = RoundToReal48(step);

@@ -5,17 +5,21 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <span>
 
 #include "catalogue/functions.h"
 
 namespace veldar {
+
+// A start value's edit, the run object's field it fills, and the text when it is not a number.
+struct StartField {
+  std::string ParameterFields::*edit;
+  double TPNL::*value;
+  TextKey invalid;
+};
+
 namespace {
-
-constexpr const char* kMethodKeys[] = {"BAGIDUA",          "REGULA FALSI", "MODIFIKASI REGULA FALSI",
-                                       "LELARAN LANGSUNG", "NEWTON-RAPHSON", "SECANT",
-                                       "BERURUTAN",        "SEMUA"};
-
-constexpr std::string_view kUnknownMethod = "Metode Tidak dikenal !";
 
 std::string Upper(std::string_view text) {
   std::string s(text);
@@ -24,15 +28,69 @@ std::string Upper(std::string_view text) {
   return s;
 }
 
+// The dialog's arrangement for the start values a method takes: the fields behind the first
+// edit (Ea0, and Ex_1 beside it) and the second (Eb0, and Ex0), the labels, what is enabled.
+// TextKey::None for a label and no value for RBError leave them as they are.
+struct StartLayout {
+  std::span<const StartField> first;
+  std::span<const StartField> second;
+  TextKey la0;
+  TextKey lb0;
+  bool secondEnabled;
+  bool extraShown;
+  bool samplingEnabled;
+  std::optional<bool> rbErrorEnabled;
+  bool iterateOnly;  // the stop condition is always the fixed number of iterations
+};
+
+constexpr StartField kA0{&ParameterFields::ea0, &TPNL::A0, TextKey::InvalidA0};
+constexpr StartField kB0{&ParameterFields::eb0, &TPNL::B0, TextKey::InvalidB0};
+constexpr StartField kX0{&ParameterFields::ea0, &TPNL::X0, TextKey::InvalidX0};
+constexpr StartField kX_1{&ParameterFields::ea0, &TPNL::XMinus1, TextKey::InvalidX_1};
+constexpr StartField kSecondX0{&ParameterFields::eb0, &TPNL::X0, TextKey::InvalidX0};
+constexpr StartField kCombinedFirst[] = {
+    {&ParameterFields::ea0, &TPNL::A0, TextKey::InvalidGuess},
+    {&ParameterFields::ex_1, &TPNL::XMinus1, TextKey::InvalidGuess}};
+constexpr StartField kCombinedSecond[] = {
+    {&ParameterFields::eb0, &TPNL::B0, TextKey::InvalidFirstGuess},
+    {&ParameterFields::ex0, &TPNL::X0, TextKey::InvalidFirstGuess}};
+
+const StartLayout& LayoutOf(StartValues starts) {
+  static const StartLayout kLayouts[] = {
+      // Interval
+      {{&kA0, 1}, {&kB0, 1}, TextKey::LabelA0, TextKey::LabelB0, true, false, true, true, false},
+      // OnePoint
+      {{&kX0, 1}, {}, TextKey::LabelX0, TextKey::None, false, false, true, std::nullopt, false},
+      // TwoPoints
+      {{&kX_1, 1}, {&kSecondX0, 1}, TextKey::LabelX_1, TextKey::LabelSecondX0, true, false, false,
+       true, false},
+      // IntervalAndPoints
+      {kCombinedFirst, kCombinedSecond, TextKey::LabelCombinedA0, TextKey::LabelCombinedB0, true, true,
+       true, false, true},
+  };
+  return kLayouts[static_cast<std::size_t>(starts)];
+}
+
+const StartLayout& LayoutOf(TMetode m) { return LayoutOf(MethodOf(m).starts); }
+
+// The method takes an interval [a0, b0], which a confirmation keeps in order.
+bool HasInterval(TMetode m) {
+  const StartValues starts = MethodOf(m).starts;
+  return starts == StartValues::Interval || starts == StartValues::IntervalAndPoints;
+}
+
 }  // namespace
 
 std::string FieldText(double v) { return RealToStr(v, 10, 7); }
 
 bool MethodFromText(std::string_view text, TMetode& m) {
-  const auto* found = std::find(std::begin(kMethodKeys), std::end(kMethodKeys), Upper(text));
-  if (found == std::end(kMethodKeys)) return false;
-  m = static_cast<TMetode>(found - std::begin(kMethodKeys));
-  return true;
+  const std::string wanted = Upper(text);
+  for (const MethodEntry& e : AllMethods()) {
+    if (Upper(Say(e.listText)) != wanted) continue;
+    m = e.id;
+    return true;
+  }
+  return false;
 }
 
 bool ReadNumber(std::string_view text, double& value) {
@@ -96,7 +154,7 @@ void ParameterLogic::Fail(std::string_view text) {
 void ParameterLogic::FillFunctions(ParameterFields& f) const {
   f.fungsiItems.clear();
   for (std::uint8_t fn = 1; fn <= FunctionCount; ++fn)
-    if (MethodMask(fn) & (1u << engine_.Pnl.Method)) f.fungsiItems.emplace_back(FunctionText(fn));
+    if (OffersFunction(engine_.Pnl.Method, fn)) f.fungsiItems.emplace_back(FunctionText(fn));
   f.fungsi = f.fungsiItems.empty() ? std::string() : f.fungsiItems.front();
 }
 
@@ -119,43 +177,20 @@ void ParameterLogic::FormActivate(ParameterFields& f) {
   f.ee1 = FieldText(p.E1);
   f.ee2 = FieldText(p.E2);
   f.nIterate = p.N;
-  switch (p.Method) {
-    case mtBagidua:
-    case mtRegulaFalsi:
-    case mtModRegulaFalsi:
-      f.ea0 = FieldText(p.A0);
-      f.eb0 = FieldText(p.B0);
-      break;
-    case mtLelaranLangsung:
-      f.ea0 = FieldText(p.X0);
-      FillGx(f, p.FunctionNo);
-      break;
-    case mtNewtonRaphson:
-      f.ea0 = FieldText(p.X0);
-      break;
-    case mtSecant:
-      f.ea0 = FieldText(p.XMinus1);
-      f.eb0 = FieldText(p.X0);
-      break;
-    case mtBerurutan:
-    case mtSemua:
-      f.ea0 = FieldText(p.A0);
-      f.eb0 = FieldText(p.B0);
-      f.ex_1 = FieldText(p.XMinus1);
-      f.ex0 = FieldText(p.X0);
-      FillGx(f, p.FunctionNo);
-      break;
-  }
+  const StartLayout& layout = LayoutOf(p.Method);
+  for (const auto fields : {layout.first, layout.second})
+    for (const StartField& field : fields) f.*field.edit = FieldText(p.*field.value);
+  if (UsesGx(p.Method)) FillGx(f, p.FunctionNo);
 }
 
 void ParameterLogic::CBMetodeChange(ParameterFields& f) {
   TMetode m = mtBagidua;
   if (!MethodFromText(f.metode, m)) {
-    Fail(kUnknownMethod);
+    Fail(Say(TextKey::UnknownMethod));
     return;
   }
   // Only the method check writes this text, so the flag is the one it set.
-  if (ErrorFlag && ErrorText == kUnknownMethod) {
+  if (ErrorFlag && ErrorText == Say(TextKey::UnknownMethod)) {
     ErrorFlag = false;
     ErrorText.clear();
   }
@@ -166,39 +201,15 @@ void ParameterLogic::CBMetodeChange(ParameterFields& f) {
 }
 
 void ParameterLogic::Arrange(ParameterFields& f, TMetode m) {
-  f.extraShown = IsCombined(m);
+  const StartLayout& layout = LayoutOf(m);
+  f.extraShown = layout.extraShown;
   f.gxEnabled = UsesGx(m);
-  f.samplingEnabled = m != mtSecant;
-  switch (m) {
-    case mtBagidua:
-    case mtRegulaFalsi:
-    case mtModRegulaFalsi:
-      f.la0 = "a0 =";
-      f.lb0 = "b0 =";
-      f.secondEnabled = true;
-      f.rbErrorEnabled = true;
-      break;
-    case mtLelaranLangsung:
-    case mtNewtonRaphson:
-      f.la0 = "x0 =";
-      f.secondEnabled = false;
-      break;
-    case mtSecant:
-      f.la0 = "x_1 =";
-      f.lb0 = "x0";
-      f.secondEnabled = true;
-      f.rbErrorEnabled = true;
-      break;
-    case mtBerurutan:
-    case mtSemua:
-      f.la0 = "a0=";
-      f.lb0 = "b0=";
-      f.secondEnabled = true;
-      f.rbErrorEnabled = false;
-      // These modes stop after a fixed number of iterations.
-      f.rbIterate = true;
-      break;
-  }
+  f.samplingEnabled = layout.samplingEnabled;
+  f.la0 = Say(layout.la0);
+  if (layout.lb0 != TextKey::None) f.lb0 = Say(layout.lb0);
+  f.secondEnabled = layout.secondEnabled;
+  if (layout.rbErrorEnabled) f.rbErrorEnabled = *layout.rbErrorEnabled;
+  if (layout.iterateOnly) f.rbIterate = true;
 }
 
 void ParameterLogic::CBFungsiChange(ParameterFields& f) {
@@ -226,7 +237,7 @@ void ParameterLogic::ReadGChoice(const ParameterFields& f, TPNL& p) {
   }
   // Any other text is a typed g(x).
   if (f.gx.find_first_not_of(' ') == std::string::npos) {
-    Fail("Fungsi G(x) tidak dikenal !");
+    Fail(Say(TextKey::UnknownG));
     return;
   }
   std::string error;
@@ -247,8 +258,8 @@ void ParameterLogic::ReadTypedFunction(const ParameterFields& f, TPNL& p) {
     return;
   }
   p.TypedDF = nullptr;
-  // Newton-Raphson, alone or among the six, needs f'(x): typed, or derived from f(x).
-  if (p.Method == mtNewtonRaphson || IsCombined(p.Method)) {
+  // Newton-Raphson, alone or in a combined mode, needs f'(x): typed, or derived from f(x).
+  if (NeedsDerivative(p.Method)) {
     if (!f.dfx.empty()) {
       p.TypedDF = Formula::Read(f.dfx, FormulaRole::DF, error);
     } else {
@@ -267,14 +278,13 @@ void ParameterLogic::ReadTypedFunction(const ParameterFields& f, TPNL& p) {
 namespace {
 
 // A start value: a number below 2000 in magnitude. False with the failure's text.
-bool ReadStart(std::string_view text, std::string_view notANumber, double& v,
-               std::string_view& failure) {
+bool ReadStart(std::string_view text, TextKey notANumber, double& v, std::string_view& failure) {
   if (!ReadNumber(text, v)) {
-    failure = notANumber;
+    failure = Say(notANumber);
     return false;
   }
   if (std::fabs(v) >= 2000) {
-    failure = " Batas tebakan (|2E3|) terlewati !";
+    failure = Say(TextKey::StartBeyondBound);
     return false;
   }
   return true;
@@ -282,53 +292,23 @@ bool ReadStart(std::string_view text, std::string_view notANumber, double& v,
 
 }  // namespace
 
-void ParameterLogic::ReadFirstStart(const ParameterFields& f, TPNL& p) {
+void ParameterLogic::ReadStartFields(std::span<const StartField> fields, const ParameterFields& f,
+                                     TPNL& p) {
   if (ErrorFlag) return;
-  const TMetode m = p.Method;
-  std::string_view text = "Nilai tebakan belum valid !";
-  if (IsBracketing(m))
-    text = "Nilai ujung selang a0 belum valid !";
-  else if (m == mtLelaranLangsung || m == mtNewtonRaphson)
-    text = "Nilai tebakan x0 belum valid !";
-  else if (m == mtSecant)
-    text = "Nilai tebakan x_1 belum valid !";
-  double v = 0;
-  std::string_view failure;
-  if (!ReadStart(f.ea0, text, v, failure)) return Fail(failure);
-  if (IsBracketing(m))
-    p.A0 = v;
-  else if (m == mtLelaranLangsung || m == mtNewtonRaphson)
-    p.X0 = v;
-  else if (m == mtSecant)
-    p.XMinus1 = v;
-  else {
-    p.A0 = v;
-    if (!ReadStart(f.ex_1, "Nilai tebakan belum valid !", v, failure)) return Fail(failure);
-    p.XMinus1 = v;
+  for (const StartField& field : fields) {
+    double v = 0;
+    std::string_view failure;
+    if (!ReadStart(f.*field.edit, field.invalid, v, failure)) return Fail(failure);
+    p.*field.value = v;
   }
 }
 
+void ParameterLogic::ReadFirstStart(const ParameterFields& f, TPNL& p) {
+  ReadStartFields(LayoutOf(p.Method).first, f, p);
+}
+
 void ParameterLogic::ReadSecondStart(const ParameterFields& f, TPNL& p) {
-  if (ErrorFlag) return;
-  const TMetode m = p.Method;
-  if (m == mtLelaranLangsung || m == mtNewtonRaphson) return;  // only x0, in the first field
-  std::string_view text = "Nilai tebakan awal belum valid !";
-  if (IsBracketing(m))
-    text = "Nilai ujung selang b0 belum valid !";
-  else if (m == mtSecant)
-    text = "Nilai tebakan x0 belum valid !";
-  double v = 0;
-  std::string_view failure;
-  if (!ReadStart(f.eb0, text, v, failure)) return Fail(failure);
-  if (IsBracketing(m))
-    p.B0 = v;
-  else if (m == mtSecant)
-    p.X0 = v;
-  else {
-    p.B0 = v;
-    if (!ReadStart(f.ex0, "Nilai tebakan awal belum valid !", v, failure)) return Fail(failure);
-    p.X0 = v;
-  }
+  ReadStartFields(LayoutOf(p.Method).second, f, p);
 }
 
 void ParameterLogic::ReadErrorBounds(const ParameterFields& f, TPNL& p) {
@@ -343,7 +323,7 @@ void ParameterLogic::ReadErrorBounds(const ParameterFields& f, TPNL& p) {
     double v = 0;
     if (ErrorFlag || !ReadNumber(b.text, v)) {
       ErrorFlag = true;
-      ErrorText = "Nilai batas kesalahan (E1 atau E2) belum valid !";
+      ErrorText = Say(TextKey::InvalidErrorBounds);
       continue;
     }
     if (1e-8 < std::fabs(v) && std::fabs(v) < 1) {
@@ -351,7 +331,7 @@ void ParameterLogic::ReadErrorBounds(const ParameterFields& f, TPNL& p) {
     } else {
       b.target = 1e-5;
       WarningFlag = true;
-      WarningText = "Nilai batas kesalahan (E1 atau E2) terlalu kecil/besar! Digunakan nilai 1E-5";
+      WarningText = Say(TextKey::ErrorBoundReplaced);
     }
   }
 }
@@ -371,7 +351,7 @@ bool ParameterLogic::OKBtnClick(ParameterFields& f, const std::function<void()>&
     if (typed) {
       ReadTypedFunction(f, next);
     } else if (fn == NoFunction) {
-      Fail("Fungsi f(x) tidak dikenal !");
+      Fail(Say(TextKey::UnknownF));
     } else {
       next.TypedF = nullptr;
       next.TypedDF = nullptr;
@@ -381,9 +361,9 @@ bool ParameterLogic::OKBtnClick(ParameterFields& f, const std::function<void()>&
     ReadSecondStart(f, next);
     if (!ErrorFlag) {
       if (!typed) next.FunctionNo = fn;
-      if ((IsBracketing(m) || IsCombined(m)) && next.A0 > next.B0) {
+      if (HasInterval(m) && next.A0 > next.B0) {
         SwapReal(next.A0, next.B0);
-        main.ShowBox(BoxKind::Warning, "Nilai a0 dan b0 ditukar !");
+        main.ShowBox(BoxKind::Warning, Say(TextKey::EndsSwapped));
       }
       if (f.rbIterate) {
         next.StopCondition = kbJumlahLelaran;
@@ -414,8 +394,8 @@ bool ParameterLogic::OKBtnClick(ParameterFields& f, const std::function<void()>&
 }
 
 void WriteSamplingHeadings(TextGrid& grid) {
-  grid.SetCell(0, 0, "Nilai  x");
-  grid.SetCell(1, 0, "tanda f(x)");
+  int col = 0;
+  for (std::string_view cell : HeadingCells(Say(TextKey::SamplingHeadings))) grid.SetCell(col++, 0, cell);
 }
 
 SamplingResult SamplingClick(ParameterLogic& dialog, const ParameterFields& f, TextGrid& grid,
@@ -428,7 +408,7 @@ SamplingResult SamplingClick(ParameterLogic& dialog, const ParameterFields& f, T
   dialog.ReadFirstStart(f, read);
   dialog.ReadSecondStart(f, read);
   if (dialog.ErrorFlag) {
-    main.ShowBox(BoxKind::Error, "Nilai Tebakan belum valid !");
+    main.ShowBox(BoxKind::Error, Say(TextKey::SamplingInvalidStart));
     dialog.ErrorFlag = false;
     return SamplingResult::BadStartValues;
   }
@@ -438,7 +418,7 @@ SamplingResult SamplingClick(ParameterLogic& dialog, const ParameterFields& f, T
   const std::uint8_t fn = FunctionFromText(f.fungsi);
   std::shared_ptr<const Formula> typed;
   if (fn == NoFunction) {
-    std::string error = "Fungsi f(x) tidak dikenal !";
+    std::string error(Say(TextKey::UnknownF));
     if (f.fungsi.find_first_not_of(' ') != std::string::npos)
       typed = Formula::Read(f.fungsi, FormulaRole::F, error);
     if (!typed) {
@@ -448,7 +428,7 @@ SamplingResult SamplingClick(ParameterLogic& dialog, const ParameterFields& f, T
   }
   if (p.A0 > p.B0) {
     SwapReal(p.A0, p.B0);
-    main.ShowBox(BoxKind::Warning, "Nilai a0 dan b0 ditukar !");
+    main.ShowBox(BoxKind::Warning, Say(TextKey::EndsSwapped));
   }
   if (!typed) p.FunctionNo = fn;
   p.TypedF = typed;
@@ -456,8 +436,7 @@ SamplingResult SamplingClick(ParameterLogic& dialog, const ParameterFields& f, T
   const double n = std::nearbyint((p.B0 - p.A0) / engine.SamplingStep) + 2;
   SamplingResult result = SamplingResult::Listed;
   if (n >= 20000) {
-    main.ShowBox(BoxKind::Error,
-                 "Selang [a,b] terlalu lebar, atau selang penelusuran terlalu kecil !");
+    main.ShowBox(BoxKind::Error, Say(TextKey::SamplingTooManyPoints));
     result = SamplingResult::TooManyPoints;
   } else {
     grid.SetRowCount(static_cast<int>(n));

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ std::string FieldText(double v);
 
 // The method the method box's text names, in any letter case; false for an unknown text.
 bool MethodFromText(std::string_view text, TMetode& m);
+
+// A start value's edit and the run object's field behind it (parameters.cpp).
+struct StartField;
 
 struct ParameterFields {
   std::string metode;                     // CBMetode's text
@@ -84,6 +88,8 @@ class ParameterLogic {
   void ReadGChoice(const ParameterFields& f, TPNL& into);
   // A typed f(x) and, for the methods that need it, its f'(x) (typed or derived).
   void ReadTypedFunction(const ParameterFields& f, TPNL& into);
+  // The start values behind the first edit (Ea0, and Ex_1 beside it) and behind the second
+  // (Eb0, and Ex0), as the method's start values lay them out.
   void ReadFirstStart(const ParameterFields& f, TPNL& into);
   void ReadSecondStart(const ParameterFields& f, TPNL& into);
   void ReadErrorBounds(const ParameterFields& f, TPNL& into);
@@ -104,6 +110,8 @@ class ParameterLogic {
 
  private:
   void Fail(std::string_view text);
+  void ReadStartFields(std::span<const StartField> fields, const ParameterFields& f,
+                       TPNL& into);
   Engine& engine_;
 };
 

@@ -31,6 +31,8 @@ namespace {
 
 constexpr int kChangeColumn = 3;
 constexpr int kOrderColumn = 4;
+constexpr int kStopColumn = 5;  // why the method stopped
+constexpr int kSummaryColumns = 6;
 
 // The last change of each kind the run has, the point's and never the interval's width: in the
 // combined modes the bracketing methods' above the others', as their rows stand.
@@ -40,9 +42,11 @@ QString ChangeHeading(TMetode runMethod) {
   return ToQString(ChangeName(runMethod));
 }
 
-// By method, mtBagidua .. mtSecant.
+// By method, mtBagidua .. mtSecant; a method after them takes them again from the first.
 const QColor kColours[] = {QColor(0, 0, 200),   QColor(0, 140, 0),   QColor(0, 150, 160),
                            QColor(230, 120, 0), QColor(210, 0, 0),   QColor(140, 0, 170)};
+
+const QColor& ColourOf(TMetode m) { return kColours[m % std::size(kColours)]; }
 
 QFont ChartFont(int pixels, bool bold) {
   QFont font(QStringLiteral("Arial"));
@@ -80,11 +84,11 @@ TConvergenceForm::TConvergenceForm(Engine& engine, QWidget* parent)
   Tabs->addTab(charts_[tabRelative].view, QStringLiteral("Galat Relatif"));
   connect(Tabs, &QTabWidget::currentChanged, this, [this](int tab) { Catch(charts_[tab]); });
 
-  Summary = new QTableWidget(0, 5, this);
+  Summary = new QTableWidget(0, kSummaryColumns, this);
   // The change's heading names what it is for the run's methods (ClearIterates).
   Summary->setHorizontalHeaderLabels({QStringLiteral("Metode"), QStringLiteral("Lelaran"),
                                       QStringLiteral("Titik f"), QString(),
-                                      QStringLiteral("Orde p")});
+                                      QStringLiteral("Orde p"), QStringLiteral("Berhenti")});
   Summary->verticalHeader()->hide();
   // Rows as high as set, whatever the face would ask for.
   Summary->verticalHeader()->setMinimumSectionSize(1);
@@ -127,12 +131,13 @@ void TConvergenceForm::ApplyZoom() {
       axis->setTitleFont(Zoomed(ChartFont(13, true), zoom_));
       axis->setLabelsFont(Zoomed(ChartFont(11, false), zoom_));
     }
-    for (int m = mtBagidua; m <= mtSecant; ++m)
+    for (std::size_t m = 0; m < c.series.size(); ++m)
       if (c.series[m]) StyleSeries(*c.series[m], static_cast<TMetode>(m));
     c.view->setMinimumSize(ChartSize * zoom_);
   }
   // The method column holds the longest name, the count and order columns their headings or
-  // texts; the change takes the rest.
+  // texts, the reason the commonest one (a longer one shows in its tool tip); the change takes
+  // the rest, at least as much as its heading and a change need.
   Summary->setFont(Zoomed(TableFont(), zoom_));
   QHeaderView* headings = Summary->horizontalHeader();
   headings->setFont(font());
@@ -148,13 +153,28 @@ void TConvergenceForm::ApplyZoom() {
                           std::max(heads.horizontalAdvance(QStringLiteral("Orde p")),
                                    cells.horizontalAdvance(ToQString(OrderText(10.0)))) +
                               20 * zoom_);
+  StopReason counted;
+  counted.kind = StopKind::NReached;
+  counted.n = 25;
+  Summary->setColumnWidth(
+      kStopColumn, std::max(heads.horizontalAdvance(QStringLiteral("Berhenti")),
+                            cells.horizontalAdvance(ToQString(StopReasonText(counted, mtBagidua)))) +
+                       20 * zoom_);
+  const int change =
+      std::max(heads.horizontalAdvance(ToQString(ChangeName(mtBagidua))),
+               cells.horizontalAdvance(ToQString(ChangeText(-1.2345e-10)))) +
+      40 * zoom_;
+  int columns = change;
+  for (int col = 0; col < kSummaryColumns; ++col)
+    if (col != kChangeColumn) columns += Summary->columnWidth(col);
+  Summary->setMinimumWidth(columns + 2 * Summary->frameWidth());
   FitSummary();
 }
 
 void TConvergenceForm::StyleSeries(QLineSeries& s, TMetode m) const {
   s.setMarkerSize(7 * zoom_);
-  s.setPen(QPen(kColours[m], 2 * zoom_));
-  s.setColor(kColours[m]);
+  s.setPen(QPen(ColourOf(m), 2 * zoom_));
+  s.setColor(ColourOf(m));
 }
 
 // As high as its headings' lines and its rows: the chart takes the rest.
@@ -205,7 +225,7 @@ TConvergenceForm::Chart TConvergenceForm::MakeChart(const QString& axisTitle) {
 }
 
 QLineSeries* TConvergenceForm::Series(Tab tab, TMetode m) const {
-  return m <= mtSecant ? charts_[tab].series[m] : nullptr;
+  return m < MethodCapacity ? charts_[tab].series[m] : nullptr;
 }
 
 void TConvergenceForm::ClearIterates(TMetode runMethod) {
@@ -229,7 +249,7 @@ void TConvergenceForm::ClearIterates(TMetode runMethod) {
       c.chart->addSeries(s);
       s->attachAxis(c.axisX);
       s->attachAxis(c.axisY);
-      c.series[t.method] = s;
+      c.series.at(t.method) = s;
     }
     FollowAxes(c);
   }
@@ -238,6 +258,14 @@ void TConvergenceForm::ClearIterates(TMetode runMethod) {
   FitSummary();
   for (int row = 0; row < static_cast<int>(tracks.size()); ++row)
     ShowSummaryRow(row, tracks[row]);
+}
+
+void TConvergenceForm::RunStopped(const StopReason& why) {
+  log_.RunStopped(why);
+  const std::vector<ConvergenceTrack>& tracks = log_.Tracks();
+  for (int i = 0; i < static_cast<int>(tracks.size()); ++i)
+    if (tracks[i].method == why.method) ShowSummaryRow(i, tracks[i]);
+  if (isVisible()) Summary->viewport()->repaint();
 }
 
 void TConvergenceForm::IteratesWritten(std::span<const Iterate> row) {
@@ -262,7 +290,7 @@ void TConvergenceForm::IteratesWritten(std::span<const Iterate> row) {
 bool TConvergenceForm::Catch(Chart& c) {
   for (const ConvergenceTrack& track : log_.Tracks()) {
     const TMetode m = track.method;
-    std::size_t& shown = c.shown[m];
+    std::size_t& shown = c.shown.at(m);
     if (track.changes.size() < shown) {
       c.series[m]->clear();
       shown = 0;
@@ -292,13 +320,14 @@ void TConvergenceForm::ShowSummaryRow(int row, const ConvergenceTrack& track) {
       QString::number(FunctionPoints(track.method, iterations)),
       ToQString(ChangeText(last)),
       ToQString(OrderText(ObservedOrder(track.changes))),
+      ToQString(StopText(track)),
   };
-  for (int col = 0; col < 5; ++col) {
+  for (int col = 0; col < kSummaryColumns; ++col) {
     QTableWidgetItem* item = Summary->item(row, col);
     if (!item) {
       item = new QTableWidgetItem;
-      item->setTextAlignment(col == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                                      : Qt::AlignRight | Qt::AlignVCenter);
+      item->setTextAlignment(col == 0 || col == kStopColumn ? Qt::AlignLeft | Qt::AlignVCenter
+                                                           : Qt::AlignRight | Qt::AlignVCenter);
       Summary->setItem(row, col, item);
     }
     if (item->text() != texts[col]) item->setText(texts[col]);
@@ -306,6 +335,9 @@ void TConvergenceForm::ShowSummaryRow(int row, const ConvergenceTrack& track) {
   const QString tip = ToQString(OrderTip(track.method, track.changes));
   QTableWidgetItem* order = Summary->item(row, kOrderColumn);
   if (order->toolTip() != tip) order->setToolTip(tip);
+  // The whole reason, where the column is too narrow for it.
+  QTableWidgetItem* stop = Summary->item(row, kStopColumn);
+  if (stop->toolTip() != texts[kStopColumn]) stop->setToolTip(texts[kStopColumn]);
 }
 
 // The r axis reaches a quarter step past the next tick at or after the last iteration, so that

@@ -41,6 +41,8 @@ class TConvergenceForm final : public QWidget, public IterateObserver {
   // --- IterateObserver ---
   void ClearIterates(TMetode runMethod) override;
   void IteratesWritten(std::span<const Iterate> row) override;
+  // The stop shows in the stopping method's row of the summary.
+  void RunStopped(const StopReason& why) override;
 
   const ConvergenceLog& Log() const { return log_; }
 
@@ -71,8 +73,8 @@ class TConvergenceForm final : public QWidget, public IterateObserver {
     QValueAxis* axisX = nullptr;
     QLogValueAxis* axisY = nullptr;
     double IterateChange::*value = nullptr;  // what the chart plots of a change
-    std::array<QLineSeries*, 6> series{};      // by method, mtBagidua .. mtSecant
-    std::array<std::size_t, 6> shown{};        // by method: the changes already in its line
+    std::array<QLineSeries*, MethodCapacity> series{};  // by method
+    std::array<std::size_t, MethodCapacity> shown{};    // by method: the changes in its line
     int lastR = 0;
     double smallest = 0;  // the plotted values' range; 0 while nothing is plotted
     double largest = 0;

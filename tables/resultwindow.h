@@ -35,6 +35,8 @@ class TableWindow : public ResultWindow, public TableWindowPort {
   void ShowActive();
   void Minimise() override;
   void ShowNormal() override;
+  // Only the iteration table has a line for it.
+  void ShowStopReason(std::string_view) override {}
   // Minimised: to the front in the normal state; otherwise minimised.
   void ToggleTable();
 

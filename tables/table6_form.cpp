@@ -15,8 +15,8 @@ struct GridPlace {
   int firstWidth;  // column 0
 };
 
-// By method: the three bracketing grids on the left with their row labels fixed, the three
-// point-method grids on the right.
+// By place among the combined modes' methods: the three bracketing grids on the left with their
+// row labels fixed, the three point-method grids on the right.
 constexpr GridPlace kPlaces[] = {
     {{136, 8}, {24, 32, 360, 128}, 39},   {{122, 176}, {24, 200, 360, 128}, 39},
     {{58, 344}, {24, 368, 360, 128}, 40}, {{430, 8}, {412, 32, 260, 128}, 38},
@@ -29,17 +29,18 @@ TTable6Form::TTable6Form(Engine& engine, QWidget* parent)
     : TableWindow(QStringLiteral("Tabel Perbandingan"), QStringLiteral("tabel6.png"), parent) {
   setObjectName(QStringLiteral("Table6Form"));
   setFont(SystemFont(16));
-  for (int m = mtBagidua; m <= mtSecant; ++m) {
-    const GridPlace& place = kPlaces[m];
-    auto* caption =
-        new QLabel(ToQString(ComparisonTables::CaptionText(static_cast<TMetode>(m))), this);
+  static_assert(std::size(kPlaces) == CombinedMethodCount, "a place for each grid");
+  for (std::size_t i = 0; i < CombinedMethodCount; ++i) {
+    const TMetode m = CombinedMethods()[i];
+    const GridPlace& place = kPlaces[i];
+    auto* caption = new QLabel(ToQString(ComparisonTables::CaptionText(m)), this);
     caption->adjustSize();
     caption->move(place.caption);
-    auto* grid = new GridView(engine, engine.Table6.Grids[m], m <= mtModRegulaFalsi, this);
+    auto* grid = new GridView(engine, engine.Table6.Grid(m), IsBracketing(m), this);
     grid->SetColumnWidths([] { return 100; }, place.firstWidth);
     grid->setGeometry(place.grid);
-    captions_[m] = caption;
-    grids_[m] = grid;
+    captions_[i] = caption;
+    grids_[i] = grid;
     layout_.Add(caption);
     layout_.Add(grid);
   }
@@ -48,23 +49,23 @@ TTable6Form::TTable6Form(Engine& engine, QWidget* parent)
   for (GridView* grid : grids_) {
     grid->SetPrintedTable([this, run] {
       PrintedTable table{PrintTitle(run->Pnl), {}};
-      for (int m = mtBagidua; m <= mtSecant; ++m)
-        table.grids.push_back({captions_[m]->text(), &run->Table6.Grids[m]});
+      for (std::size_t i = 0; i < CombinedMethodCount; ++i)
+        table.grids.push_back({captions_[i]->text(), &run->Table6.Grids[i]});
       return table;
     });
   }
-  LB2 = captions_[mtBagidua];
-  LRF = captions_[mtRegulaFalsi];
-  LMRF = captions_[mtModRegulaFalsi];
-  LLL = captions_[mtLelaranLangsung];
-  LNR = captions_[mtNewtonRaphson];
-  LSEC = captions_[mtSecant];
-  SGB2 = grids_[mtBagidua];
-  SGRF = grids_[mtRegulaFalsi];
-  SGMRF = grids_[mtModRegulaFalsi];
-  SGLL = grids_[mtLelaranLangsung];
-  SGNR = grids_[mtNewtonRaphson];
-  SGSEC = grids_[mtSecant];
+  LB2 = Caption(mtBagidua);
+  LRF = Caption(mtRegulaFalsi);
+  LMRF = Caption(mtModRegulaFalsi);
+  LLL = Caption(mtLelaranLangsung);
+  LNR = Caption(mtNewtonRaphson);
+  LSEC = Caption(mtSecant);
+  SGB2 = Grid(mtBagidua);
+  SGRF = Grid(mtRegulaFalsi);
+  SGMRF = Grid(mtModRegulaFalsi);
+  SGLL = Grid(mtLelaranLangsung);
+  SGNR = Grid(mtNewtonRaphson);
+  SGSEC = Grid(mtSecant);
   // A fixed border: the frame around it keeps this size.
   setFixedSize(ClientSize);
 }

@@ -22,9 +22,9 @@ class TTable6Form final : public TableWindow {
 
   explicit TTable6Form(Engine& engine, QWidget* parent = nullptr);
 
-  // By method, mtBagidua .. mtSecant.
-  GridView* Grid(TMetode m) const { return grids_[m]; }
-  QLabel* Caption(TMetode m) const { return captions_[m]; }
+  // By method, checked: one of the combined modes' methods.
+  GridView* Grid(TMetode m) const { return grids_.at(CombinedIndex(m)); }
+  QLabel* Caption(TMetode m) const { return captions_.at(CombinedIndex(m)); }
 
   // The projector view: the window, its captions and grids at `zoom` times their size.
   void SetZoom(int zoom);
@@ -43,8 +43,9 @@ class TTable6Form final : public TableWindow {
   GridView* SGSEC = nullptr;
 
  private:
-  std::array<QLabel*, 6> captions_{};
-  std::array<GridView*, 6> grids_{};
+  // By place among CombinedMethods().
+  std::array<QLabel*, CombinedMethodCount> captions_{};
+  std::array<GridView*, CombinedMethodCount> grids_{};
   ZoomedLayout layout_;
   int zoom_ = 1;
 };

@@ -1,5 +1,6 @@
 #include "tables/table_form.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -16,6 +17,7 @@ namespace {
 constexpr int kGridLeft = 14;
 constexpr int kGridTop = 14;
 constexpr int kPanelHeight = 59;
+constexpr int kReasonHeight = 22;  // the stop line between the grid and the panel
 constexpr QSize kButtonSize(145, 37);
 constexpr int kButtonTop = 12;
 constexpr int kButtonGap = 24;
@@ -45,6 +47,10 @@ TTableForm::TTableForm(Engine& engine, QWidget* parent)
 
   SG = new GridView(engine_, engine_.Table.SG, true, this);
   SG->SetColumnWidths([this] { return static_cast<int>(engine_.Table.DefaultColWidth); });
+  Reason = new QLabel(this);
+  Reason->setObjectName(QStringLiteral("Reason"));
+  Reason->setIndent(4);
+  Reason->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   Panel = new BevelPanel(palette().color(QPalette::Window), Bevel::Lowered, Bevel::Raised, this);
   Panel->resize(Panel->width(), kPanelHeight);
   FormatAngka = PanelButton(QStringLiteral("&Format Angka"), Panel);
@@ -69,6 +75,13 @@ void TTableForm::SetZoom(int zoom) {
   SG->SetZoom(zoom_);
   ResizeOuter(*this, logical * zoom_);
   FormResize();
+}
+
+void TTableForm::ShowStopReason(std::string_view text) {
+  const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  Reason->setText(shown);
+  // The whole text, where the window is too narrow for it.
+  Reason->setToolTip(shown);
 }
 
 void TTableForm::FormatAngkaClick() {
@@ -96,8 +109,10 @@ void TTableForm::FormResize() {
   const QSize held = HeldSize(outer);
   const int z = zoom_;
   SG->setGeometry(kGridLeft * z, kGridTop * z, held.width() - 31 * z,
-                  held.height() - (kPanelHeight + 58) * z);
-  Panel->setGeometry(kGridLeft * z, SG->y() + SG->height(), SG->width(), kPanelHeight * z);
+                  held.height() - (kPanelHeight + kReasonHeight + 58) * z);
+  Reason->setGeometry(kGridLeft * z, SG->y() + SG->height(), SG->width(), kReasonHeight * z);
+  Panel->setGeometry(kGridLeft * z, Reason->y() + Reason->height(), SG->width(),
+                     kPanelHeight * z);
   const int left = Panel->width() / 2 - (2 * kButtonSize.width() + kButtonGap) * z / 2;
   FormatAngka->move(left, kButtonTop * z);
   Minimasi->move(left + (kButtonSize.width() + kButtonGap) * z, kButtonTop * z);

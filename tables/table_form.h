@@ -13,6 +13,7 @@
 #include "tables/gridview.h"
 #include "tables/resultwindow.h"
 
+class QLabel;
 class QPushButton;
 
 namespace veldar {
@@ -21,7 +22,8 @@ class BevelPanel;
 
 class TTableForm final : public TableWindow {
  public:
-  static constexpr QSize CreatedSize{410, 379};  // outer size; the grid and panel as laid out
+  // Outer size; the grid, the stop line and the panel as laid out.
+  static constexpr QSize CreatedSize{410, 401};
   static constexpr int SmallestWidth = 400;
   static constexpr int SmallestHeight = 200;
 
@@ -33,12 +35,15 @@ class TTableForm final : public TableWindow {
   void SetFormatAngka(std::function<void()> showOptions) { showOptions_ = std::move(showOptions); }
   void FormatAngkaClick();
   void FormResize();
+  // The line under the grid: why the run stopped ("Berhenti: ..."), empty while it has not.
+  void ShowStopReason(std::string_view text) override;
 
   // The projector view: the window, its fonts, the grid's rows and columns and the size limits
   // at `zoom` times their size.
   void SetZoom(int zoom);
 
   GridView* SG = nullptr;
+  QLabel* Reason = nullptr;
   BevelPanel* Panel = nullptr;
   QPushButton* FormatAngka = nullptr;
   QPushButton* Minimasi = nullptr;

@@ -1,5 +1,6 @@
 // Whole runs on the batch line's windowless ports: 25 iterations of each single method, and a
-// comparison run, without animation or pauses.
+// comparison run, without animation or pauses; and the engine's f as the curve evaluates it.
+#include <array>
 #include <sstream>
 
 #include <benchmark/benchmark.h>
@@ -50,6 +51,23 @@ BENCHMARK_CAPTURE(WholeRun, NewtonRaphson, mtNewtonRaphson, kNearRoot)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WholeRun, Secant, mtSecant, kDefaults)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(WholeRun, Semua, mtSemua, kNearRoot)->Unit(benchmark::kMicrosecond);
+
+// The engine's f, unguarded, over 1920 columns from x = -10 to 10, as the curve of the graph
+// window asks for it; the argument is the function.
+void EngineEvalFSweep(benchmark::State& state) {
+  constexpr int kColumns = 1920;
+  Engine engine;
+  engine.Pnl.FunctionNo = static_cast<std::uint8_t>(state.range(0));
+  std::array<double, kColumns> xs;
+  for (int i = 0; i < kColumns; ++i) xs[i] = -10 + 20.0 * i / (kColumns - 1);
+  for (auto _ : state) {
+    double sum = 0;
+    for (double x : xs) sum += engine.EvalF(x, false);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kColumns);
+}
+BENCHMARK(EngineEvalFSweep)->Arg(1)->Arg(3)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace veldar

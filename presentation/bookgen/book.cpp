@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "catalogue/functions.h"
+#include "engine/methods.h"
 #include "presentation/bookgen/analysis.h"
 #include "presentation/bookgen/catalogue_pages.h"
 #include "presentation/bookgen/formulas.h"

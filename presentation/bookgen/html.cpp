@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "catalogue/functions.h"
+#include "engine/methods.h"
 
 namespace veldar::book {
 namespace {

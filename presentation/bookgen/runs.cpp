@@ -98,7 +98,9 @@ Grid GridOf(const TextGrid& g) {
 }
 
 EngineState StateOf(const Engine& e) {
-  return {e.Bracket, e.Mrf, e.Direct, e.Newton, e.Secant, e.Chart.Values};
+  const std::array<BracketState, 3> bracket{e.Bracket[mtBagidua], e.Bracket[mtRegulaFalsi],
+                                            e.Bracket[mtModRegulaFalsi]};
+  return {bracket, e.Mrf, e.Direct, e.Newton, e.Secant, e.Chart.Values};
 }
 
 bool SameMessages(const std::vector<Message>& a, const std::vector<Message>& b) {

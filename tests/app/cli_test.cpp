@@ -58,6 +58,7 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--tabel"), std::string::npos);
   EXPECT_NE(help.out.find("--sampling"), std::string::npos);
+  EXPECT_NE(help.out.find("--alasan"), std::string::npos);
   const CommandResult version = RunProgram("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("veldar ", 0), 0u);

@@ -349,7 +349,7 @@ TEST_F(MainFormTest, StartButtonDecidesByTheCounterOfTheMethodThatRuns) {
   for (const StartButtonCase& c : cases) {
     SCOPED_TRACE(c.what);
     Engine& engine = form.engine();
-    engine.Bracket = {};
+    for (TMetode m : {mtBagidua, mtRegulaFalsi, mtModRegulaFalsi}) engine.Bracket[m] = {};
     engine.Direct = {};
     engine.Newton = {};
     engine.Secant = {};

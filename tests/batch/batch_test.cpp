@@ -199,6 +199,48 @@ TEST(Batch, ComparisonPrintsTheErrorTable) {
   EXPECT_EQ(lines[0].substr(0, 17), "     r\tGMutlak B2");
 }
 
+// --alasan, wherever it stands among the options, adds the stop lines and changes nothing else:
+// one for a run, one per method in Berurutan, none for a run that never started.
+TEST(Batch, TheReasonFlagAddsOnlyTheStopLines) {
+  struct Case {
+    std::vector<std::string> args;
+    std::size_t stops;
+  };
+  const Case cases[] = {
+      {{"--tabel"}, 1},
+      {{"--tabel", "--metode", "Newton-Raphson", "--x0", "5", "--e1", "0.001"}, 1},
+      {{"--tabel", "--metode", "Lelaran Langsung", "--x0", "0", "--e2", "0.001"}, 1},
+      {{"--tabel", "--metode", "Berurutan", "--n", "3"}, 6},
+      {{"--tabel", "--metode", "Berurutan", "--x0", "1"}, 5},
+      {{"--tabel", "--metode", "Semua", "--n", "4"}, 1},
+      {{"--tabel", "--a0", "3.5"}, 0},
+      {{"--tabel", "--n", "0"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Joined(c.args));
+    const Result plain = Batch(c.args);
+    for (std::size_t at : {std::size_t{1}, c.args.size()}) {
+      std::vector<std::string> args = c.args;
+      args.insert(args.begin() + static_cast<std::ptrdiff_t>(at), "--alasan");
+      const Result r = Batch(args);
+      EXPECT_EQ(r.status, plain.status);
+      EXPECT_EQ(r.out, plain.out);
+      std::string others;
+      std::size_t stops = 0;
+      for (const std::string& line : Lines(r.err)) {
+        if (line.rfind("stop: ", 0) == 0)
+          ++stops;
+        else
+          others += line + "\n";
+      }
+      EXPECT_EQ(others, plain.err);
+      EXPECT_EQ(stops, c.stops);
+    }
+  }
+  // A value that reads "--alasan" is the option's value, not the flag.
+  EXPECT_EQ(Batch({"--tabel", "--metode", "--alasan"}).err, "error: Metode Tidak dikenal !\n");
+}
+
 TEST(Batch, SamplingListsTheSigns) {
   const Result r = Batch({"--sampling", "--fungsi", "1"});
   EXPECT_EQ(r.status, 0);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/functions.h"
+#include "engine/methods.h"
 #include "engine/run.h"
 #include "setup/batch.h"
 #include "tests/catalogue/computed_forms.h"

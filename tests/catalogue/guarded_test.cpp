@@ -92,18 +92,6 @@ TEST(GuardedOp, SquareRootOfMinusZeroKeepsItsSign) {
   EXPECT_TRUE(sink.faults.empty());
 }
 
-TEST(GuardedOp, Messages) {
-  EXPECT_EQ(GuardedFaultMessage(FpFault::Underflow),
-            " Error : Pembagian bilangan underflow. Proses dihentikan !");
-  EXPECT_EQ(GuardedFaultMessage(FpFault::Overflow),
-            " Error : Pembagian bilangan overflow. Proses dihentikan !");
-  EXPECT_EQ(GuardedFaultMessage(FpFault::ZeroDivide),
-            " Pembagian dengan bilangan nol. Proses dihentikan !");
-  EXPECT_EQ(GuardedFaultMessage(FpFault::Invalid),
-            " Operasi bilangan real tak sah. Proses dihentikan !");
-  EXPECT_TRUE(GuardedFaultMessage(FpFault::None).empty());
-}
-
 TEST(Utilities, NearZero) {
   EXPECT_FALSE(NearZero(1e-15));
   EXPECT_FALSE(NearZero(-1e-15));

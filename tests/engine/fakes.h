@@ -156,7 +156,9 @@ class RecordingGraph final : public MappedGraph {
 class RecordingWindow final : public TableWindowPort, public ChartPort {
  public:
   std::vector<std::string> calls;
+  std::string stopReason = "(unset)";  // the line under the grid
   void ShowBlank() override { calls.push_back("blank"); }
+  void ShowStopReason(std::string_view t) override { stopReason = t; }
   void Minimise() override { calls.push_back("minimise"); }
   void ShowNormal() override { calls.push_back("normal"); }
   void SetCaption(std::string_view t) override { calls.push_back("caption " + std::string(t)); }

@@ -131,17 +131,15 @@ TEST_F(MethodTest, DivergenceWatchStopsOnlyAGrowthOverTheFivePoints) {
 
 // The side-by-side steps of Semua keep samples of their own and stop the same way.
 TEST_F(MethodTest, DivergenceWatchOfTheSilentSteps) {
-  void (Engine::*const steps[])() = {&Engine::BisectionCompareStep,
-                                     &Engine::RegulaFalsiCompareStep,
-                                     &Engine::ModRegulaFalsiCompareStep};
   for (const WatchCase& c : kWatchCases) {
     SCOPED_TRACE(WatchTrace(c));
     main.boxes.clear();
     Prepare({.method = mtSemua, .fn = c.fn, .a0 = c.a0, .b0 = c.b0});
     engine.Mulai1Click();
     int done = 0;
+    const MethodEntry& method = MethodOf(c.method);
     while (engine.Pnl.Running && done < 6) {
-      (engine.*steps[c.method])();
+      method.silentStep(engine, method);
       ++done;
     }
     EXPECT_EQ(done, c.stops ? 5 : 6);

@@ -83,7 +83,7 @@ TEST_F(ModeTest, ComparisonStepsTheSixSideBySide) {
   EXPECT_EQ(Run(), 4);
   EXPECT_EQ(main.LastTransition(), "finished");
   EXPECT_TRUE(main.boxes.empty()) << "a convergent verdict shows nothing in this mode";
-  for (const BracketState& s : engine.Bracket) EXPECT_EQ(s.R, 4);
+  for (TMetode m : {mtBagidua, mtRegulaFalsi, mtModRegulaFalsi}) EXPECT_EQ(engine.Bracket[m].R, 4);
   EXPECT_EQ(engine.Direct.R, 4);
   EXPECT_EQ(engine.Newton.R, 4);
   EXPECT_EQ(engine.Secant.R, 4);

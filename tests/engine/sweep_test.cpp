@@ -83,7 +83,7 @@ BracketsBefore WatchBrackets(const Engine& engine) {
     w.methods = {mtBagidua, mtRegulaFalsi, mtModRegulaFalsi};
   else if (IsBracketing(engine.CurrentMethod()))
     w.methods = {engine.CurrentMethod()};
-  w.states = engine.Bracket;
+  for (TMetode m : {mtBagidua, mtRegulaFalsi, mtModRegulaFalsi}) w.states[m] = engine.Bracket[m];
   w.mrf = engine.Mrf;
   return w;
 }

@@ -111,9 +111,9 @@ TEST_F(TableTest, ARelativeErrorDividingByZeroShowsTheFaultValue) {
 }
 
 TEST_F(TableTest, ChartBarsAreTheErrorsTimesAHundredCutAtAHundred) {
-  engine.Bracket[0] = {1, 0, 0.5, 0, 1};
-  engine.Bracket[1] = {2, 0, 2, 1, 1.03};
-  engine.Bracket[2] = {2, 0, 1.5, 1, 1};
+  engine.Bracket[mtBagidua] = {1, 0, 0.5, 0, 1};
+  engine.Bracket[mtRegulaFalsi] = {2, 0, 2, 1, 1.03};
+  engine.Bracket[mtModRegulaFalsi] = {2, 0, 1.5, 1, 1};
   engine.Direct = {2, 1, 1.25};
   engine.Newton = {1, 0, 0.25};
   engine.Secant.R = 2;

@@ -1,5 +1,6 @@
 // Axes, ticks, the curve and clipped lines, read back from the buffer.
 #include "tests/graph/graph_fixture.h"
+#include "tests/support/equations.h"
 
 namespace veldar {
 namespace {
@@ -177,6 +178,28 @@ TEST_F(AxesTest, DirectIterationDrawsGAndTheIdentityLine) {
     // At the line's upper end x = y = 3.7, where f > 0: the label's top 15 pixels below it.
     EXPECT_EQ(l1->y(), form.ScreenY(3.7) + 15);
     EXPECT_EQ(l1->x(), 485 - l1->width() / 2);
+  }
+}
+
+// The curves are those of the run's equation, whatever the function the run object names: f, and
+// for direct iteration g.
+TEST_F(AxesTest, TheCurveIsTheRunsEquations) {
+  for (TMetode method : {mtBagidua, mtLelaranLangsung}) {
+    SCOPED_TRACE(MethodText(method));
+    engine.Pnl.Method = method;
+    engine.Pnl.FunctionNo = 5;
+    engine.Pnl.GChoice = 1;
+    CurveAlone();
+    const QImage catalogue = Snapshot();
+    engine.Pnl.FunctionNo = 1;
+    testing::FixedEquation equation(5, 1);
+    engine.SetEquation(&equation);
+    CurveAlone();
+    EXPECT_EQ(Snapshot(), catalogue);
+    if (method == mtBagidua) {
+      EXPECT_GT(equation.calls, 500) << "an f for each column of the plot";
+    }
+    engine.SetEquation(nullptr);
   }
 }
 

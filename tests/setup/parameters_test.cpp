@@ -7,6 +7,7 @@
 
 #include "catalogue/functions.h"
 #include "tests/engine/fakes.h"
+#include "tests/support/equations.h"
 
 namespace veldar::testing {
 namespace {
@@ -416,6 +417,20 @@ TEST_F(SamplingTest, ListsTheSignAtEveryStep) {
   EXPECT_EQ(grid.Cell(1, 251), "    +");
   EXPECT_EQ(grid.Cell(1, 250), "    -");
   EXPECT_EQ(engine.Pnl.FunctionNo, 1);
+}
+
+// The signs are those of the run's equation, not of the function the run object names.
+TEST_F(SamplingTest, ListsTheSignsOfTheRunsEquation) {
+  SquareRootOfTwo root2;
+  engine.SetEquation(&root2);
+  f.ea0 = "1";
+  f.eb0 = "2";
+  EXPECT_EQ(Search(), SamplingResult::Listed);
+  EXPECT_EQ(grid.Cell(0, 42), "   1.4100000");
+  EXPECT_EQ(grid.Cell(1, 42), "    -");
+  EXPECT_EQ(grid.Cell(0, 43), "   1.4200000");
+  EXPECT_EQ(grid.Cell(1, 43), "    +");
+  engine.SetEquation(nullptr);
 }
 
 // Both ends become the run's, or neither.

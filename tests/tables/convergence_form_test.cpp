@@ -81,11 +81,14 @@ TEST_F(ConvergenceFormTest, TitlesTabsAxesAndHeadings) {
   for (int col = 0; col < view->Summary->columnCount(); ++col)
     headings << view->Summary->horizontalHeaderItem(col)->text();
   EXPECT_EQ(headings,
-            QStringList({"Metode", "Lelaran", "Titik f", "|c[r] - c[r-1]|", "Orde p"}));
-  // Created to hold six rows below the chart; fewer rows leave the chart more room.
+            QStringList({"Metode", "Lelaran", "Titik f", "|c[r] - c[r-1]|", "Orde p", "Berhenti"}));
+  // Created to hold six rows below the chart, and the summary's columns beside each other; fewer
+  // rows leave the chart more room.
   PrepareFromFive(mtSemua, 1);
   QCoreApplication::processEvents();
-  EXPECT_EQ(view->View(TConvergenceForm::tabAbsolute)->size(), TConvergenceForm::ChartSize);
+  const QSize created = view->View(TConvergenceForm::tabAbsolute)->size();
+  EXPECT_EQ(created.height(), TConvergenceForm::ChartSize.height());
+  EXPECT_GE(created.width(), TConvergenceForm::ChartSize.width());
   PrepareFromFive(mtBagidua, 1);
   QCoreApplication::processEvents();
   EXPECT_GT(view->View(TConvergenceForm::tabAbsolute)->height(), TConvergenceForm::ChartSize.height());
@@ -172,8 +175,8 @@ TEST_F(ConvergenceFormTest, ZeroChangesAreNotPlotted) {
     EXPECT_TRUE(std::isfinite(y->max()));
     for (const QPointF& p : points) EXPECT_LE(y->min(), p.y());
   }
-  EXPECT_EQ(SummaryRow(0),
-            QStringList({"Newton-Raphson", "10", "10", "0.0000e+00", "≈ 2.00"}));
+  EXPECT_EQ(SummaryRow(0), QStringList({"Newton-Raphson", "10", "10", "0.0000e+00", "≈ 2.00",
+                                        "jumlah lelaran N = 10 tercapai"}));
 }
 
 // A division by an iterate 0 gives the fault value as the relative error, a faulting step the
@@ -196,7 +199,8 @@ TEST_F(ConvergenceFormTest, TheSummaryOfAFiveIterationBisection) {
   Start();
   RunToEnd();
   // c3 = 2.90625, c4 = 3.015625.
-  EXPECT_EQ(SummaryRow(0), QStringList({"Bagidua", "5", "7", "1.0938e-01", "≈ 1.00"}));
+  EXPECT_EQ(SummaryRow(0), QStringList({"Bagidua", "5", "7", "1.0938e-01", "≈ 1.00",
+                                        "jumlah lelaran N = 5 tercapai"}));
   EXPECT_EQ(view->Summary->item(0, 4)->toolTip(),
             "p = ln(e3/e2) / ln(e2/e1) dari tiga perubahan terakhir di atas galat pembulatan:\n"
             "e1 = |c[2] - c[1]| = 4.3750e-01\n"
@@ -291,7 +295,32 @@ TEST_F(ConvergenceFormTest, TheProjectorViewDoublesTheView) {
   view->SetZoom(1);
   QCoreApplication::processEvents();
   EXPECT_EQ(frame->size(), before);
-  EXPECT_EQ(view->View(TConvergenceForm::tabAbsolute)->size(), TConvergenceForm::ChartSize);
+  EXPECT_EQ(view->View(TConvergenceForm::tabAbsolute)->height(),
+            TConvergenceForm::ChartSize.height());
+}
+
+// Every cell of the summary shows its text whole, the reason a run most often stops included; a
+// longer reason is whole in its tool tip.
+TEST_F(ConvergenceFormTest, TheSummaryShowsEachTextWhole) {
+  for (const auto& [run, n] : {std::pair{mtSemua, 25}, std::pair{mtBerurutan, 25},
+                               std::pair{mtNewtonRaphson, 25}}) {
+    SCOPED_TRACE(MethodText(run));
+    PrepareFromFive(run, static_cast<std::int16_t>(n));
+    Start();
+    RunToEnd();
+    QCoreApplication::processEvents();
+    const QFontMetrics cells(view->Summary->font());
+    for (int row = 0; row < view->Summary->rowCount(); ++row) {
+      for (int col = 0; col < view->Summary->columnCount(); ++col) {
+        const QTableWidgetItem* item = view->Summary->item(row, col);
+        ASSERT_NE(item, nullptr);
+        if (col == 5 && !item->text().startsWith("jumlah lelaran")) continue;
+        EXPECT_LT(cells.horizontalAdvance(item->text()), view->Summary->columnWidth(col))
+            << row << ", " << col << ": " << item->text().toStdString();
+      }
+      EXPECT_EQ(view->Summary->item(row, 5)->toolTip(), view->Summary->item(row, 5)->text());
+    }
+  }
 }
 
 TEST_F(ConvergenceFormTest, TheAxisToolTipSaysWhatBracketingMethodsPlot) {

@@ -1,4 +1,5 @@
 // The iteration table window: its grid over the engine's table, its geometry, its buttons.
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -14,10 +15,12 @@ namespace {
 
 using TableFormTest = ResultWindowsTest;
 
-// The grid and the panel as the window is created, and the two buttons centred 24 pixels apart.
+// The grid, the stop line under it and the panel as the window is created, and the two buttons
+// centred 24 pixels apart.
 void ExpectLayout(const TTableForm& t, QSize outer) {
-  EXPECT_EQ(t.SG->geometry(), QRect(14, 14, outer.width() - 31, outer.height() - 59 - 58));
-  EXPECT_EQ(t.Panel->geometry(), QRect(14, 14 + t.SG->height(), t.SG->width(), 59));
+  EXPECT_EQ(t.SG->geometry(), QRect(14, 14, outer.width() - 31, outer.height() - 59 - 22 - 58));
+  EXPECT_EQ(t.Reason->geometry(), QRect(14, 14 + t.SG->height(), t.SG->width(), 22));
+  EXPECT_EQ(t.Panel->geometry(), QRect(14, 14 + t.SG->height() + 22, t.SG->width(), 59));
   const int left = t.Panel->width() / 2 - (2 * 145 + 24) / 2;
   EXPECT_EQ(t.FormatAngka->geometry(), QRect(left, 12, 145, 37));
   EXPECT_EQ(t.Minimasi->geometry(), QRect(left + 145 + 24, 12, 145, 37));
@@ -30,7 +33,7 @@ TEST(TableForm, IsCreatedWithItsGridAndPanelInPlace) {
   EXPECT_EQ(t.windowTitle(), "Tabel Lelaran");
   EXPECT_EQ(t.FormatAngka->text(), "&Format Angka");
   EXPECT_EQ(t.Minimasi->text(), "&Minimasi");
-  EXPECT_EQ(t.size(), QSize(410, 379));
+  EXPECT_EQ(t.size(), QSize(410, 401));
   ExpectLayout(t, t.size());
   EXPECT_EQ(t.SG->geometry(), QRect(14, 14, 379, 262));
 }
@@ -152,6 +155,34 @@ TEST_F(TableFormTest, ALongTextIsCutAtTheColumnEdge) {
   QCoreApplication::processEvents();
   const QImage wide = sg.viewport()->grab(cell).toImage();
   EXPECT_EQ(narrow, wide);
+}
+
+// The line under the grid says why the run stopped, the stopping method first in Semua; the
+// next preparation empties it, and Berurutan, whose rows go to the comparison tables, leaves it.
+TEST_F(TableFormTest, TheLineUnderTheGridSaysWhyTheRunStopped) {
+  struct Case {
+    TMetode method;
+    std::int16_t n;
+    const char* line;
+  };
+  const Case cases[] = {
+      {mtBagidua, 6, "Berhenti: jumlah lelaran N = 6 tercapai"},
+      {mtNewtonRaphson, 3, "Berhenti: jumlah lelaran N = 3 tercapai"},
+      {mtSemua, 2, "Berhenti: Bagidua: jumlah lelaran N = 2 tercapai"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(MethodText(c.method));
+    Prepare(c.method, c.n);
+    EXPECT_TRUE(table->Reason->text().isEmpty());
+    Start();
+    RunToEnd();
+    EXPECT_EQ(table->Reason->text(), c.line);
+    EXPECT_EQ(table->Reason->toolTip(), c.line);
+  }
+  Prepare(mtBerurutan, 2);
+  Start();
+  RunToEnd();
+  EXPECT_TRUE(table->Reason->text().isEmpty());
 }
 
 TEST_F(TableFormTest, ToggleTableRestoresAndMinimises) {
