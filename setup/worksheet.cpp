@@ -18,6 +18,9 @@
 #include "catalogue/formula.h"
 #include "catalogue/functions.h"
 #include "engine/engine.h"
+#include "engine/methods.h"
+#include "engine/stop.h"
+#include "engine/texts.h"
 #include "graph/mapped_graph.h"
 #include "setup/batch.h"
 #include "setup/headless.h"
@@ -42,6 +45,12 @@ class RecordingMain final : public SilentMain {
 
   std::vector<Box> boxes;
   bool aborted = false;
+};
+
+class RecordingStops final : public SilentIterates {
+ public:
+  void RunStopped(const StopReason& why) override { stops.push_back(why); }
+  std::vector<StopReason> stops;
 };
 
 class RecordingGraph final : public MappedGraph {
@@ -95,28 +104,28 @@ std::string NumberText(double v) {
 // --- The run's texts ---
 
 std::string StartValuesText(const TPNL& p) {
-  const std::string a0 = "a0 = " + NumberText(p.A0), b0 = "b0 = " + NumberText(p.B0);
-  const std::string x0 = "x0 = " + NumberText(p.X0), x1 = "x_1 = " + NumberText(p.XMinus1);
+  const std::string a0 = NumberText(p.A0), b0 = NumberText(p.B0);
+  const std::string x0 = NumberText(p.X0), x1 = NumberText(p.XMinus1);
   switch (p.Method) {
     case mtLelaranLangsung:
-    case mtNewtonRaphson: return x0;
-    case mtSecant: return x1 + ",  " + x0;
+    case mtNewtonRaphson: return Say(TextKey::WorksheetStartPoint, {{"x0", x0}});
+    case mtSecant: return Say(TextKey::WorksheetStartSecant, {{"x_1", x1}, {"x0", x0}});
     case mtBerurutan:
-    case mtSemua: return a0 + ",  " + b0 + ",  " + x1 + ",  " + x0;
-    default: return a0 + ",  " + b0;
+    case mtSemua:
+      return Say(TextKey::WorksheetStartAll, {{"a0", a0}, {"b0", b0}, {"x_1", x1}, {"x0", x0}});
+    default: return Say(TextKey::WorksheetStartInterval, {{"a0", a0}, {"b0", b0}});
   }
 }
 
 std::string StopText(const TPNL& p) {
-  const std::string e1 = "E1 = " + NumberText(p.E1), e2 = "E2 = " + NumberText(p.E2);
-  const std::string most = " (paling banyak 50 lelaran)";
+  const std::string e1 = NumberText(p.E1), e2 = NumberText(p.E2);
   switch (p.StopCondition) {
-    case kbMutlak: return "batas galat mutlak " + e1 + most;
-    case kbRelatif: return "batas galat relatif " + e2 + most;
-    case kbMutlakRelatif: return "batas galat mutlak " + e1 + " dan relatif " + e2 + most;
+    case kbMutlak: return Say(TextKey::WorksheetStopE1, {{"e1", e1}});
+    case kbRelatif: return Say(TextKey::WorksheetStopE2, {{"e2", e2}});
+    case kbMutlakRelatif: return Say(TextKey::WorksheetStopBoth, {{"e1", e1}, {"e2", e2}});
     case kbJumlahLelaran: break;
   }
-  return "jumlah lelaran N = " + std::to_string(p.N);
+  return Say(TextKey::WorksheetStopN, {{"n", p.N}});
 }
 
 std::string Quoted(const std::string& word) {
@@ -145,20 +154,21 @@ std::string SmallestErrorAnswer(const WorksheetTable& table) {
   const std::vector<std::string>& last = table.rows.back();
   double best = std::numeric_limits<double>::infinity();
   std::vector<int> methods;
-  for (int m = mtBagidua; m <= mtSecant; ++m) {
+  // The absolute errors stand in columns 1.. in the order of the combined methods.
+  for (std::size_t i = 0; i < CombinedMethodCount && i + 1 < last.size(); ++i) {
     double v = 0;
-    if (static_cast<std::size_t>(m + 1) >= last.size() || !ParseCell(last[m + 1], v)) continue;
+    if (!ParseCell(last[i + 1], v)) continue;
     if (v < best) {
       best = v;
       methods.clear();
     }
-    if (v == best) methods.push_back(m);
+    if (v == best) methods.push_back(static_cast<int>(i));
   }
   if (methods.empty()) return {};
   std::string names;
-  for (int m : methods) names += (names.empty() ? "" : ", ") + std::string(MethodText(static_cast<TMetode>(m)));
-  return "Galat mutlak terkecil pada r = " + Trimmed(last[0]) + ": " + names + " (" +
-         Trimmed(last[methods.front() + 1]) + ")";
+  for (int i : methods) names += (names.empty() ? "" : ", ") + std::string(MethodText(CombinedMethods()[i]));
+  return Say(TextKey::WorksheetSmallestError,
+             {{"r", Trimmed(last[0])}, {"methods", names}, {"value", Trimmed(last[methods.front() + 1])}});
 }
 
 // --- Page layout ---
@@ -349,23 +359,27 @@ bool NeedsLandscape(const WorksheetRun& w) {
 
 std::string Numbered(const std::string& title, std::size_t index, std::size_t count) {
   if (count == 1) return title;
-  return title + " - Latihan " + std::to_string(index + 1) + " dari " + std::to_string(count);
+  return Say(TextKey::WorksheetNumbered, {{"title", title}, {"n", index + 1}, {"count", count}});
 }
 
 void RunFields(Flow& flow, const TPNL& p) {
-  flow.Field("Metode", MethodText(p.Method));
-  flow.Field("Fungsi", "f(x) = " + (p.TypedF ? p.TypedF->Text() : std::string(FunctionText(p.FunctionNo))));
+  const std::string f = p.TypedF ? p.TypedF->Text() : std::string(FunctionText(p.FunctionNo));
+  flow.Field(std::string(Say(TextKey::WorksheetFieldMethod)), MethodText(p.Method));
+  flow.Field(std::string(Say(TextKey::WorksheetFieldFunction)), Say(TextKey::WorksheetFunction, {{"f", f}}));
   if (UsesGx(p.Method)) {
-    flow.Field("Fungsi iterasi",
-               "x[r+1] = " + (p.TypedG ? p.TypedG->Text() : std::string(GText(p.FunctionNo, p.GChoice))));
+    const std::string g = p.TypedG ? p.TypedG->Text() : std::string(GText(p.FunctionNo, p.GChoice));
+    flow.Field(std::string(Say(TextKey::WorksheetFieldIteration)),
+               Say(TextKey::WorksheetIteration, {{"g", g}}));
   }
-  flow.Field("Tebakan awal", StartValuesText(p));
-  flow.Field("Kondisi berhenti", StopText(p));
+  flow.Field(std::string(Say(TextKey::WorksheetFieldStart)), StartValuesText(p));
+  flow.Field(std::string(Say(TextKey::WorksheetFieldStop)), StopText(p));
 }
 
 std::string ResultQuestion(const WorksheetResult& r, const TPNL& p) {
-  const std::string name = p.StopCondition == kbJumlahLelaran ? r.name : std::string("______");
-  return "Hasil Akhir : hampiran akar " + name + " = ________________";
+  // Under an error bound the name would tell where the run stops.
+  const std::string_view name = p.StopCondition == kbJumlahLelaran ? std::string_view(r.name)
+                                                                    : Say(TextKey::WorksheetNameBlank);
+  return Say(TextKey::FinalResult, {{"name", name}, {"value", Say(TextKey::WorksheetValueBlank)}});
 }
 
 std::string MethodPrefix(const WorksheetRun& w, const WorksheetResult& r) {
@@ -377,26 +391,21 @@ void Exercise(std::vector<PdfPage>& pages, const WorksheetRun& w, std::size_t in
               std::size_t count) {
   Flow flow(pages, NeedsLandscape(w));
   flow.NewPage();
-  flow.Line(PdfFont::SansBold, 16, Numbered("Lembar Kerja", index, count));
+  flow.Line(PdfFont::SansBold, 16, Numbered(std::string(Say(TextKey::WorksheetTitle)), index, count));
   flow.Down(4);
-  flow.Line(PdfFont::Sans, kTextSize,
-            "Nama : ______________________     Kelas : __________     Tanggal : __________");
+  flow.Line(PdfFont::Sans, kTextSize, std::string(Say(TextKey::WorksheetNameLine)));
   flow.Down(6);
   RunFields(flow, w.run);
   flow.Down(6);
 
   const bool secant = w.run.Method == mtSecant;
-  const std::string filled = w.run.Method == mtBerurutan ? "Baris awal setiap tabel"
-                             : secant                    ? "Baris r = -1 dan r = 0"
-                                                         : "Baris r = 0";
-  flow.Line(PdfFont::Sans, kTextSize,
-            "Lengkapilah tabel lelaran di bawah ini. " + filled + " sudah diisi sebagai contoh.");
-  flow.Line(PdfFont::Sans, kTextSize,
-            "Tulislah setiap bilangan dengan " + std::to_string(w.decimals) +
-                " angka di belakang titik desimal.");
+  const TextKey filled = w.run.Method == mtBerurutan ? TextKey::WorksheetFilledFirstRows
+                         : secant                    ? TextKey::WorksheetFilledSecantRows
+                                                     : TextKey::WorksheetFilledRow;
+  flow.Line(PdfFont::Sans, kTextSize, Say(TextKey::WorksheetFillTable, {{"filled", Say(filled)}}));
+  flow.Line(PdfFont::Sans, kTextSize, Say(TextKey::WorksheetDecimals, {{"decimals", w.decimals}}));
   if (w.run.StopCondition != kbJumlahLelaran)
-    flow.Line(PdfFont::Sans, kTextSize,
-              "Berhentilah ketika kondisi berhenti terpenuhi; baris sisanya dibiarkan kosong.");
+    flow.Line(PdfFont::Sans, kTextSize, std::string(Say(TextKey::WorksheetSpareRows)));
   flow.Down(8);
 
   for (const WorksheetTable& t : w.tables) {
@@ -425,16 +434,16 @@ void Exercise(std::vector<PdfPage>& pages, const WorksheetRun& w, std::size_t in
   }
 
   flow.Need(kTextSize * 1.45 * 3);
-  flow.Line(PdfFont::SansBold, kTextSize, "Pertanyaan");
+  auto say = [](TextKey key) { return std::string(Say(key)); };
+  flow.Line(PdfFont::SansBold, kTextSize, say(TextKey::WorksheetQuestion));
   if (w.run.Method == mtSemua) {
-    flow.Line(PdfFont::Sans, kTextSize,
-              "Pada baris terakhir tabel, metode manakah yang galat mutlaknya paling kecil?");
-    flow.Line(PdfFont::Sans, kTextSize, "Jawab : ________________________________");
+    flow.Line(PdfFont::Sans, kTextSize, say(TextKey::WorksheetAskSmallestError));
+    flow.Line(PdfFont::Sans, kTextSize, say(TextKey::WorksheetAnswerLine));
   } else if (w.results.empty()) {
-    flow.Line(PdfFont::Sans, kTextSize, "Mengapa proses lelaran berhenti?");
-    flow.Line(PdfFont::Sans, kTextSize, "Jawab : ________________________________");
+    flow.Line(PdfFont::Sans, kTextSize, say(TextKey::WorksheetAskWhyStopped));
+    flow.Line(PdfFont::Sans, kTextSize, say(TextKey::WorksheetAnswerLine));
   } else {
-    flow.Line(PdfFont::Sans, kTextSize, "Berapakah hasil akhir proses lelaran?");
+    flow.Line(PdfFont::Sans, kTextSize, say(TextKey::WorksheetAskResult));
     for (const WorksheetResult& r : w.results)
       flow.Line(PdfFont::Mono, 9.5, MethodPrefix(w, r) + ResultQuestion(r, w.run));
   }
@@ -444,7 +453,8 @@ void Key(std::vector<PdfPage>& pages, const WorksheetRun& w, std::size_t index,
          std::size_t count) {
   Flow flow(pages, NeedsLandscape(w));
   flow.NewPage();
-  flow.Line(PdfFont::SansBold, 16, Numbered("Kunci Jawaban", index, count));
+  auto say = [](TextKey key) { return std::string(Say(key)); };
+  flow.Line(PdfFont::SansBold, 16, Numbered(say(TextKey::WorksheetKeyTitle), index, count));
   flow.Down(4);
   RunFields(flow, w.run);
   flow.Line(PdfFont::Mono, 8, CommandText(w.run));
@@ -466,17 +476,22 @@ void Key(std::vector<PdfPage>& pages, const WorksheetRun& w, std::size_t index,
   }
 
   if (w.run.Method == mtSemua && !w.tables.empty()) {
-    flow.Line(PdfFont::SansBold, kTextSize, "Jawaban");
+    flow.Line(PdfFont::SansBold, kTextSize, say(TextKey::WorksheetAnswer));
     flow.Line(PdfFont::Sans, kTextSize, SmallestErrorAnswer(w.tables.front()));
     flow.Down(6);
   }
   if (!w.results.empty()) {
-    flow.Line(PdfFont::SansBold, kTextSize, "Hasil akhir");
+    flow.Line(PdfFont::SansBold, kTextSize, say(TextKey::WorksheetResults));
     for (const WorksheetResult& r : w.results) flow.Line(PdfFont::Mono, 9.5, MethodPrefix(w, r) + r.text);
     flow.Down(6);
   }
+  if (!w.stopTexts.empty()) {
+    flow.Line(PdfFont::SansBold, kTextSize, say(TextKey::WorksheetStops));
+    for (const std::string& why : w.stopTexts) flow.Line(PdfFont::Mono, 9.5, why);
+    flow.Down(6);
+  }
   if (!w.messages.empty()) {
-    flow.Line(PdfFont::SansBold, kTextSize, "Pesan program");
+    flow.Line(PdfFont::SansBold, kTextSize, say(TextKey::WorksheetMessages));
     for (const WorksheetMessage& m : w.messages) flow.Line(PdfFont::Sans, 9.5, Trimmed(m.text));
   }
 }
@@ -493,8 +508,6 @@ GivenMap Given(const std::vector<std::string>& options) {
   return given;
 }
 
-constexpr TMetode kSingleMethods[] = {mtBagidua,         mtRegulaFalsi,  mtModRegulaFalsi,
-                                      mtLelaranLangsung, mtNewtonRaphson, mtSecant};
 constexpr double kWidths[] = {0.5, 1, 1.5, 2, 2.5, 3, 4};
 constexpr double kSteps[] = {-1, -0.75, -0.5, -0.25, 0.25, 0.5, 0.75, 1};
 constexpr int kAttempts = 4000;  // per exercise
@@ -570,7 +583,14 @@ Confirmation Confirm(const std::vector<std::string>& options, std::ostream& err)
 bool SoundExercise(const std::vector<std::string>& options) {
   std::ostringstream refusals;
   const Confirmation c = Confirm(options, refusals);
-  if (!c.run || !c.boxes.empty() || !c.run->endedNormally || c.run->specialCase) return false;
+  // Every stop the one of a stop condition that was met: no special case, no cap of 50
+  // iterations, no verdict "divergent".
+  if (!c.run || !c.boxes.empty() || !c.run->endedNormally || c.run->stops.empty() ||
+      std::any_of(c.run->stops.begin(), c.run->stops.end(), [](const StopReason& why) {
+        return why.kind != StopKind::E1Met && why.kind != StopKind::E2Met &&
+               why.kind != StopKind::BothMet && why.kind != StopKind::NReached;
+      }))
+    return false;
   // No warning either, such as the verdict that a direct iteration oscillates.
   if (std::any_of(c.run->messages.begin(), c.run->messages.end(), [](const WorksheetMessage& m) {
         return m.kind == BoxKind::Warning || m.kind == BoxKind::Error;
@@ -578,7 +598,7 @@ bool SoundExercise(const std::vector<std::string>& options) {
     return false;
   const RunFunction f{c.run->run.FunctionNo, c.run->run.TypedF};
   return std::all_of(c.run->results.begin(), c.run->results.end(), [&](const WorksheetResult& r) {
-    return r.text.rfind("Hasil Akhir : hampiran akar ", 0) == 0 && NearRoot(f, r.x, 0.5);
+    return NearRoot(f, r.x, 0.5);
   });
 }
 
@@ -590,7 +610,9 @@ WorksheetRun RecordRun(const TPNL& confirmed, std::uint8_t width, std::uint8_t d
   Engine engine;
   RecordingMain main;
   RecordingGraph graph(engine);
+  RecordingStops stops;
   engine.SetPorts(&main, &graph, nullptr, nullptr, nullptr);
+  engine.SetIterateObserver(&stops);
   engine.Pnl = confirmed;
   engine.Pnl.Running = false;
   engine.Pnl.ErrorStop = false;
@@ -609,17 +631,20 @@ WorksheetRun RecordRun(const TPNL& confirmed, std::uint8_t width, std::uint8_t d
     for (int steps = 0; engine.Pnl.Running && steps < 1000; ++steps) engine.IdleStep();
   }
   if (engine.Pnl.Method == mtBerurutan) {
-    for (TMetode m : kSingleMethods)
-      w.tables.push_back(TableOf(engine.Table6.Grids[m], ComparisonTables::CaptionText(m)));
+    for (TMetode m : CombinedMethods())
+      w.tables.push_back(TableOf(engine.Table6.Grid(m), ComparisonTables::CaptionText(m)));
   } else {
     w.tables.push_back(TableOf(engine.Table.SG, {}));
   }
   w.results = graph.results;
   w.messages = main.boxes;
-  for (const Box& b : main.boxes) {
-    if (b.text.rfind("Kasus khusus", 0) == 0) w.specialCase = true;
-  }
-  w.endedNormally = prepared && !engine.Pnl.Running && !engine.Pnl.ErrorStop && !main.aborted;
+  w.stops = stops.stops;
+  w.stopTexts.clear();
+  for (const StopReason& why : w.stops) w.stopTexts.push_back(StopReasonText(why, engine.Pnl.Method));
+  w.endedNormally = prepared && !engine.Pnl.Running && !engine.Pnl.ErrorStop && !main.aborted &&
+                    std::none_of(w.stops.begin(), w.stops.end(), [](const StopReason& why) {
+                      return why.kind == StopKind::Fault || why.kind == StopKind::Diverged;
+                    });
   return w;
 }
 
@@ -684,15 +709,14 @@ std::vector<PdfPage> WorksheetPages(const std::vector<WorksheetRun>& runs) {
   for (std::size_t i = 0; i < pages.size(); ++i) {
     PdfPage& page = pages[i];
     page.texts.push_back({page.Width() / 2, page.Height() - kMargin, PdfFont::Sans, 8,
-                          "VELDAR - halaman " + std::to_string(i + 1) + " dari " +
-                              std::to_string(pages.size()),
+                          Say(TextKey::WorksheetPage, {{"page", i + 1}, {"pages", pages.size()}}),
                           PdfAlign::Centre});
   }
   return pages;
 }
 
 std::optional<std::string> WorksheetPdf(const std::vector<WorksheetRun>& runs, std::string& pdf) {
-  return WritePdf(WorksheetPages(runs), "VELDAR - Lembar Kerja", pdf);
+  return WritePdf(WorksheetPages(runs), std::string(Say(TextKey::WorksheetDocument)), pdf);
 }
 
 // --- The generator ---
@@ -739,7 +763,7 @@ std::optional<std::vector<std::vector<std::string>>> RandomExercises(
   while (static_cast<int>(exercises.size()) < count) {
     bool found = false;
     for (int attempt = 0; attempt < kAttempts && !found; ++attempt) {
-      TMetode m = kSingleMethods[random.Below(std::size(kSingleMethods))];
+      TMetode m = CombinedMethods()[random.Below(CombinedMethodCount)];
       if (has("metode")) MethodFromText(given.at("metode"), m);
       std::vector<std::uint8_t> allowed;
       for (std::uint8_t fn = 1; fn <= FunctionCount; ++fn)
@@ -857,7 +881,7 @@ void PrintBoxes(const std::vector<Box>& boxes, std::ostream& err) {
 
 int RunWorksheetCommand(const std::vector<std::string>& args, std::ostream& err) {
   if (args.empty() || args.front().rfind("--", 0) == 0) {
-    err << "error: Nilai untuk opsi --lembar-kerja tidak ada\n";
+    err << "error: " << Say(TextKey::BatchMissingValue, {{"option", "--lembar-kerja"}}) << '\n';
     return 2;
   }
   const std::string file = args.front();
@@ -866,7 +890,7 @@ int RunWorksheetCommand(const std::vector<std::string>& args, std::ostream& err)
   for (std::size_t i = 1; i < args.size(); i += 2) {
     if (args[i] == "--acak" || args[i] == "--benih") {
       if (i + 1 >= args.size()) {
-        err << "error: Nilai untuk opsi " << args[i] << " tidak ada\n";
+        err << "error: " << Say(TextKey::BatchMissingValue, {{"option", args[i]}}) << '\n';
         return 2;
       }
       (args[i] == "--acak" ? countText : seedText) = args[i + 1];
@@ -877,15 +901,15 @@ int RunWorksheetCommand(const std::vector<std::string>& args, std::ostream& err)
   }
   std::uint64_t count = 0, seed = 0;
   if (countText.has_value() != seedText.has_value()) {
-    err << "error: Opsi --acak dan --benih diberikan bersama !\n";
+    err << "error: " << Say(TextKey::WorksheetCountWithoutSeed) << '\n';
     return 2;
   }
   if (countText && !ReadCount(*countText, 1, 50, count)) {
-    err << "error: Jumlah latihan --acak harus bilangan bulat 1 sampai 50 !\n";
+    err << "error: " << Say(TextKey::WorksheetCountOutOfRange) << '\n';
     return 2;
   }
   if (seedText && !ReadCount(*seedText, 0, std::numeric_limits<std::uint64_t>::max(), seed)) {
-    err << "error: Benih --benih harus bilangan bulat 0 sampai 18446744073709551615 !\n";
+    err << "error: " << Say(TextKey::WorksheetSeedOutOfRange) << '\n';
     return 2;
   }
 
@@ -900,7 +924,7 @@ int RunWorksheetCommand(const std::vector<std::string>& args, std::ostream& err)
     }
     const auto exercises = RandomExercises(static_cast<int>(count), seed, options);
     if (!exercises) {
-      err << "error: Tidak dapat dibuat " << count << " latihan yang berbeda dengan opsi ini !\n";
+      err << "error: " << Say(TextKey::WorksheetTooFew, {{"count", count}}) << '\n';
       return 2;
     }
     for (const std::vector<std::string>& o : *exercises) {
@@ -913,7 +937,7 @@ int RunWorksheetCommand(const std::vector<std::string>& args, std::ostream& err)
     if (given.rejected) return 1;
     if (!given.run->endedNormally) {
       PrintBoxes(given.run->messages, err);
-      err << "error: Lembar kerja tidak dibuat: run ini berhenti karena kesalahan\n";
+      err << "error: " << Say(TextKey::WorksheetRunFaulted) << '\n';
       return 1;
     }
     runs.push_back(std::move(*given.run));
@@ -921,11 +945,11 @@ int RunWorksheetCommand(const std::vector<std::string>& args, std::ostream& err)
 
   std::string pdf;
   if (const std::optional<std::string> failure = WorksheetPdf(runs, pdf)) {
-    err << "error: Lembar kerja tidak dapat dibuat: " << *failure << '\n';
+    err << "error: " << Say(TextKey::WorksheetNotMade, {{"reason", *failure}}) << '\n';
     return 1;
   }
   if (const std::optional<std::string> failure = SaveBytes(file, pdf)) {
-    err << "error: Lembar kerja tidak dapat disimpan ke " << file << ": " << *failure << '\n';
+    err << "error: " << Say(TextKey::WorksheetNotSaved, {{"file", file}, {"reason", *failure}}) << '\n';
     return 1;
   }
   return 0;

@@ -12,6 +12,7 @@
 
 #include "engine/ports.h"
 #include "engine/run.h"
+#include "engine/stop.h"
 #include "setup/pdfpages.h"
 
 namespace veldar {
@@ -43,8 +44,9 @@ struct WorksheetRun {
   std::vector<WorksheetTable> tables;
   std::vector<WorksheetResult> results;
   std::vector<WorksheetMessage> messages;  // in the order the run showed them
+  std::vector<StopReason> stops;  // why the run (in Berurutan each method) stopped
+  std::vector<std::string> stopTexts;  // the same in words, as --alasan prints them
   bool endedNormally = false;  // by its stop condition or the near-zero case; no fault
-  bool specialCase = false;    // ended by the near-zero case of a bracketing method
 };
 
 // Runs `confirmed` (a run object as the parameter dialog confirmed it) from its preparation to
