@@ -86,6 +86,10 @@ TMainForm::TMainForm(MessageBoxes* boxes, DataFolder data, QWidget* parent)
       driver_(std::make_unique<StepDriver>(*stepper_)),
       saveDialog_(FileSaveDialog()) {
   FormCreate();
+  stepper_->beforeStep = [this] {
+    const TGraphForm* graph = runWindows_->Graph();
+    stepStartAnimations_ = graph ? graph->Animations() : 0;
+  };
 }
 
 TMainForm::~TMainForm() = default;
@@ -147,6 +151,8 @@ void TMainForm::CreateActions() {
   Hentikan1 = add(EksekusiMetode1, kHentikan, Qt::CTRL | Qt::Key_S, &TMainForm::Hentikan1Click);
   Langkah1 = add(EksekusiMetode1, QStringLiteral("Satu Lan&gkah"), Qt::Key_F8,
                  &TMainForm::Langkah1Click);
+  Mundur1 = add(EksekusiMetode1, tr("&Mundur Satu Langkah"), Qt::SHIFT | Qt::Key_F8,
+                &TMainForm::Mundur1Click);
   Reset1 = add(EksekusiMetode1, QStringLiteral("&Reset"), Qt::CTRL | Qt::Key_R,
                &TMainForm::Reset1Click);
   EksekusiMetode1->addSeparator();  // N3
@@ -198,6 +204,7 @@ void TMainForm::CreateToolBar() {
   // control of the tool bar keeps its place.
   sbLangkah = AddSpeedButton(393, Glyph::Langkah, QStringLiteral("Jalankan satu lelaran"),
                              &TMainForm::Langkah1Click);
+  sbMundur = AddSpeedButton(420, Glyph::Mundur, tr("Kembali satu lelaran"), &TMainForm::Mundur1Click);
   sbReset = AddSpeedButton(98, Glyph::Reset, QStringLiteral("Reset Visualisasi"),
                            &TMainForm::Reset1Click);
   SBTabel = AddSpeedButton(125, Glyph::Tabel, QStringLiteral("Tamilkan/Sembunyikan Tabel Lelaran"),
@@ -267,6 +274,9 @@ void TMainForm::ShowCommandStates() {
   sbHentikan->setEnabled(states_[cmSbHentikan]);
   Langkah1->setEnabled(states_[cmLangkah1]);
   sbLangkah->setEnabled(states_[cmSbLangkah]);
+  const bool stepTaken = engine_.StepsTaken > 0;
+  Mundur1->setEnabled(states_[cmMundur1] && stepTaken);
+  sbMundur->setEnabled(states_[cmSbMundur] && stepTaken);
   sbReset->setEnabled(states_[cmSbReset]);
   SBTabel->setEnabled(states_[cmSBTabel]);
   CBxScale->setEnabled(states_[cmScaleCombos]);
@@ -279,6 +289,7 @@ void TMainForm::ResetScaleTexts() { ShowScales(50, 50); }
 
 void TMainForm::SetUiReady() {
   preparedRun_ = engine_.Pnl;
+  if (!replaying_) heldSteps_.clear();
   Apply(Transition::Ready);
   Hentikan1->setText(kHentikan);
   ResetScaleTexts();
@@ -309,14 +320,24 @@ void TMainForm::SetStatus(int label, std::string_view text) {
 }
 
 void TMainForm::RepaintStatus(int firstLabel, int lastLabel) {
+  if (replaying_) return;
   Panel1->RepaintStatus(firstLabel, lastLabel);
 }
 
 void TMainForm::EnableScaleCombos(bool enabled) {
   Apply(enabled ? Transition::RunPrepared : Transition::ComparisonPrepared);
+  // The end of a run's preparation (in Berurutan also of a later method's, after steps).
+  if (!replaying_ && engine_.StepsTaken == 0) {
+    preparedStates_ = states_;
+    const TGraphForm* graph = runWindows_->Graph();
+    preparedTexts_ = graph ? std::optional(graph->Texts()) : std::nullopt;
+  }
 }
 
-void TMainForm::ShowBox(BoxKind kind, std::string_view text) { boxes_->Show(this, kind, ToQString(text)); }
+void TMainForm::ShowBox(BoxKind kind, std::string_view text) {
+  if (replaying_) return;
+  boxes_->Show(this, kind, ToQString(text));
+}
 
 // --- The step driver ---
 
@@ -365,6 +386,12 @@ void TMainForm::Mulai1Click() {
 
 void TMainForm::Hentikan1Click() {
   if (engine_.Pnl.Running) {
+    const TGraphForm* graph = runWindows_->Graph();
+    if (InStep() && graph && graph->InFrame()) {
+      const std::uint32_t step = engine_.StepsTaken;
+      std::erase_if(heldSteps_, [step](const HeldStep& h) { return h.step >= step; });
+      heldSteps_.push_back({step, graph->Animations() - stepStartAnimations_});
+    }
     engine_.Pnl.Running = false;
     ShowBox(BoxKind::Information, "Proses lelaran dihentikan");
     ShowPaused();
@@ -395,6 +422,50 @@ void TMainForm::Langkah1Click() {
       ShowPaused();
     });
   });
+}
+
+void TMainForm::Mundur1Click() {
+  WhenStepReturned([this] {
+    if (!Mundur1->isEnabled() && !sbMundur->isEnabled()) return;
+    ReplayTo(engine_.StepsTaken - 1);
+  });
+}
+
+void TMainForm::ReplayTo(std::uint32_t steps) {
+  std::erase_if(heldSteps_, [steps](const HeldStep& h) { return h.step > steps; });
+  TGraphForm* graph = runWindows_->Graph();
+  replaying_ = true;
+  runWindows_->SetQuiet(true);
+  Hentikan1->setText(kHentikan);
+  Apply(Transition::Reset);
+  engine_.Pnl.ErrorStop = false;
+  if (graph && preparedTexts_) graph->SetTexts(*preparedTexts_);
+  engine_.PrepareRun();
+  for (std::uint32_t step = 1; step <= steps; ++step) {
+    const auto held = std::find_if(heldSteps_.begin(), heldSteps_.end(),
+                                   [step](const HeldStep& h) { return h.step == step; });
+    if (graph && held != heldSteps_.end()) {
+      graph->SetAnimationWatch([this, graph, start = graph->Animations(), at = held->animation] {
+        if (graph->Animations() - start == at) engine_.Pnl.Running = false;
+      });
+    }
+    engine_.Pnl.Running = true;
+    engine_.IdleStep();
+    if (graph) graph->SetAnimationWatch(nullptr);
+    // A step that ends the run ends the replay (the run went on before only if it was held).
+    if (!engine_.Pnl.Running && held == heldSteps_.end()) break;
+  }
+  engine_.Pnl.Running = false;
+  runWindows_->SetQuiet(false);
+  replaying_ = false;
+  if (engine_.StepsTaken > 0) {
+    Apply(Transition::Start);
+    ShowPaused();
+  } else {
+    states_ = preparedStates_;
+    ShowCommandStates();
+  }
+  Panel1->RepaintStatus(1, 6);
 }
 
 void TMainForm::sbMulaiClick() {

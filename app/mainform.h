@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/commands.h"
 #include "engine/engine.h"
@@ -17,6 +19,7 @@
 #include "forms/datafolder.h"
 #include "forms/savefile.h"
 #include "forms/shell.h"
+#include "graph/graph_form.h"
 
 class QAction;
 class QComboBox;
@@ -80,6 +83,10 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void Mulai1Click();
   void Hentikan1Click();
   void Langkah1Click();
+  // The run back to where it stood before its last step, paused (or prepared, back at its
+  // start): prepared again and its steps but the last replayed without animation, boxes or
+  // pauses, each as it went.
+  void Mundur1Click();
   void Reset1Click();
   void TutupJendelaClick();
   void TampilanProyektorClick();
@@ -128,6 +135,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QAction* Mulai1 = nullptr;          // start
   QAction* Hentikan1 = nullptr;       // pause and resume
   QAction* Langkah1 = nullptr;        // one step, then paused
+  QAction* Mundur1 = nullptr;         // one step back, then paused
   QAction* Reset1 = nullptr;          // prepare the run again
   QAction* Jendela1 = nullptr;        // "Tabel &Lelaran", never enabled
   QAction* TutupJendela = nullptr;    // close all run windows
@@ -143,6 +151,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QToolButton* sbMulai = nullptr;
   QToolButton* sbHentikan = nullptr;
   QToolButton* sbLangkah = nullptr;
+  QToolButton* sbMundur = nullptr;
   QToolButton* sbReset = nullptr;
   QToolButton* SBTabel = nullptr;
   QLabel* Label9 = nullptr;           // "x :" before CBxScale
@@ -170,6 +179,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void ScaleChange(QComboBox* combo, bool xAxis);
   // The text the box last showed as the scale, by the program or applied.
   QString& ShownScaleText(const QComboBox* combo);
+  void ReplayTo(std::uint32_t steps);
   GraphScales* Scales() const;
   void SetMethodLabel(const QString& text);
   QToolButton* AddSpeedButton(int x, Glyph glyph, const QString& hint, void (TMainForm::*handler)());
@@ -190,6 +200,19 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   // iteration sets its stop condition).
   TPNL preparedRun_;
   SaveDialog saveDialog_;
+  // A step that a pause stopped inside an animation: the step (1 = the first since the run was
+  // prepared) and the animation of that step, counted from 1, in which the pause came. The
+  // rest of that step ran with the run off (its stop test answered go on), and so it does
+  // again when the step is replayed.
+  struct HeldStep {
+    std::uint32_t step;
+    std::uint64_t animation;
+  };
+  std::vector<HeldStep> heldSteps_;
+  std::uint64_t stepStartAnimations_ = 0;  // the graph window's count when the step began
+  bool replaying_ = false;
+  CommandStates preparedStates_{};  // the commands as the run's preparation left them
+  std::optional<TGraphForm::PictureTexts> preparedTexts_;  // and the graph window's words
 
   std::unique_ptr<TAboutBox> aboutBox_;
   std::unique_ptr<TApreForm> apreForm_;

@@ -51,6 +51,12 @@ class RunWindows {
   // Shows the convergence view in front; nothing while the windows do not exist.
   void ShowConvergence();
 
+  // Quiet while a run's steps are replayed: the graph window draws without showing (see
+  // TGraphForm::SetQuiet), and the tables and the chart take their cells and values without
+  // a change of their looks (minimised, restored) or the chart's pause. Once quiet ends, each
+  // shows what it holds.
+  void SetQuiet(bool quiet);
+
   // The projector view: every window at `zoom` times its size, now and when created.
   void SetZoom(int zoom);
   int Zoom() const { return zoom_; }

@@ -8,7 +8,10 @@
 
 namespace veldar {
 
-void EngineStepper::Step() { engine_.IdleStep(); }
+void EngineStepper::Step() {
+  if (beforeStep) beforeStep();
+  engine_.IdleStep();
+}
 bool EngineStepper::Running() const { return engine_.Pnl.Running; }
 bool EngineStepper::InStep() const { return engine_.InStep(); }
 

@@ -32,6 +32,9 @@ class EngineStepper final : public Stepper {
   bool Running() const override;
   bool InStep() const override;
 
+  // Runs right before each step the driver performs.
+  std::function<void()> beforeStep;
+
  private:
   Engine& engine_;
 };

@@ -9,20 +9,21 @@ namespace {
 // One row per transition, one letter per command in the order of Command:
 // 'E' enabled, 'D' disabled, '-' unchanged. The single step's two commands follow sbMulai.
 // The worksheet is made of a prepared run while no step runs, and not of a run that stopped by
-// a fault or was never prepared.
+// a fault or was never prepared. Stepping back takes a run that stands still after a step, a
+// fault's included, back before that step (the window also asks for a step taken).
 constexpr const char* kTransitionTable[] = {
-    //             par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL Lem
-    /* Ready      */ "-EDD-EEDDE-EEE",
-    /* Start      */ "DDEDD-DED--DDD",
-    /* Pause      */ "E-EEE-EDE--EEE",
-    /* Resume     */ "D-EDD-DED--DDD",
-    /* Finished   */ "EDDEE-DDE--DDE",
-    /* Aborted    */ "EDDDEDDDD--DDD",
-    /* Reset      */ "EEDDE---------",
-    /* CloseAll   */ "-DDDDDDDDDDDDD",
-    /* RunPrep    */ "----------E---",
-    /* CompPrep   */ "----------D---",
-    /* SingleStep */ "DDEDD-DED--DDD",  // while its step runs, as a started run
+    //             par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL Lem Mun sbMu
+    /* Ready      */ "-EDD-EEDDE-EEEDD",
+    /* Start      */ "DDEDD-DED--DDDDD",
+    /* Pause      */ "E-EEE-EDE--EEEEE",
+    /* Resume     */ "D-EDD-DED--DDDDD",
+    /* Finished   */ "EDDEE-DDE--DDEEE",
+    /* Aborted    */ "EDDDEDDDD--DDDEE",
+    /* Reset      */ "EEDDE---------DD",
+    /* CloseAll   */ "-DDDDDDDDDDDDDDD",
+    /* RunPrep    */ "----------E-----",
+    /* CompPrep   */ "----------D-----",
+    /* SingleStep */ "DDEDD-DED--DDDDD",  // while its step runs, as a started run
 };
 
 constexpr bool OneRowPerTransitionAndOneLetterPerCommand() {

@@ -78,6 +78,8 @@ class Engine final : private FaultSink {
   double SamplingStep = 0;        // the root-interval search's step
   bool BracketMarksRemoved = false;
   StopReason LastStop;  // why the run stopped last; kind None while it has not
+  // The steps performed since the run was prepared: what taking the run back one step replays.
+  std::uint32_t StepsTaken = 0;
 
   // The record of method m, checked: m must be a known method of that kind.
   BracketState& BracketOf(TMetode m) {

@@ -336,9 +336,15 @@ void TGraphForm::Flush() {
 }
 
 void TGraphForm::FlushNow() {
+  if (quiet_) return;
   const QRegion dirty = canvas_.TakeDirty();
   canvas_.Finish();
   if (!dirty.isEmpty()) repaint(ToWidget(dirty));
+}
+
+void TGraphForm::SetQuiet(bool quiet) {
+  quiet_ = quiet;
+  if (!quiet) Flush();
 }
 
 void TGraphForm::paintEvent(QPaintEvent* event) {

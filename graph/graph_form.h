@@ -200,6 +200,32 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   void SetZeroDelay(bool zeroDelay) { zeroDelay_ = zeroDelay; }
   void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
 
+  // --- Replaying a run ---
+  // Quiet: the animations draw and erase their figures frame by frame as always, but show
+  // nothing, wait for nothing and process no events; a comment's repaint waits too. The run's
+  // steps are then replayed silently, and the picture shown once they are done (quiet off).
+  void SetQuiet(bool quiet);
+  bool Quiet() const { return quiet_; }
+  // The animations asked for since the window was made (each blink, slide or converging
+  // pair, whether it draws or not), and whether a frame of one is in progress, its events
+  // being processed: where a pause stopped a step. The count does not depend on the view.
+  std::uint64_t Animations() const { return animations_; }
+  bool InFrame() const { return inFrame_; }
+  // Runs at the start of every animation, quiet or not, after it is counted: a replay stops
+  // the run there as the pause did.
+  void SetAnimationWatch(std::function<void()> watch) { animationWatch_ = std::move(watch); }
+  // The words of the picture that a run's preparation may leave as it found them: the caption
+  // labels with their anchors, and the note. Taken when a run is prepared and given back
+  // before its steps are replayed, so that the replay starts from the same picture.
+  struct PictureTexts {
+    std::array<QString, AnchorSlots + 1> captions;
+    std::array<WorldPoint, AnchorSlots + 1> anchors;
+    QString note;
+    WorldPoint notePos;
+  };
+  PictureTexts Texts() const;
+  void SetTexts(const PictureTexts& texts);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -256,6 +282,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   void Frame(Clock::time_point& start, std::int64_t k, std::chrono::microseconds period);
   template <typename ShowFigure>
   void Blink(std::uint8_t count, ShowFigure show);
+  void StartAnimation();
   void ScheduleScaleDisplay();
   void ShowScales();
   QLabel* MakeLabel(bool bold);
@@ -289,6 +316,10 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   int animating_ = 0;
   std::uint64_t flushes_ = 0;
   bool zeroDelay_ = false;
+  bool quiet_ = false;
+  bool inFrame_ = false;
+  std::uint64_t animations_ = 0;
+  std::function<void()> animationWatch_;
   bool scaleDisplayPending_ = false;
   OuterSizeLimit sizeLimit_;
   QString iconFolder_;

@@ -109,10 +109,10 @@ std::string StartValuesText(const TPNL& p) {
   switch (p.Method) {
     case mtLelaranLangsung:
     case mtNewtonRaphson: return Say(TextKey::WorksheetStartPoint, {{"x0", x0}});
-    case mtSecant: return Say(TextKey::WorksheetStartSecant, {{"x_1", x1}, {"x0", x0}});
+    case mtSecant: return Say(TextKey::WorksheetStartSecant, {{"x1", x1}, {"x0", x0}});
     case mtBerurutan:
     case mtSemua:
-      return Say(TextKey::WorksheetStartAll, {{"a0", a0}, {"b0", b0}, {"x_1", x1}, {"x0", x0}});
+      return Say(TextKey::WorksheetStartAll, {{"a0", a0}, {"b0", b0}, {"x1", x1}, {"x0", x0}});
     default: return Say(TextKey::WorksheetStartInterval, {{"a0", a0}, {"b0", b0}});
   }
 }

@@ -1,7 +1,12 @@
-// The commands in which the student works a run by hand: the worksheet of the prepared run.
+// The commands in which the student works a run by hand: the worksheet of the prepared run,
+// the step back.
 #include <QAction>
 #include <QApplication>
+#include <QBarSet>
+#include <QLabel>
 #include <QMenu>
+#include <QTableWidget>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +17,12 @@
 #include <gtest/gtest.h>
 
 #include "app/mainform.h"
+#include "app/runwindows.h"
+#include "app/statuspanel.h"
+#include "graph/graph_form.h"
 #include "setup/worksheet.h"
+#include "tables/chart_form.h"
+#include "tables/convergence_form.h"
 #include "tests/app/support.h"
 #include "tests/support/shell_command.h"
 
@@ -139,6 +149,184 @@ TEST_F(WorksheetCommandTest, NumbersHaveTheTablesDecimals) {
   const std::string text = PdfText(pdf);
   EXPECT_NE(text.find("0 0.500 2.250 4.000 -3.750 -2.438 5.000 3.500 -"), std::string::npos) << text;
   EXPECT_NE(text.find("dengan 3 angka di belakang"), std::string::npos);
+}
+
+// --- Step back ---
+
+// Everything the windows show of a run: the graph window's picture, labels and comment, every
+// cell of the tables, the status line, the chart's bars, the convergence view, the commands.
+struct Shown {
+  QImage graph;
+  std::vector<std::string> texts;
+  std::vector<std::string> cells;
+  std::vector<double> bars;
+  QImage convergence;
+  std::string commands;
+
+  bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& s, std::ostream* os) {
+  *os << s.commands;
+  for (const std::string& text : s.texts) *os << " | " << text;
+}
+
+Shown ShownBy(TMainForm& form) {
+  QApplication::processEvents();
+  Shown s;
+  QStringList texts;
+  TGraphForm* graph = form.Runs().Graph();
+  s.graph = graph->Buffer().copy();
+  for (std::uint8_t slot : {1, 2, 3, 5}) {
+    const QLabel* label = graph->CaptionLabel(slot);
+    // Where a hidden label lies does not show.
+    texts << label->text() << QString::number(label->isVisible());
+    if (label->isVisible()) texts << QString::number(label->x()) << QString::number(label->y());
+  }
+  texts << graph->Note()->text() << QString::number(graph->Note()->isVisible())
+        << graph->CommentPanel()->text() << graph->windowTitle();
+  for (const QLabel* label : form.Panel1->L) texts << label->text();
+  texts << form.Panel1->LKState->text() << form.LMetode->text() << form.Hentikan1->text();
+  const Engine& engine = form.engine();
+  auto cells = [&s](const TextGrid& grid) {
+    for (int r = 0; r < grid.RowCount(); ++r)
+      for (int c = 0; c < grid.ColCount(); ++c) s.cells.push_back(grid.Cell(c, r));
+  };
+  cells(engine.Table.SG);
+  for (const TextGrid& grid : engine.Table6.Grids) cells(grid);
+  for (int series : {0, 1})
+    for (int i = 0; i < form.Runs().Chart()->Series(series)->count(); ++i)
+      s.bars.push_back(form.Runs().Chart()->Series(series)->at(i));
+  TConvergenceForm* convergence = form.Runs().Convergence();
+  s.convergence = convergence->Picture(1);
+  for (int r = 0; r < convergence->Summary->rowCount(); ++r)
+    for (int c = 0; c < convergence->Summary->columnCount(); ++c)
+      if (const QTableWidgetItem* item = convergence->Summary->item(r, c)) texts << item->text();
+  for (const QString& text : texts) s.texts.push_back(text.toStdString());
+  s.commands = testing::Commands(form) + (form.Mundur1->isEnabled() ? 'E' : 'D') +
+               (form.sbMundur->isEnabled() ? 'E' : 'D');
+  return s;
+}
+
+struct ModeCase {
+  const char* name;
+  TMetode method;
+  std::int16_t n;
+  std::uint32_t steps;  // taken before stepping back
+};
+
+class StepBackTest : public testing::RunInMainWindowTest,
+                     public ::testing::WithParamInterface<ModeCase> {
+ protected:
+  // The run of the case prepared as Reset prepares it.
+  void Prepare() {
+    Engine& engine = form.engine();
+    engine.Pnl.Method = GetParam().method;
+    engine.Pnl.GChoice = 1;
+    engine.Pnl.N = GetParam().n;
+    engine.Pnl.X0 = 2;  // not the root 3 itself
+    engine.Pnl.XMinus1 = 1;
+    form.CreateRunWindows();
+    engine.PrepareRun();
+    engine.Chart.ChartDelay = 0;
+    form.Reset1Click();
+  }
+  void Steps(std::uint32_t count) {
+    for (std::uint32_t i = 0; i < count; ++i) {
+      form.Langkah1Click();
+      RunEventsUntil([&] { return !form.engine().Pnl.Running && !form.InStep(); });
+    }
+  }
+  void Back() {
+    ASSERT_TRUE(form.Mundur1->isEnabled());
+    form.Mundur1Click();
+    RunEventsUntil([&] { return !form.InStep(); });
+  }
+};
+
+// r steps and one back show what r - 1 steps show, and so on back to the prepared run.
+TEST_P(StepBackTest, RStepsThenBackShowWhatRMinusOneStepsShow) {
+  const std::uint32_t r = GetParam().steps;
+  Prepare();
+  std::vector<Shown> after{ShownBy(form)};
+  for (std::uint32_t k = 1; k < r; ++k) {
+    Steps(1);
+    after.push_back(ShownBy(form));
+  }
+  Steps(1);
+  const std::size_t boxes = this->boxes.boxes.size();
+  for (std::uint32_t k = r; k-- > 0;) {
+    SCOPED_TRACE("back to " + std::to_string(k) + " steps");
+    Back();
+    EXPECT_EQ(form.engine().StepsTaken, k);
+    EXPECT_FALSE(form.engine().Pnl.Running);
+    const Shown back = ShownBy(form);
+    EXPECT_TRUE(back.graph == after[k].graph) << "the graph window's picture";
+    EXPECT_EQ(back.texts, after[k].texts);
+    EXPECT_EQ(back.cells, after[k].cells);
+    EXPECT_EQ(back.bars, after[k].bars);
+    EXPECT_TRUE(back.convergence == after[k].convergence) << "the convergence view";
+    EXPECT_EQ(back.commands, after[k].commands);
+  }
+  EXPECT_EQ(this->boxes.boxes.size(), boxes) << "no box while stepping back";
+  EXPECT_FALSE(form.Mundur1->isEnabled()) << "back at the prepared run";
+  EXPECT_FALSE(form.sbMundur->isEnabled());
+  // And forward again as before.
+  Steps(r);
+  Back();
+  EXPECT_EQ(ShownBy(form), after[r - 1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMode, StepBackTest,
+    ::testing::Values(ModeCase{"Bagidua", mtBagidua, 6, 3},
+                      ModeCase{"RegulaFalsi", mtRegulaFalsi, 6, 3},
+                      ModeCase{"ModifikasiRegulaFalsi", mtModRegulaFalsi, 6, 3},
+                      ModeCase{"LelaranLangsung", mtLelaranLangsung, 6, 4},
+                      ModeCase{"NewtonRaphson", mtNewtonRaphson, 6, 3},
+                      ModeCase{"Secant", mtSecant, 6, 3},
+                      // Bagidua's second step hands over to Regula Falsi.
+                      ModeCase{"Berurutan", mtBerurutan, 2, 4},
+                      ModeCase{"Semua", mtSemua, 4, 3}),
+    [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+
+class StepBackAfterAPauseTest : public testing::RunInMainWindowTest {
+ protected:
+  // Bisection with N = 2: the first step, then the second paused inside its first animation
+  // (its stop test answers go on, so the run goes on past N).
+  void FirstStepsWithAPause() {
+    form.engine().Pnl.N = 2;
+    form.engine().PrepareRun();
+    form.Reset1Click();
+    form.Langkah1Click();
+    RunEventsUntil([&] { return !form.engine().Pnl.Running && !form.InStep(); });
+    bool paused = false;
+    graph()->SetFrameHook([&] {
+      if (paused) return;
+      paused = true;
+      form.Hentikan1Click();
+    });
+    form.sbMulaiClick();  // resumes
+    RunEventsUntil([&] { return paused && !form.InStep(); });
+    graph()->SetFrameHook(nullptr);
+    ASSERT_TRUE(paused);
+    ASSERT_EQ(form.engine().StepsTaken, 2u);
+    ASSERT_EQ(form.Hentikan1->text(), QStringLiteral("La&njutkan")) << "paused, not finished";
+  }
+};
+
+// The step that a pause stopped is replayed stopped at the same animation: the run stands
+// after it as it stood then, ready to go on, not finished by that step's stop test.
+TEST_F(StepBackAfterAPauseTest, TheStepIsReplayedStoppedWhereThePauseStoppedIt) {
+  FirstStepsWithAPause();
+  const Shown paused = ShownBy(form);
+  form.Langkah1Click();  // the third step ends the run
+  RunEventsUntil([&] { return !form.engine().Pnl.Running && !form.InStep(); });
+  ASSERT_EQ(form.engine().StepsTaken, 3u);
+  ASSERT_FALSE(form.Langkah1->isEnabled()) << "finished";
+  form.Mundur1Click();
+  EXPECT_EQ(ShownBy(form), paused);
+  EXPECT_TRUE(form.Langkah1->isEnabled());
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ TEST_F(MainFormTest, MenuItemsHaveTheirCaptionsShortcutsAndStartStates) {
       {&TMainForm::Mulai1, "M&ulai", "F9", false},
       {&TMainForm::Hentikan1, "He&ntikan", "Ctrl+S", false},
       {&TMainForm::Langkah1, "Satu Lan&gkah", "F8", false},
+      {&TMainForm::Mundur1, "&Mundur Satu Langkah", "Shift+F8", false},
       {&TMainForm::Reset1, "&Reset", "Ctrl+R", false},
       {&TMainForm::Jendela1, "Tabel &Lelaran", "Ctrl+L", false},
       {&TMainForm::TutupJendela, "&Tutup Semua Jendela", "", false},
@@ -101,7 +102,8 @@ TEST_F(MainFormTest, MenusHoldTheirItemsInOrder) {
             QStringList({"&Apresiasi ", " &Tutorial ", " &Visualisasi", " &Program"}));
   EXPECT_EQ(Entries(form.Tutorial1), QStringList({"&Presentasi", "&Daftar Acuan"}));
   EXPECT_EQ(Entries(form.EksekusiMetode1),
-            QStringList({"&Parameter...", "-", "M&ulai", "He&ntikan", "Satu Lan&gkah", "&Reset", "-",
+            QStringList({"&Parameter...", "-", "M&ulai", "He&ntikan", "Satu Lan&gkah",
+                         "&Mundur Satu Langkah", "&Reset", "-",
                          "Tabel &Lelaran", "&Tutup Semua Jendela", "Tampilan Pro&yektor", "-",
                          "&Pilihan...", "Grafik &Konvergensi", "-", "&Cetak Lembar Kerja..."}));
   EXPECT_EQ(Entries(form.Program1), QStringList({"&Tentang", "-", "Keluar"}));
@@ -121,6 +123,7 @@ TEST_F(MainFormTest, ToolBarButtonsSitAtTheirPlacesWithTheirHints) {
       {&TMainForm::sbReset, 98, "Reset Visualisasi", false},
       {&TMainForm::SBTabel, 125, "Tamilkan/Sembunyikan Tabel Lelaran", false},
       {&TMainForm::sbLangkah, 393, "Jalankan satu lelaran", false},
+      {&TMainForm::sbMundur, 420, "Kembali satu lelaran", false},
   };
   for (const Button& b : buttons) {
     const QToolButton* button = form.*b.button;
@@ -141,7 +144,7 @@ TEST_F(MainFormTest, ToolBarButtonsSitAtTheirPlacesWithTheirHints) {
   EXPECT_EQ(form.Label9->toolTip(), "Skala jendela Visualisasi");
   const QWidget* controls[] = {form.sbPresentasi, form.sbMulai, form.sbHentikan, form.sbReset,
                                form.SBTabel,      form.Label9,  form.CBxScale,   form.Label10,
-                               form.CByScale,     form.sbLangkah};
+                               form.CByScale,     form.sbLangkah, form.sbMundur};
   for (const QWidget* a : controls) {
     for (const QWidget* b : controls) {
       if (a != b) {

@@ -22,7 +22,7 @@ CommandStates FromLetters(const std::string& letters) {
 }
 
 TEST(CommandStates, AtStartOnlyTheParameterDialogIsEnabled) {
-  EXPECT_EQ(Letters(StartCommandStates()), "EDDDDDDDDDDDDD");
+  EXPECT_EQ(Letters(StartCommandStates()), "EDDDDDDDDDDDDDDD");
 }
 
 struct TransitionCase {
@@ -52,35 +52,35 @@ TEST_P(TransitionTable, SetsTheNamedCommandsAndLeavesTheOthers) {
   EXPECT_EQ(Letters(s), c.after) << c.name;
 }
 
-//                                 par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL Lem
+//                                 par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL Lem Mun sbMu
 INSTANTIATE_TEST_SUITE_P(
     FromAllEnabled, TransitionTable,
     ::testing::Values(
-        TransitionCase{"ready", Transition::Ready, "EEEEEEEEEEEEEE", "EEDDEEEDDEEEEE"},
-        TransitionCase{"start", Transition::Start, "EEEEEEEEEEEEEE", "DDEDDEDEDEEDDD"},
-        TransitionCase{"pause", Transition::Pause, "EEEEEEEEEEEEEE", "EEEEEEEDEEEEEE"},
-        TransitionCase{"resume", Transition::Resume, "EEEEEEEEEEEEEE", "DEEDDEDEDEEDDD"},
-        TransitionCase{"finished", Transition::Finished, "EEEEEEEEEEEEEE", "EDDEEEDDEEEDDE"},
-        TransitionCase{"aborted", Transition::Aborted, "EEEEEEEEEEEEEE", "EDDDEDDDDEEDDD"},
-        TransitionCase{"reset", Transition::Reset, "EEEEEEEEEEEEEE", "EEDDEEEEEEEEEE"},
-        TransitionCase{"close all", Transition::CloseAll, "EEEEEEEEEEEEEE", "EDDDDDDDDDDDDD"},
-        TransitionCase{"run prepared", Transition::RunPrepared, "DDDDDDDDDDDDDD", "DDDDDDDDDDEDDD"},
-        TransitionCase{"comparison prepared", Transition::ComparisonPrepared, "EEEEEEEEEEEEEE",
-                       "EEEEEEEEEEDEEE"},
-        TransitionCase{"single step", Transition::SingleStep, "EEEEEEEEEEEEEE", "DDEDDEDEDEEDDD"}),
+        TransitionCase{"ready", Transition::Ready, "EEEEEEEEEEEEEEEE", "EEDDEEEDDEEEEEDD"},
+        TransitionCase{"start", Transition::Start, "EEEEEEEEEEEEEEEE", "DDEDDEDEDEEDDDDD"},
+        TransitionCase{"pause", Transition::Pause, "EEEEEEEEEEEEEEEE", "EEEEEEEDEEEEEEEE"},
+        TransitionCase{"resume", Transition::Resume, "EEEEEEEEEEEEEEEE", "DEEDDEDEDEEDDDDD"},
+        TransitionCase{"finished", Transition::Finished, "EEEEEEEEEEEEEEEE", "EDDEEEDDEEEDDEEE"},
+        TransitionCase{"aborted", Transition::Aborted, "EEEEEEEEEEEEEEEE", "EDDDEDDDDEEDDDEE"},
+        TransitionCase{"reset", Transition::Reset, "EEEEEEEEEEEEEEEE", "EEDDEEEEEEEEEEDD"},
+        TransitionCase{"close all", Transition::CloseAll, "EEEEEEEEEEEEEEEE", "EDDDDDDDDDDDDDDD"},
+        TransitionCase{"run prepared", Transition::RunPrepared, "DDDDDDDDDDDDDDDD", "DDDDDDDDDDEDDDDD"},
+        TransitionCase{"comparison prepared", Transition::ComparisonPrepared, "EEEEEEEEEEEEEEEE",
+                       "EEEEEEEEEEDEEEEE"},
+        TransitionCase{"single step", Transition::SingleStep, "EEEEEEEEEEEEEEEE", "DDEDDEDEDEEDDDDD"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     FromAllDisabled, TransitionTable,
     ::testing::Values(
-        TransitionCase{"ready", Transition::Ready, "DDDDDDDDDDDDDD", "DEDDDEEDDEDEEE"},
-        TransitionCase{"start", Transition::Start, "DDDDDDDDDDDDDD", "DDEDDDDEDDDDDD"},
-        TransitionCase{"pause", Transition::Pause, "DDDDDDDDDDDDDD", "EDEEEDEDEDDEEE"},
-        TransitionCase{"resume", Transition::Resume, "DDDDDDDDDDDDDD", "DDEDDDDEDDDDDD"},
-        TransitionCase{"finished", Transition::Finished, "DDDDDDDDDDDDDD", "EDDEEDDDEDDDDE"},
-        TransitionCase{"aborted", Transition::Aborted, "DDDDDDDDDDDDDD", "EDDDEDDDDDDDDD"},
-        TransitionCase{"reset", Transition::Reset, "DDDDDDDDDDDDDD", "EEDDEDDDDDDDDD"},
-        TransitionCase{"single step", Transition::SingleStep, "DDDDDDDDDDDDDD", "DDEDDDDEDDDDDD"}),
+        TransitionCase{"ready", Transition::Ready, "DDDDDDDDDDDDDDDD", "DEDDDEEDDEDEEEDD"},
+        TransitionCase{"start", Transition::Start, "DDDDDDDDDDDDDDDD", "DDEDDDDEDDDDDDDD"},
+        TransitionCase{"pause", Transition::Pause, "DDDDDDDDDDDDDDDD", "EDEEEDEDEDDEEEEE"},
+        TransitionCase{"resume", Transition::Resume, "DDDDDDDDDDDDDDDD", "DDEDDDDEDDDDDDDD"},
+        TransitionCase{"finished", Transition::Finished, "DDDDDDDDDDDDDDDD", "EDDEEDDDEDDDDEEE"},
+        TransitionCase{"aborted", Transition::Aborted, "DDDDDDDDDDDDDDDD", "EDDDEDDDDDDDDDEE"},
+        TransitionCase{"reset", Transition::Reset, "DDDDDDDDDDDDDDDD", "EEDDEDDDDDDDDDDD"},
+        TransitionCase{"single step", Transition::SingleStep, "DDDDDDDDDDDDDDDD", "DDEDDDDEDDDDDDDD"}),
     CaseName);
 
 // The road of a typical run: prepared, started, paused, resumed, finished, closed.
@@ -88,17 +88,17 @@ TEST(CommandStates, ATypicalRunThroughAllStates) {
   CommandStates s = StartCommandStates();
   ApplyTransition(s, Transition::Ready);
   ApplyTransition(s, Transition::RunPrepared);
-  EXPECT_EQ(Letters(s), "EEDDDEEDDEEEEE");
+  EXPECT_EQ(Letters(s), "EEDDDEEDDEEEEEDD");
   ApplyTransition(s, Transition::Start);
-  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDD");
+  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDDDD");
   ApplyTransition(s, Transition::Pause);
-  EXPECT_EQ(Letters(s), "EDEEEEEDEEEEEE");
+  EXPECT_EQ(Letters(s), "EDEEEEEDEEEEEEEE");
   ApplyTransition(s, Transition::Resume);
-  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDD");
+  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDDDD");
   ApplyTransition(s, Transition::Finished);
-  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDDE");
+  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDDEEE");
   ApplyTransition(s, Transition::CloseAll);
-  EXPECT_EQ(Letters(s), "EDDDDDDDDDDDDD");
+  EXPECT_EQ(Letters(s), "EDDDDDDDDDDDDDDD");
 }
 
 // Single steps from the prepared state: each runs as a started run and leaves the pause's
@@ -109,17 +109,18 @@ TEST(CommandStates, SingleStepsFromPreparedToFinished) {
   ApplyTransition(s, Transition::RunPrepared);
   for (int step = 1; step <= 2; ++step) {
     ApplyTransition(s, Transition::SingleStep);
-    EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDD") << "during step " << step;
+    EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDDDD") << "during step " << step;
     ApplyTransition(s, Transition::Pause);
-    EXPECT_EQ(Letters(s), "EDEEEEEDEEEEEE") << "after step " << step;
+    EXPECT_EQ(Letters(s), "EDEEEEEDEEEEEEEE") << "after step " << step;
   }
   ApplyTransition(s, Transition::SingleStep);
   ApplyTransition(s, Transition::Finished);
-  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDDE");
+  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDDEEE");
 }
 
-// The single step's menu item and button are enabled exactly when the start button is, after
-// every transition from every state of a run's road.
+// The single step's menu item and button are enabled exactly when the start button is, and the
+// step back's button when its menu item is, after every transition from every state of a run's
+// road.
 TEST(CommandStates, TheSingleStepFollowsTheStartButton) {
   const Transition road[] = {Transition::Ready,    Transition::RunPrepared, Transition::Start,
                              Transition::Pause,    Transition::Resume,      Transition::SingleStep,
@@ -137,6 +138,7 @@ TEST(CommandStates, TheSingleStepFollowsTheStartButton) {
       ApplyTransition(s, static_cast<Transition>(t));
       EXPECT_EQ(s[cmLangkah1], s[cmSbMulai]) << Letters(from) << " then transition " << t;
       EXPECT_EQ(s[cmSbLangkah], s[cmSbMulai]) << Letters(from) << " then transition " << t;
+      EXPECT_EQ(s[cmSbMundur], s[cmMundur1]) << Letters(from) << " then transition " << t;
     }
   }
 }
