@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/aboutbox.h"
@@ -29,10 +31,13 @@
 #include "forms/panel.h"
 #include "forms/qtext.h"
 #include "forms/zoom.h"
+#include "engine/methods.h"
+#include "engine/silent_ports.h"
 #include "graph/graph_form.h"
 #include "presentation/apreform.h"
 #include "setup/inputform.h"
 #include "setup/optionform.h"
+#include "setup/parameters.h"
 #include "setup/samplingform.h"
 #include "setup/worksheet.h"
 #include "tables/table6_form.h"
@@ -277,6 +282,7 @@ void TMainForm::ShowCommandStates() {
   const bool stepTaken = engine_.StepsTaken > 0;
   Mundur1->setEnabled(states_[cmMundur1] && stepTaken);
   sbMundur->setEnabled(states_[cmSbMundur] && stepTaken);
+  ShowStartHandles();
   sbReset->setEnabled(states_[cmSbReset]);
   SBTabel->setEnabled(states_[cmSBTabel]);
   CBxScale->setEnabled(states_[cmScaleCombos]);
@@ -336,6 +342,10 @@ void TMainForm::EnableScaleCombos(bool enabled) {
 
 void TMainForm::ShowBox(BoxKind kind, std::string_view text) {
   if (replaying_) return;
+  if (dragging_) {
+    if (dragMessages_.empty()) dragMessages_ = std::string(text);
+    return;
+  }
   boxes_->Show(this, kind, ToQString(text));
 }
 
@@ -466,6 +476,118 @@ void TMainForm::ReplayTo(std::uint32_t steps) {
     ShowCommandStates();
   }
   Panel1->RepaintStatus(1, 6);
+}
+
+namespace {
+
+// A start value as a handle: its name and the run object's field.
+struct StartValue {
+  const char* name;
+  double TPNL::*value;
+};
+
+std::vector<StartValue> StartValuesOf(TMetode m) {
+  switch (MethodOf(m).starts) {
+    case StartValues::OnePoint: return {{"x0", &TPNL::X0}};
+    case StartValues::TwoPoints: return {{"x_1", &TPNL::XMinus1}, {"x0", &TPNL::X0}};
+    case StartValues::Interval:
+    case StartValues::IntervalAndPoints: break;
+  }
+  // The combined modes start with Bagidua's interval.
+  return {{"a0", &TPNL::A0}, {"b0", &TPNL::B0}};
+}
+
+// Boxes recorded instead of shown, and whether the run was left unprepared.
+class CheckingMain final : public SilentMain {
+ public:
+  void SetUiAborted() override { aborted = true; }
+  void ShowBox(BoxKind kind, std::string_view text) override {
+    if (kind == BoxKind::Error && refusal.empty()) refusal = std::string(text);
+  }
+  std::string refusal;
+  bool aborted = false;
+};
+
+// A dragged value's text: rounded to the tenth, hundredth ... that the scale shows in one pixel
+// or more, so that the dialog shows a short number.
+std::string DraggedText(double x, std::int16_t scale) {
+  const int decimals = std::clamp(static_cast<int>(std::ceil(std::log10(std::max<double>(scale, 1)))), 0, 3);
+  return RealToStr(x, 1, static_cast<std::uint8_t>(decimals));
+}
+
+}  // namespace
+
+void TMainForm::ShowStartHandles() {
+  TGraphForm* graph = runWindows_ ? runWindows_->Graph() : nullptr;
+  if (!graph) return;
+  // Before the first step of a prepared run that the graph window draws.
+  const bool before = states_[cmMulai1] && engine_.StepsTaken == 0 && !replaying_ &&
+                      engine_.Pnl.Method != mtSemua && !engine_.Pnl.Running;
+  std::vector<TGraphForm::StartHandle> handles;
+  if (before)
+    for (const StartValue& v : StartValuesOf(engine_.Pnl.Method))
+      handles.push_back({QString::fromLatin1(v.name), engine_.Pnl.*v.value});
+  graph->SetStartHandles(std::move(handles));
+  if (!before && !shownDragMessage_.isEmpty()) {
+    if (Panel1->LKState->text() == shownDragMessage_) Panel1->SetKState(QString());
+    shownDragMessage_.clear();
+  }
+}
+
+int TMainForm::DragStartValue(int handle, double x) {
+  const std::vector<StartValue> values = StartValuesOf(engine_.Pnl.Method);
+  TGraphForm* graph = runWindows_->Graph();
+  if (handle < 0 || handle >= static_cast<int>(values.size()) || !graph || InStep() ||
+      graph->StartHandles().empty())
+    return handle;
+  const StartValue& dragged = values[handle];
+  const std::string text = DraggedText(x, graph->ScaleX());
+  double value = 0;
+  ReadNumber(text, value);
+  if (value == engine_.Pnl.*dragged.value) return handle;
+  std::string ParameterFields::*edit = ParameterLogic::StartEdit(engine_.Pnl.Method, dragged.value);
+  if (!edit) return handle;
+
+  // First on a run of its own: a value that the dialog refuses, or an interval that is
+  // rejected, leaves the run as it is.
+  Engine trial;
+  CheckingMain checking;
+  trial.SetPorts(&checking, nullptr, nullptr, nullptr, nullptr);
+  trial.Pnl = engine_.Pnl;
+  trial.Pnl.Running = false;
+  {
+    ParameterLogic logic(trial);
+    ParameterFields f;
+    logic.ShowRun(f);
+    f.*edit = text;
+    if (!logic.OKBtnClick(f, [&trial] { trial.RunWindowsCreated(); })) checking.aborted = true;
+  }
+  if (checking.aborted) {
+    shownDragMessage_ = ToQString(checking.refusal);
+    Panel1->SetKState(shownDragMessage_);
+    ShowStartHandles();  // back where the run has it
+    return handle;
+  }
+
+  ParameterLogic logic(engine_);
+  ParameterFields f;
+  logic.ShowRun(f);
+  f.*edit = text;
+  dragMessages_.clear();
+  dragging_ = true;
+  runWindows_->SetQuiet(true);
+  logic.OKBtnClick(f, [] {});
+  runWindows_->SetQuiet(false);
+  dragging_ = false;
+  // A warning (the ends exchanged) stands where the refusals stand.
+  shownDragMessage_ = ToQString(dragMessages_);
+  Panel1->SetKState(shownDragMessage_);
+  Panel1->RepaintStatus(1, 6);
+  // The dragged value may now be the other end of the interval.
+  for (std::size_t i = 0; i < values.size(); ++i)
+    if (engine_.Pnl.*values[i].value == value && engine_.Pnl.*values[handle].value != value)
+      return static_cast<int>(i);
+  return handle;
 }
 
 void TMainForm::sbMulaiClick() {
@@ -618,6 +740,8 @@ std::uint8_t TMainForm::OpenWindows() const { return runWindows_->OpenWindows();
 
 void TMainForm::CreateRunWindows() {
   runWindows_->Create();
+  // Set once: the graph window calls it while a handle is dragged.
+  runWindows_->Graph()->SetHandleDrag([this](int handle, double x) { return DragStartValue(handle, x); });
   ShowCommandStates();
 }
 

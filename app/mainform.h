@@ -180,6 +180,13 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   // The text the box last showed as the scale, by the program or applied.
   QString& ShownScaleText(const QComboBox* combo);
   void ReplayTo(std::uint32_t steps);
+  // The start values of a prepared run that has not begun stand as handles in the graph
+  // window; none otherwise.
+  void ShowStartHandles();
+  // A handle dragged to the world x: the run prepared again with that start value, checked as
+  // the parameter dialog checks it, or left as it was when it is refused; the message of either
+  // in the status bar, no box. Answers the handle that stands for the dragged value now.
+  int DragStartValue(int handle, double x);
   GraphScales* Scales() const;
   void SetMethodLabel(const QString& text);
   QToolButton* AddSpeedButton(int x, Glyph glyph, const QString& hint, void (TMainForm::*handler)());
@@ -211,6 +218,10 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   std::vector<HeldStep> heldSteps_;
   std::uint64_t stepStartAnimations_ = 0;  // the graph window's count when the step began
   bool replaying_ = false;
+  // While a dragged start value prepares the run, its boxes go to the status bar.
+  bool dragging_ = false;
+  std::string dragMessages_;
+  QString shownDragMessage_;  // in the status bar until the run begins
   CommandStates preparedStates_{};  // the commands as the run's preparation left them
   std::optional<TGraphForm::PictureTexts> preparedTexts_;  // and the graph window's words
 

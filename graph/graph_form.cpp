@@ -362,6 +362,7 @@ void TGraphForm::paintEvent(QPaintEvent* event) {
                        inside.height() * scale));
   }
   for (const QRect& r : event->region() - QRegion(bounds)) p.fillRect(r, Qt::black);
+  PaintHandles(p);
   if (dpr != devicePixelRatioF() * zoom_ * pictureScale_) {
     // Moved to a screen of another pixel ratio: rebuild the buffer for it.
     QMetaObject::invokeMethod(this, [this] { FormResize(); }, Qt::QueuedConnection);

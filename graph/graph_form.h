@@ -25,6 +25,8 @@
 #include "graph/viewport.h"
 
 class QLabel;
+class QMouseEvent;
+class QPainter;
 
 namespace veldar {
 
@@ -226,9 +228,31 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   PictureTexts Texts() const;
   void SetTexts(const PictureTexts& texts);
 
+  // --- Start values as handles (handles.cpp) ---
+  // Before a run's first step its start values stand as handles on the x axis, drawn over the
+  // picture (not into it). Dragging one with the mouse asks `drag` with the handle's index and
+  // the world x under the mouse, at every move; `drag` answers the index of the handle that
+  // stands for the dragged value now (two ends exchange places when one passes the other) and
+  // sets the handles anew. No handles: nothing to drag.
+  struct StartHandle {
+    QString name;
+    double x = 0;
+  };
+  using HandleDrag = std::function<int(int index, double x)>;
+  void SetStartHandles(std::vector<StartHandle> handles);
+  const std::vector<StartHandle>& StartHandles() const { return handles_; }
+  void SetHandleDrag(HandleDrag drag) { handleDrag_ = std::move(drag); }
+  // The handle within reach of the window point (logical pixels); -1 for none.
+  int HandleAt(QPoint logical) const;
+  // The world x at a logical column.
+  double WorldX(double column) const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -288,6 +312,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   QLabel* MakeLabel(bool bold);
   void PlaceCaption(std::uint8_t slot);
   void HideResultLabel();  // L5, as the start pictures hide it
+  void PaintHandles(QPainter& p) const;
 
   Engine& engine_;
   Viewport view_;
@@ -319,6 +344,9 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   bool quiet_ = false;
   bool inFrame_ = false;
   std::uint64_t animations_ = 0;
+  std::vector<StartHandle> handles_;
+  HandleDrag handleDrag_;
+  int dragged_ = -1;  // the handle being dragged
   std::function<void()> animationWatch_;
   bool scaleDisplayPending_ = false;
   OuterSizeLimit sizeLimit_;

@@ -1,11 +1,12 @@
 // The commands in which the student works a run by hand: the worksheet of the prepared run,
-// the step back.
+// the step back, the start values dragged in the graph window.
 #include <QAction>
 #include <QApplication>
 #include <QBarSet>
 #include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -20,11 +21,13 @@
 #include "app/runwindows.h"
 #include "app/statuspanel.h"
 #include "graph/graph_form.h"
+#include "setup/inputform.h"
 #include "setup/worksheet.h"
 #include "tables/chart_form.h"
 #include "tables/convergence_form.h"
 #include "tests/app/support.h"
 #include "tests/support/shell_command.h"
+#include "tests/support/widget_driving.h"
 
 namespace veldar {
 namespace {
@@ -327,6 +330,133 @@ TEST_F(StepBackAfterAPauseTest, TheStepIsReplayedStoppedWhereThePauseStoppedIt) 
   form.Mundur1Click();
   EXPECT_EQ(ShownBy(form), paused);
   EXPECT_TRUE(form.Langkah1->isEnabled());
+}
+
+// --- Dragging the start values ---
+
+class DragTest : public testing::RunInMainWindowTest {
+ protected:
+  QPoint At(double x) {
+    return QPoint(graph()->ScreenX(x), graph()->ScreenY(0)) * graph()->Zoom();
+  }
+  // Takes the handle at `from`, moves it over `through` and lets it go at the last of them.
+  void Drag(double from, std::initializer_list<double> through) {
+    QTest::mousePress(graph(), Qt::LeftButton, {}, At(from));
+    for (double x : through) QTest::mouseMove(graph(), At(x));
+    QTest::mouseRelease(graph(), Qt::LeftButton, {}, At(*std::prev(through.end())));
+  }
+  std::vector<double> Handles() {
+    std::vector<double> xs;
+    for (const TGraphForm::StartHandle& h : graph()->StartHandles()) xs.push_back(h.x);
+    return xs;
+  }
+  QString TableCell(int col, int row) {
+    return QString::fromStdString(form.engine().Table.SG.Cell(col, row)).trimmed();
+  }
+};
+
+// Before the first step only, each start value of the method is a handle on the x axis.
+TEST_F(DragTest, TheStartValuesAreHandlesBeforeTheFirstStep) {
+  struct Case {
+    TMetode method;
+    std::vector<double> handles;
+  };
+  const Case cases[] = {
+      {mtBagidua, {0.5, 4}},         {mtModRegulaFalsi, {0.5, 4}}, {mtNewtonRaphson, {3}},
+      {mtLelaranLangsung, {3}},      {mtSecant, {2.5, 3}},         {mtBerurutan, {0.5, 4}},
+      {mtSemua, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(MethodText(c.method));
+    form.engine().Pnl.Method = c.method;
+    form.engine().Pnl.GChoice = 1;
+    form.CreateRunWindows();
+    form.engine().PrepareRun();
+    EXPECT_EQ(Handles(), c.handles);
+  }
+  form.engine().Pnl.Method = mtBagidua;
+  form.CreateRunWindows();
+  form.engine().PrepareRun();
+  form.Langkah1Click();
+  RunEventsUntil([&] { return !form.engine().Pnl.Running && !form.InStep(); });
+  EXPECT_TRUE(Handles().empty()) << "after a step";
+  form.Mundur1Click();
+  EXPECT_EQ(Handles(), (std::vector<double>{0.5, 4})) << "back at the prepared run";
+}
+
+// Dragged across the ground, a0 prepares the run anew at every place the dialog takes: the
+// status line, the table's first row and the dialog follow; no box.
+TEST_F(DragTest, ADraggedStartValuePreparesTheRunAgain) {
+  Drag(0.5, {1.2, 1.6, 2.0});
+  Engine& engine = form.engine();
+  EXPECT_EQ(engine.Pnl.A0, 2.0);
+  EXPECT_EQ(engine.Pnl.B0, 4.0);
+  EXPECT_EQ(Handles(), (std::vector<double>{2, 4}));
+  EXPECT_EQ(form.Panel1->L[0]->text(), QStringLiteral("a0=   2.00000"));
+  EXPECT_EQ(form.Panel1->L[3]->text(), QStringLiteral("f(a0)=  -3.00000"));
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_TRUE(form.Mulai1->isEnabled()) << "prepared";
+  EXPECT_EQ(form.Panel1->LKState->text(), QString());
+  testing::WhileModal(
+      [](QWidget& dialog) {
+        EXPECT_EQ(testing::Control<QLineEdit>(dialog, "Ea0")->text().trimmed(),
+                  QStringLiteral("2.0000000"));
+        EXPECT_EQ(testing::Control<QLineEdit>(dialog, "Eb0")->text().trimmed(),
+                  QStringLiteral("4.0000000"));
+        static_cast<QDialog&>(dialog).reject();
+      },
+      [&] { form.parameterClick(); });
+  // The run starts from the dragged interval.
+  form.Langkah1Click();
+  RunEventsUntil([&] { return !form.engine().Pnl.Running && !form.InStep(); });
+  EXPECT_EQ(TableCell(2, 1), QStringLiteral("3.00000")) << "c0 = (2 + 4) / 2";
+}
+
+// A point method's table holds its start row before the first step: it follows the drag.
+TEST_F(DragTest, TheTablesFirstRowFollows) {
+  form.engine().Pnl.Method = mtNewtonRaphson;
+  form.CreateRunWindows();
+  form.engine().PrepareRun();
+  Drag(3, {4.0, 4.5});
+  EXPECT_EQ(form.engine().Pnl.X0, 4.5);
+  EXPECT_EQ(TableCell(1, 1), QStringLiteral("4.50000"));
+  EXPECT_EQ(TableCell(2, 1), QStringLiteral("8.25000")) << "f(4.5)";
+  EXPECT_EQ(form.Panel1->L[0]->text(), QStringLiteral("x0=   4.50000"));
+}
+
+// Past the root the interval holds none: the value is refused, the handle snaps back, the run
+// stays as it was prepared, and the refusal stands in the status bar instead of a box.
+TEST_F(DragTest, ARefusedValueSnapsBackWithItsMessageInTheStatusBar) {
+  Drag(0.5, {2.0, 3.5});
+  const Engine& engine = form.engine();
+  EXPECT_EQ(engine.Pnl.A0, 2.0) << "the last place the dialog took";
+  EXPECT_EQ(Handles(), (std::vector<double>{2, 4}));
+  EXPECT_EQ(form.Panel1->LKState->text(),
+            QStringLiteral("Selang awal [a0,b0] tidak mengandung akar atau akar tidak terdeteksi"));
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_TRUE(form.Mulai1->isEnabled()) << "still prepared";
+  EXPECT_EQ(form.Panel1->L[0]->text(), QStringLiteral("a0=   2.00000"));
+  form.Langkah1Click();
+  EXPECT_EQ(form.Panel1->LKState->text(), QString()) << "the message goes when the run begins";
+  RunEventsUntil([&] { return !form.engine().Pnl.Running && !form.InStep(); });
+}
+
+// b0 dragged left past a0 and the other root: the dialog exchanges the ends with its warning,
+// which stands in the status bar, and the dragged handle is a0 from then on.
+TEST_F(DragTest, EndsThatPassEachOtherAreExchangedAndTheDragGoesOnWithTheOtherEnd) {
+  form.engine().Pnl.A0 = 0;
+  form.engine().PrepareRun();
+  const Engine& engine = form.engine();
+  QTest::mousePress(graph(), Qt::LeftButton, {}, At(4));
+  QTest::mouseMove(graph(), At(-2));
+  EXPECT_EQ(engine.Pnl.A0, -2);
+  EXPECT_EQ(engine.Pnl.B0, 0);
+  EXPECT_EQ(form.Panel1->LKState->text(), QStringLiteral("Nilai a0 dan b0 ditukar !"));
+  QTest::mouseMove(graph(), At(-2.5));
+  QTest::mouseRelease(graph(), Qt::LeftButton, {}, At(-2.5));
+  EXPECT_EQ(engine.Pnl.A0, -2.5) << "the drag moves a0 now";
+  EXPECT_EQ(engine.Pnl.B0, 0);
+  EXPECT_TRUE(boxes.boxes.empty());
 }
 
 }  // namespace
