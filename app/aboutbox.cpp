@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "forms/contrast.h"
 #include "forms/dialogframe.h"
 #include "forms/fonts.h"
 #include "forms/glyphs.h"
@@ -80,7 +81,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   Label3->setWordWrap(true);
   Label3->setAlignment(Qt::AlignCenter);
   QPalette navy = Label3->palette();
-  navy.setColor(QPalette::WindowText, kNavy);
+  navy.setColor(QPalette::WindowText, Readable(kNavy, face));
   Label3->setPalette(navy);
 
   Panel2 = new BevelPanel(face, Bevel::Lowered, Bevel::None, Panel1);

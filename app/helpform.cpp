@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,12 +29,14 @@
 #include <utility>
 #include <vector>
 
+#include "forms/contrast.h"
 #include "forms/glyphs.h"
 
 namespace veldar {
 namespace {
 
 constexpr double kBasePointSize = 11.0;
+constexpr QSize kCreatedSize(980, 700);
 
 QUrl WithoutFragment(QUrl url) {
   url.setFragment(QString());
@@ -80,6 +83,67 @@ QString ZoomedFontSizes(const QString& text, double zoom) {
   return zoomed;
 }
 
+namespace {
+
+const QRegularExpression& ColourDeclaration() {
+  static const QRegularExpression colour(
+      QStringLiteral(R"(\b(background-color|border-color|color|bgcolor)(\s*[:=]\s*"?)(#[0-9A-Fa-f]{6}\b|#[0-9A-Fa-f]{3}\b))"),
+      QRegularExpression::CaseInsensitiveOption);
+  return colour;
+}
+
+QColor Tint(const QColor& background, const QColor& ground) {
+  const QColor b = background.toHsl();
+  const float l = std::clamp(ground.lightnessF() + (1.0f - b.lightnessF()), 0.0f, 1.0f);
+  return QColor::fromHslF(b.hslHueF(), b.hslSaturationF(), l).toRgb();
+}
+
+QColor Mirrored(const QColor& c) {
+  const QColor h = c.toHsl();
+  return QColor::fromHslF(h.hslHueF(), h.hslSaturationF(), 1.0f - h.lightnessF()).toRgb();
+}
+
+}  // namespace
+
+QString BookColours(const QString& text, const QColor& ground, const QColor& link) {
+  const bool dark = IsDarkGround(ground);
+  QList<QColor> grounds{ground};
+  for (auto it = ColourDeclaration().globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const QString property = m.captured(1).toLower();
+    if (property == QLatin1String("background-color") || property == QLatin1String("bgcolor"))
+      grounds << (dark ? Tint(QColor(m.captured(3)), ground) : QColor(m.captured(3)));
+  }
+  QString out;
+  qsizetype from = 0;
+  for (auto it = ColourDeclaration().globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const QString property = m.captured(1).toLower();
+    const QColor c(m.captured(3));
+    QColor shown = c;
+    if (property == QLatin1String("background-color") || property == QLatin1String("bgcolor")) {
+      if (dark) shown = Tint(c, ground);
+    } else if (property == QLatin1String("border-color")) {
+      if (dark) shown = Mirrored(c);
+    } else {
+      shown = Readable(c, grounds);
+    }
+    out += QStringView(text).mid(from, m.capturedStart(3) - from);
+    out += shown.name();
+    from = m.capturedEnd(3);
+  }
+  out += QStringView(text).mid(from);
+  const QString links =
+      QStringLiteral("a[href] { color: %1; }\n").arg(Readable(link, grounds).name());
+  if (const qsizetype end = out.indexOf(QLatin1String("</style>"), 0, Qt::CaseInsensitive); end >= 0)
+    out.insert(end, links);
+  else if (out.contains(QLatin1Char('<')))
+    out.prepend(QStringLiteral("<style type=\"text/css\">") + links + QStringLiteral("</style>"));
+  else
+    out += links;
+  return out;
+}
+
 // --- BookBrowser ---
 
 BookBrowser::BookBrowser(QWidget* parent) : QTextBrowser(parent) {
@@ -109,7 +173,7 @@ void BookBrowser::SetZoom(double zoom) {
 QVariant BookBrowser::loadResource(int type, const QUrl& name) {
   if (type == QTextDocument::HtmlResource && missingPage_ && name.isLocalFile() &&
       !QFileInfo(name.toLocalFile()).isFile()) {
-    return ZoomedFontSizes(missingPage_(name), zoom_);
+    return Shown(missingPage_(name));
   }
   const QVariant resource = QTextBrowser::loadResource(type, name);
   if (type != QTextDocument::HtmlResource && type != QTextDocument::StyleSheetResource) return resource;
@@ -123,7 +187,17 @@ QVariant BookBrowser::loadResource(int type, const QUrl& name) {
   } else {
     return resource;
   }
-  return ZoomedFontSizes(text, zoom_);
+  return Shown(text);
+}
+
+QString BookBrowser::Shown(const QString& text) const {
+  return ZoomedFontSizes(
+      BookColours(text, palette().color(QPalette::Base), palette().color(QPalette::Link)), zoom_);
+}
+
+void BookBrowser::changeEvent(QEvent* event) {
+  QTextBrowser::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && !source().isEmpty()) reload();
 }
 
 // --- THelpForm ---
@@ -131,7 +205,7 @@ QVariant BookBrowser::loadResource(int type, const QUrl& name) {
 THelpForm::THelpForm(DataFolder data, QWidget* parent) : QMainWindow(parent), data_(std::move(data)) {
   setWindowTitle(QStringLiteral("Materi Ajar VELDAR"));
   setWindowIcon(ProgramIcon());
-  resize(980, 700);
+  resize(kCreatedSize);
 
   Browser = new BookBrowser;
   Browser->SetMissingPage([this](const QUrl& url) {
@@ -264,9 +338,34 @@ void THelpForm::ShowContents() {
     show();
     FitContentsList();
   }
+  Open();
+}
+
+void THelpForm::ShowPage(const QString& page) {
+  if (!isVisible()) {
+    ReadContentsList();
+    show();
+    FitContentsList();
+  }
+  Browser->setSource(ContentsUrl().resolved(QUrl(page)));
+  Open();
+}
+
+void THelpForm::Open() {
   if (isMinimized()) showNormal();
   raise();
   activateWindow();
+}
+
+void THelpForm::RestoreDefaults() {
+  if (isMaximized() || isFullScreen()) showNormal();
+  resize(kCreatedSize);
+  SetZoomStep(kNormalZoom);
+}
+
+void THelpForm::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  if (!event->spontaneous() && changed_) changed_();
 }
 
 void THelpForm::OpenContents() {
@@ -378,12 +477,14 @@ void THelpForm::MarkCurrentPage(const QUrl& url) {
 }
 
 void THelpForm::SetZoomStep(int step) {
+  const int before = zoomStep_;
   zoomStep_ = std::clamp(step, 0, int(std::size(kZoomSteps)) - 1);
   Browser->SetZoom(kZoomSteps[zoomStep_]);
   Isi->setFont(Browser->font());
   FitContentsList();
   Perbesar->setEnabled(zoomStep_ + 1 < int(std::size(kZoomSteps)));
   Perkecil->setEnabled(zoomStep_ > 0);
+  if (zoomStep_ != before && changed_) changed_();
 }
 
 bool THelpForm::FindInPage(const QString& text, bool backward) {

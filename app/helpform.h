@@ -23,6 +23,12 @@ namespace veldar {
 // attributes of a page) multiplied by the zoom.
 QString ZoomedFontSizes(const QString& text, double zoom);
 
+// The colours of a page or style sheet of the book for a window whose ground is `ground`: on a
+// dark ground every background becomes a tint of it, lighter by as much as it was darker than
+// white, and every border is mirrored; on any ground every text colour, and the links, in
+// `link` unless the page names theirs, read on the ground and on those backgrounds.
+QString BookColours(const QString& text, const QColor& ground, const QColor& link);
+
 // A browser of the book's pages whose text grows and shrinks as a whole: every font size of a
 // page, the ones its style sheet fixes included, is multiplied by the zoom as the page is read.
 class BookBrowser final : public QTextBrowser {
@@ -37,7 +43,12 @@ class BookBrowser final : public QTextBrowser {
 
   QVariant loadResource(int type, const QUrl& name) override;
 
+ protected:
+  // A new palette shows the page again in its colours.
+  void changeEvent(QEvent* event) override;
+
  private:
+  QString Shown(const QString& text) const;
 
   double zoom_ = 1.0;
   std::function<QString(const QUrl&)> missingPage_;
@@ -49,6 +60,13 @@ class THelpForm final : public QMainWindow {
 
   // Shows the window at the book's contents page, or raises it where the reader left it.
   void ShowContents();
+  // Shows the window at a page of the book, `page` relative to its folder and with an anchor
+  // where one is given ("pemakaian.html#parameter").
+  void ShowPage(const QString& page);
+  // Runs when the reader changes what is kept: the zoom, or the window's place as it closes.
+  void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+  // The size and zoom of the window's first opening.
+  void RestoreDefaults();
 
   // The contents page materi/index.html, and the folder it lies in.
   QUrl ContentsUrl() const;
@@ -76,8 +94,12 @@ class THelpForm final : public QMainWindow {
   QLineEdit* FindText = nullptr;
   QLabel* FindState = nullptr;
 
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
  private:
   void CreateActions();
+  void Open();
   QWidget* CreateFindBar();
   void OpenContents();
   void ReadContentsList();
@@ -91,6 +113,7 @@ class THelpForm final : public QMainWindow {
   DataFolder data_;
   QSplitter* splitter_ = nullptr;
   int zoomStep_ = kNormalZoom;
+  std::function<void()> changed_;
 };
 
 }  // namespace veldar

@@ -8,9 +8,11 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,12 +21,15 @@
 #include <utility>
 
 #include "app/aboutbox.h"
+#include "app/clientarea.h"
 #include "app/helpform.h"
 #include "app/referensi.h"
 #include "app/runwindows.h"
 #include "app/scalecombos.h"
+#include "app/settings.h"
 #include "app/statuspanel.h"
 #include "app/stepdriver.h"
+#include "catalogue/guarded.h"
 #include "forms/fonts.h"
 #include "forms/glyphs.h"
 #include "forms/messageboxes.h"
@@ -40,15 +45,19 @@
 #include "setup/parameters.h"
 #include "setup/samplingform.h"
 #include "setup/worksheet.h"
+#include "tables/chart_form.h"
 #include "tables/table6_form.h"
 #include "tables/table_form.h"
 
 namespace veldar {
 namespace {
 
-const QColor kGray(128, 128, 128);
+// A gray on which the tool bar's white labels read (4.9 : 1).
+const QColor kGray(112, 112, 112);
 constexpr int kToolBarHeight = 37;
 constexpr int kMethodHeight = 23;  // LMetode, 7 pixels below the tool bar's top
+// How much the tool bar and the status bar together grow for each unit of zoom.
+constexpr int kBarsGrowth = kMethodHeight + 25;
 
 const QString kHentikan = QStringLiteral("He&ntikan");
 const QString kLanjutkan = QStringLiteral("La&njutkan");
@@ -112,7 +121,7 @@ void TMainForm::FormCreate() {
   layout->setSpacing(0);
   CreateActions();
   CreateToolBar();
-  clientArea_ = new QMdiArea(client);
+  clientArea_ = new HintedMdiArea(client);
   // Every run window keeps the state the user gave it.
   clientArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   runWindows_ = std::make_unique<RunWindows>(
@@ -127,6 +136,18 @@ void TMainForm::FormCreate() {
 
   setWindowState(Qt::WindowMaximized);
   ShowCommandStates();
+  ShowFirstSteps();
+}
+
+QMdiArea* TMainForm::ClientArea() const { return clientArea_; }
+
+QString TMainForm::FirstStepsHint() const { return clientArea_->Hint(); }
+
+void TMainForm::ShowFirstSteps() {
+  clientArea_->SetHint(OpenWindows() != 0 ? QString()
+                                          : tr("Tekan F3 untuk memilih metode dan fungsi,\n"
+                                               "lalu F9 untuk memulai visualisasi.\n"
+                                               "F1 membuka buku materi."));
 }
 
 void TMainForm::CreateActions() {
@@ -147,12 +168,14 @@ void TMainForm::CreateActions() {
   Presentasi1 = add(Tutorial1, QStringLiteral("&Presentasi"), Qt::CTRL | Qt::Key_P,
                     &TMainForm::Presentasi1Click);
   Referensi1 = add(Tutorial1, QStringLiteral("&Daftar Acuan"), {}, &TMainForm::Referensi1Click);
+  Bantuan1 = add(Tutorial1, tr("&Bantuan"), Qt::Key_F1, &TMainForm::Bantuan1Click);
 
   EksekusiMetode1 = bar->addMenu(QStringLiteral(" &Visualisasi"));
   parameter = add(EksekusiMetode1, QStringLiteral("&Parameter..."), Qt::Key_F3,
                   &TMainForm::parameterClick);
   EksekusiMetode1->addSeparator();  // N2
-  Mulai1 = add(EksekusiMetode1, QStringLiteral("M&ulai"), Qt::Key_F9, &TMainForm::Mulai1Click);
+  // Like the tool bar's start button, the item starts a prepared run or resumes a paused one.
+  Mulai1 = add(EksekusiMetode1, QStringLiteral("M&ulai"), Qt::Key_F9, &TMainForm::sbMulaiClick);
   Hentikan1 = add(EksekusiMetode1, kHentikan, Qt::CTRL | Qt::Key_S, &TMainForm::Hentikan1Click);
   Langkah1 = add(EksekusiMetode1, QStringLiteral("Satu Lan&gkah"), Qt::Key_F8,
                  &TMainForm::Langkah1Click);
@@ -161,15 +184,15 @@ void TMainForm::CreateActions() {
   Reset1 = add(EksekusiMetode1, QStringLiteral("&Reset"), Qt::CTRL | Qt::Key_R,
                &TMainForm::Reset1Click);
   EksekusiMetode1->addSeparator();  // N3
-  Jendela1 = add(EksekusiMetode1, QStringLiteral("Tabel &Lelaran"), Qt::CTRL | Qt::Key_L, nullptr);
-  Jendela1->setEnabled(false);  // never enabled
+  Jendela1 = add(EksekusiMetode1, QStringLiteral("Tabel &Lelaran"), Qt::CTRL | Qt::Key_L,
+                 &TMainForm::Jendela1Click);
   TutupJendela = add(EksekusiMetode1, QStringLiteral("&Tutup Semua Jendela"), {},
                      &TMainForm::TutupJendelaClick);
   TampilanProyektor = add(EksekusiMetode1, QStringLiteral("Tampilan Pro&yektor"), {},
                           &TMainForm::TampilanProyektorClick);
   TampilanProyektor->setCheckable(true);
   EksekusiMetode1->addSeparator();  // N4
-  Pilihan = add(EksekusiMetode1, QStringLiteral("&Pilihan..."), Qt::CTRL | Qt::Key_O,
+  Pilihan = add(EksekusiMetode1, tr("P&ilihan..."), Qt::CTRL | Qt::Key_O,
                 &TMainForm::PilihanClick);
   GrafikKonvergensi = add(EksekusiMetode1, QStringLiteral("Grafik &Konvergensi"),
                           Qt::CTRL | Qt::Key_K, &TMainForm::GrafikKonvergensiClick);
@@ -178,16 +201,19 @@ void TMainForm::CreateActions() {
 
   Program1 = bar->addMenu(QStringLiteral(" &Program"));
   Tentang1 = add(Program1, QStringLiteral("&Tentang"), {}, &TMainForm::Tentang1Click);
+  Kembalikan1 = add(Program1, tr("&Kembalikan Pengaturan Awal"), {}, &TMainForm::Kembalikan1Click);
   Program1->addSeparator();  // N1
   Keluar1 = add(Program1, QStringLiteral("Keluar"), Qt::ALT | Qt::Key_F4, &TMainForm::Keluar1Click);
 }
 
+// The hint ends with the shortcut of the menu item that does the same.
 QToolButton* TMainForm::AddSpeedButton(int x, Glyph glyph, const QString& hint,
-                                       void (TMainForm::*handler)()) {
+                                       void (TMainForm::*handler)(), const QAction* item) {
   auto* button = new QToolButton(Panel2);
   button->setIcon(SpeedButtonGlyph(glyph));
   button->setIconSize(QSize(16, 16));
-  button->setToolTip(hint);
+  button->setToolTip(hint + QStringLiteral(" (") +
+                     item->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
   button->setFocusPolicy(Qt::NoFocus);
   button->setGeometry(x, 8, 24, 23);
   connect(button, &QToolButton::clicked, this, handler);
@@ -200,20 +226,21 @@ void TMainForm::CreateToolBar() {
   Panel2->installEventFilter(this);
 
   sbPresentasi = AddSpeedButton(7, Glyph::Presentasi, QStringLiteral("Presentasikan Materi ajar KUVO"),
-                                &TMainForm::sbPresentasiClick);
+                                &TMainForm::sbPresentasiClick, Presentasi1);
   sbMulai = AddSpeedButton(44, Glyph::Mulai, QStringLiteral("Jalankan Visualisasi"),
-                           &TMainForm::sbMulaiClick);
+                           &TMainForm::sbMulaiClick, Mulai1);
   sbHentikan = AddSpeedButton(71, Glyph::Hentikan, QStringLiteral("Hentikan Visualisasi"),
-                              &TMainForm::Hentikan1Click);
+                              &TMainForm::Hentikan1Click, Hentikan1);
   // Right of the y scale box, with the gap that parts the first two buttons: every other
   // control of the tool bar keeps its place.
   sbLangkah = AddSpeedButton(393, Glyph::Langkah, QStringLiteral("Jalankan satu lelaran"),
-                             &TMainForm::Langkah1Click);
-  sbMundur = AddSpeedButton(420, Glyph::Mundur, tr("Kembali satu lelaran"), &TMainForm::Mundur1Click);
+                             &TMainForm::Langkah1Click, Langkah1);
+  sbMundur = AddSpeedButton(420, Glyph::Mundur, tr("Kembali satu lelaran"),
+                            &TMainForm::Mundur1Click, Mundur1);
   sbReset = AddSpeedButton(98, Glyph::Reset, QStringLiteral("Reset Visualisasi"),
-                           &TMainForm::Reset1Click);
+                           &TMainForm::Reset1Click, Reset1);
   SBTabel = AddSpeedButton(125, Glyph::Tabel, QStringLiteral("Tamilkan/Sembunyikan Tabel Lelaran"),
-                           &TMainForm::SBTabelClick);
+                           &TMainForm::SBTabelClick, Jendela1);
 
   Label9 = ToolBarLabel(Panel2, QStringLiteral("x :"), 166);
   CBxScale = ScaleCombo(Panel2, 186);
@@ -250,11 +277,26 @@ void TMainForm::SetMethodLabel(const QString& text) {
 // Keeps the method name flush right in the tool bar, 10 pixels from its right edge.
 void TMainForm::FormResize() {
   LMetode->resize(LMetode->text().isEmpty() ? 0 : LMetode->sizeHint().width(),
-                  kMethodHeight * Zoom());
+                  Scaled(kMethodHeight, Zoom()));
   LMetode->move(Panel2->width() - (LMetode->width() + 10), 7);
 }
 
-int TMainForm::Zoom() const { return TampilanProyektor->isChecked() ? ProjectorZoom : 1; }
+// The graph window and the error chart at their created sizes must fit the client area that is
+// left once the tool bar and the status bar have grown.
+double TMainForm::ProjectorFactor() const {
+  const QSize room = zoom_ > 1 ? clientArea_->size() + QSize(0, Scaled(kBarsGrowth, zoom_ - 1))
+                               : clientArea_->size();
+  QSize frame;
+  if (const TChartForm* chart = runWindows_->Chart()) {
+    frame = OuterSizeHolding(*chart) - chart->size();
+  } else {
+    const QStyle* style = clientArea_->style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    frame = QSize(2 * border, style->pixelMetric(QStyle::PM_TitleBarHeight) + border);
+  }
+  return ProjectorZoomFor(room, kBarsGrowth,
+                          {{TGraphForm::CreatedSize, QSize()}, {TChartForm::ClientSize, frame}});
+}
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Panel2 && event->type() == QEvent::Resize) FormResize();
@@ -284,6 +326,7 @@ void TMainForm::ShowCommandStates() {
   sbMundur->setEnabled(states_[cmSbMundur] && stepTaken);
   ShowStartHandles();
   sbReset->setEnabled(states_[cmSbReset]);
+  Jendela1->setEnabled(states_[cmJendela1]);
   SBTabel->setEnabled(states_[cmSBTabel]);
   CBxScale->setEnabled(states_[cmScaleCombos]);
   CByScale->setEnabled(states_[cmScaleCombos]);
@@ -387,7 +430,10 @@ void TMainForm::parameterClick() {
   });
 }
 
-void TMainForm::PilihanClick() { OptionForm().exec(); }
+void TMainForm::PilihanClick() {
+  OptionForm().exec();
+  KeepOptions();
+}
 
 void TMainForm::Mulai1Click() {
   engine_.Mulai1Click();
@@ -609,19 +655,27 @@ void TMainForm::Reset1Click() {
 
 void TMainForm::TutupJendelaClick() {
   WhenStepReturned([this] {
-    if (!TutupJendela->isEnabled() || !runWindows_->CloseAll()) return;
+    if (!TutupJendela->isEnabled()) return;
+    // The sizes the user gave go with the windows: kept for the next run.
+    SaveSettings();
+    if (!runWindows_->CloseAll()) return;
     SetMethodLabel(QString());
     Panel1->Clear();
     Apply(Transition::CloseAll);
+    ShowFirstSteps();
   });
 }
 
-// The run windows and the status bar at twice their size, or back; the tool bar grows to hold
-// the method name. A setting, so also inside a step: the graph window rebuilds its picture.
+// The run windows and the status bar at the factor that fits the client area, or back; the
+// tool bar grows to hold the method name. A setting, so also inside a step: the graph window
+// rebuilds its picture.
 void TMainForm::TampilanProyektorClick() {
-  const int zoom = Zoom();
+  // The factor fits the client area as it is now, also just after a resize of the window.
+  centralWidget()->layout()->activate();
+  zoom_ = TampilanProyektor->isChecked() ? ProjectorFactor() : 1.0;
+  const double zoom = zoom_;
   LMetode->setFont(Zoomed(MethodFont(), zoom));
-  Panel2->setFixedHeight(kToolBarHeight + kMethodHeight * (zoom - 1));
+  Panel2->setFixedHeight(kToolBarHeight + Scaled(kMethodHeight, zoom - 1));
   FormResize();
   Panel1->SetZoom(zoom);
   // The client area takes its new height before the run windows fit themselves into it.
@@ -631,6 +685,10 @@ void TMainForm::TampilanProyektorClick() {
   clientArea_->setHorizontalScrollBarPolicy(bars);
   clientArea_->setVerticalScrollBarPolicy(bars);
   runWindows_->SetZoom(zoom);
+  if (settings_ && settings_->values.projector != TampilanProyektor->isChecked()) {
+    settings_->values.projector = TampilanProyektor->isChecked();
+    settings_->Save();
+  }
 }
 
 void TMainForm::GrafikKonvergensiClick() { runWindows_->ShowConvergence(); }
@@ -671,9 +729,19 @@ void TMainForm::SBTabelClick() {
   }
 }
 
+// The table of the run in front at its normal size: in Berurutan the comparison tables.
+void TMainForm::Jendela1Click() {
+  if (engine_.Pnl.Method == mtBerurutan) {
+    if (TTable6Form* table6 = runWindows_->Table6()) BringToFront(*table6);
+  } else if (TTableForm* table = runWindows_->Table()) {
+    BringToFront(*table);
+  }
+}
+
 void TMainForm::Keluar1Click() {
   engine_.Pnl.Running = false;
   WhenStepReturned([this] {
+    SaveSettings();
     if (helpForm_) helpForm_->close();
     QCoreApplication::quit();
   });
@@ -687,9 +755,152 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     driver_->Defer([this] { close(); });
     return;
   }
+  SaveSettings();
   // The help window is a window of its own; it goes with the program.
   if (helpForm_) helpForm_->close();
   event->accept();
+}
+
+// --- Settings ---
+
+void TMainForm::UseSettings(Settings* settings) {
+  settings_ = settings;
+  if (!settings_) return;
+  const SettingValues& v = settings_->values;
+  if (v.lastRun) engine_.Pnl = *v.lastRun;
+  engine_.SamplingStep = RoundToReal48(v.options.samplingStep);
+  runWindows_->SetUserSizes(v.runSizes);
+  if (v.projector != TampilanProyektor->isChecked()) {
+    TampilanProyektor->setChecked(v.projector);
+    TampilanProyektorClick();
+  }
+  if (!settings_->Problem().isEmpty()) Panel1->ShowMessage(settings_->Problem());
+}
+
+OptionValues TMainForm::CurrentOptions() const {
+  OptionValues o = settings_ ? settings_->values.options : OptionValues{};
+  if (OpenWindows() == 0) {
+    o.samplingStep = engine_.SamplingStep;
+    return o;
+  }
+  o.numberWidth = engine_.Table.NumberWidth;
+  o.numberDecimals = engine_.Table.NumberDecimals;
+  o.speed = engine_.Chart.ChartDelay;
+  o.samplingStep = engine_.SamplingStep;
+  if (const TGraphForm* graph = runWindows_->Graph()) {
+    const Viewport& view = graph->View();
+    o.scaleX = view.ScaleX;
+    o.scaleY = view.ScaleY;
+    o.centerX = view.CenterX;
+    o.centerY = view.CenterY;
+  }
+  return o;
+}
+
+// As the options dialog applies them, the view through the graph's one rebuild.
+void TMainForm::ApplyOptions(const OptionValues& o) {
+  engine_.Table.NumberWidth = o.numberWidth;
+  engine_.Table.NumberDecimals = o.numberDecimals;
+  engine_.Chart.ChartDelay = o.speed;
+  engine_.SamplingStep = RoundToReal48(o.samplingStep);
+  if (optionForm_) optionForm_->SetSpeed(o.speed);
+  if (TGraphForm* graph = runWindows_->Graph()) {
+    graph->SetDelayFactor(o.speed);
+    graph->SetCenterX(o.centerX);
+    graph->SetCenterY(o.centerY);
+    graph->SetScaleX(o.scaleX);
+    graph->SetScaleY(o.scaleY);
+    ShowScales(graph->ScaleX(), graph->ScaleY());
+    graph->ClearPlot();
+    graph->RedrawGraph();
+    graph->RepaintWindow();
+  }
+}
+
+void TMainForm::KeepOptions() {
+  if (!settings_) return;
+  const OptionValues o = CurrentOptions();
+  if (o == settings_->values.options) return;
+  settings_->values.options = o;
+  settings_->Save();
+}
+
+void TMainForm::SaveSettings() {
+  if (!settings_) return;
+  SettingValues& v = settings_->values;
+  v.options = CurrentOptions();
+  v.projector = TampilanProyektor->isChecked();
+  v.mainGeometry = saveGeometry();
+  v.mainState = saveState();
+  v.runSizes = runWindows_->UserSizes();
+  if (helpForm_) {
+    v.helpGeometry = helpForm_->saveGeometry();
+    v.helpZoomStep = helpForm_->ZoomStep();
+  }
+  settings_->Save();
+}
+
+// Each window goes back to what it was at the program's first start; a running step holds
+// the windows until it has returned.
+void TMainForm::Kembalikan1Click() {
+  WhenStepReturned([this] {
+    const SettingValues defaults;
+    ApplyOptions(defaults.options);
+    if (TampilanProyektor->isChecked()) {
+      TampilanProyektor->setChecked(false);
+      TampilanProyektorClick();
+    }
+    runWindows_->SetUserSizes({});
+    runWindows_->PlaceWindows();
+    if (helpForm_) helpForm_->RestoreDefaults();
+    if (isVisible()) showMaximized();
+    if (settings_) settings_->RestoreDefaults();
+    Panel1->ShowMessage(tr("Semua pengaturan kembali ke nilai awalnya."));
+  });
+}
+
+// --- Help ---
+
+namespace {
+
+QString MethodPage(TMetode m) {
+  switch (m) {
+    case mtBagidua: return QStringLiteral("bagidua.html");
+    case mtRegulaFalsi: return QStringLiteral("regulafalsi.html");
+    case mtModRegulaFalsi: return QStringLiteral("modregulafalsi.html");
+    case mtLelaranLangsung: return QStringLiteral("lelaranlangsung.html");
+    case mtNewtonRaphson: return QStringLiteral("newton.html");
+    case mtSecant: return QStringLiteral("secant.html");
+    case mtBerurutan: return QStringLiteral("mode.html#berurutan");
+    case mtSemua: return QStringLiteral("mode.html#semua");
+  }
+  return QStringLiteral("index.html");
+}
+
+}  // namespace
+
+QString TMainForm::HelpPage() const {
+  const QWidget* front = QApplication::activeModalWidget();
+  if (!front) front = QApplication::activeWindow();
+  if (front) {
+    if (front == inputForm_.get()) return QStringLiteral("pemakaian.html#parameter");
+    if (front == optionForm_.get()) return QStringLiteral("pemakaian.html#pilihan");
+    if (front == samplingForm_.get()) return QStringLiteral("pemakaian.html#selang");
+    if (front == apreForm_.get()) return QStringLiteral("pemakaian.html#apresiasi");
+  }
+  if (OpenWindows() == 0) return QStringLiteral("pemakaian.html#singkat");
+  const QMdiSubWindow* active = clientArea_->activeSubWindow();
+  if (active && active == runWindows_->ConvergenceFrame())
+    return QStringLiteral("pemakaian.html#konvergensi");
+  return MethodPage(engine_.Pnl.Method);
+}
+
+void TMainForm::Bantuan1Click() { HelpForm().ShowPage(HelpPage()); }
+
+// The dialogs hold the main window only, so that the book can be read beside them.
+void TMainForm::AddHelpKey(QWidget& window) {
+  window.addAction(Bantuan1);
+  window.setWindowModality(Qt::WindowModal);
 }
 
 // --- Scale boxes ---
@@ -717,6 +928,7 @@ void TMainForm::ScaleChange(QComboBox* combo, bool xAxis) {
   graph->ClearPlot();
   graph->RedrawGraph();
   graph->RepaintWindow();
+  KeepOptions();
 }
 
 QString& TMainForm::ShownScaleText(const QComboBox* combo) {
@@ -739,9 +951,24 @@ void TMainForm::ShowScales(std::int16_t scaleX, std::int16_t scaleY) {
 std::uint8_t TMainForm::OpenWindows() const { return runWindows_->OpenWindows(); }
 
 void TMainForm::CreateRunWindows() {
+  const bool created = OpenWindows() == 0;
   runWindows_->Create();
   // Set once: the graph window calls it while a handle is dragged.
-  runWindows_->Graph()->SetHandleDrag([this](int handle, double x) { return DragStartValue(handle, x); });
+  runWindows_->Graph()->SetHandleDrag(
+      [this](int handle, double x) { return DragStartValue(handle, x); });
+  if (settings_) {
+    // New windows take the options kept, where they would otherwise start from their defaults.
+    if (created) ApplyOptions(settings_->values.options);
+    // A run of a typed formula is not one of the catalogue's: the run kept stays the one before.
+    TPNL confirmed = engine_.Pnl;
+    if (!confirmed.TypedF && !confirmed.TypedG) {
+      confirmed.Running = false;
+      confirmed.ErrorStop = false;
+      settings_->values.lastRun = confirmed;
+    }
+    settings_->Save();
+  }
+  ShowFirstSteps();
   ShowCommandStates();
 }
 
@@ -759,17 +986,28 @@ T& OnFirstUse(std::unique_ptr<T>& window, QWidget* parent) {
 
 TAboutBox& TMainForm::AboutBox() { return OnFirstUse(aboutBox_, this); }
 TApreForm& TMainForm::ApreForm() {
-  if (!apreForm_) apreForm_ = std::make_unique<TApreForm>(data_, *boxes_, this);
+  if (!apreForm_) {
+    apreForm_ = std::make_unique<TApreForm>(data_, *boxes_, this);
+    AddHelpKey(*apreForm_);
+  }
   return *apreForm_;
 }
 THelpForm& TMainForm::HelpForm() {
-  if (!helpForm_) helpForm_ = std::make_unique<THelpForm>(data_);
+  if (!helpForm_) {
+    helpForm_ = std::make_unique<THelpForm>(data_);
+    if (settings_) {
+      helpForm_->restoreGeometry(settings_->values.helpGeometry);
+      helpForm_->SetZoomStep(settings_->values.helpZoomStep);
+    }
+    helpForm_->SetChanged([this] { SaveSettings(); });
+  }
   return *helpForm_;
 }
 TInputForm& TMainForm::InputForm() {
   if (!inputForm_) {
     inputForm_ = std::make_unique<TInputForm>(
         engine_, *this, [this]() -> TSamplingForm& { return SamplingForm(); }, this);
+    AddHelpKey(*inputForm_);
   }
   return *inputForm_;
 }
@@ -777,10 +1015,18 @@ TOptionForm& TMainForm::OptionForm() {
   if (!optionForm_) {
     optionForm_ = std::make_unique<TOptionForm>(
         engine_, *this, [this] { return runWindows_->Graph(); }, this);
+    AddHelpKey(*optionForm_);
+    if (settings_) optionForm_->SetSpeed(settings_->values.options.speed);
   }
   return *optionForm_;
 }
 TReferensi& TMainForm::Referensi() { return OnFirstUse(referensi_, this); }
-TSamplingForm& TMainForm::SamplingForm() { return OnFirstUse(samplingForm_, this); }
+TSamplingForm& TMainForm::SamplingForm() {
+  if (!samplingForm_) {
+    samplingForm_ = std::make_unique<TSamplingForm>(this);
+    AddHelpKey(*samplingForm_);
+  }
+  return *samplingForm_;
+}
 
 }  // namespace veldar

@@ -4,6 +4,7 @@
 // reach it through Shell.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 
 #include <cstdint>
@@ -33,7 +34,10 @@ namespace veldar {
 enum class Glyph;
 class BevelPanel;
 class GraphScales;
+class HintedMdiArea;
 class MessageBoxes;
+class Settings;
+struct OptionValues;
 class RunWindows;
 class StatusPanel;
 class StepDriver;
@@ -47,6 +51,8 @@ class TReferensi;
 class TSamplingForm;
 
 class TMainForm final : public QMainWindow, public MainPort, public Shell {
+  Q_DECLARE_TR_FUNCTIONS(veldar::TMainForm)
+
  public:
   // The message boxes go to `boxes` (the real modal boxes when null); the windows read their
   // files from `data`.
@@ -96,12 +102,40 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void Keluar1Click();
   void sbMulaiClick();
   void SBTabelClick();
+  void Jendela1Click();
   void CBxScaleChange();
   void CByScaleChange();
 
+  // --- Settings ---
+  // Keeps the settings in `settings` from now on (null: nowhere) and applies what it holds: the
+  // last confirmed run, the projector view, the options for the run windows, the run windows'
+  // sizes; ShowMainWindow applies its geometry. A problem in reading it shows in the status bar.
+  void UseSettings(Settings* settings);
+  Settings* KeptSettings() const { return settings_; }
+  // Writes what the windows hold now: the options, the views, the places and sizes.
+  void SaveSettings();
+  // "&Kembalikan Pengaturan Awal": every setting at its default, now and in the file. The run
+  // stays as it is.
+  void Kembalikan1Click();
+
+  // --- Help ---
+  // F1: the course book at the page about what is in front.
+  void Bantuan1Click();
+  // That page, relative to the book's folder: the section of the usage chapter on the dialog in
+  // front, the page of the run's method for a run window, the short way through the program
+  // before any run.
+  QString HelpPage() const;
+
+  // --- The projector view ---
+  // Its factor: the largest, up to 2, at which the graph window and the error chart fit the
+  // client area once the tool bar and the status bar have grown; at least 1 1/4.
+  double ProjectorFactor() const;
+
   // --- The run windows ---
   RunWindows& Runs() { return *runWindows_; }
-  QMdiArea* ClientArea() const { return clientArea_; }
+  QMdiArea* ClientArea() const;
+  // The hint the client area shows while no run window exists.
+  QString FirstStepsHint() const;
   // What the scale boxes act on: the graph window while it exists, unless a stand-in was set.
   void SetGraphScales(GraphScales* graph) { scalesStandIn_ = graph; }
   // Where the worksheet command asks for its file.
@@ -137,13 +171,15 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QAction* Langkah1 = nullptr;        // one step, then paused
   QAction* Mundur1 = nullptr;         // one step back, then paused
   QAction* Reset1 = nullptr;          // prepare the run again
-  QAction* Jendela1 = nullptr;        // "Tabel &Lelaran", never enabled
+  QAction* Jendela1 = nullptr;        // "Tabel &Lelaran": the run's table in front
   QAction* TutupJendela = nullptr;    // close all run windows
   QAction* TampilanProyektor = nullptr;  // the projector view, checked while on
   QAction* Pilihan = nullptr;         // the options dialog
   QAction* GrafikKonvergensi = nullptr;  // the convergence view
   QAction* LembarKerja1 = nullptr;    // the prepared run's worksheet, saved as a PDF
+  QAction* Bantuan1 = nullptr;        // F1, the book at the page about what is in front
   QAction* Tentang1 = nullptr;        // the About box
+  QAction* Kembalikan1 = nullptr;     // the settings' defaults again
   QAction* Keluar1 = nullptr;         // exit
 
   BevelPanel* Panel2 = nullptr;       // the tool bar
@@ -171,7 +207,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void CreateActions();
   void CreateToolBar();
   void FormResize();
-  int Zoom() const;
+  double Zoom() const { return zoom_; }
   void Apply(Transition t);
   void ShowCommandStates();
   void ShowPaused();
@@ -189,7 +225,18 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   int DragStartValue(int handle, double x);
   GraphScales* Scales() const;
   void SetMethodLabel(const QString& text);
-  QToolButton* AddSpeedButton(int x, Glyph glyph, const QString& hint, void (TMainForm::*handler)());
+  // The options as the engine and the graph window hold them.
+  OptionValues CurrentOptions() const;
+  // The options into the engine, the graph window and the options dialog.
+  void ApplyOptions(const OptionValues& options);
+  // Writes the options when they differ from those kept.
+  void KeepOptions();
+  // The hint of the first steps while no run window exists.
+  void ShowFirstSteps();
+  // F1 in a window of the program's own.
+  void AddHelpKey(QWidget& window);
+  QToolButton* AddSpeedButton(int x, Glyph glyph, const QString& hint, void (TMainForm::*handler)(),
+                              const QAction* item);
 
   // The engine goes last: every member below talks to it.
   Engine engine_;
@@ -198,7 +245,9 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   CommandStates states_;
   std::unique_ptr<EngineStepper> stepper_;
   std::unique_ptr<StepDriver> driver_;
-  QMdiArea* clientArea_ = nullptr;
+  HintedMdiArea* clientArea_ = nullptr;
+  Settings* settings_ = nullptr;
+  double zoom_ = 1;
   std::unique_ptr<RunWindows> runWindows_;
   GraphScales* scalesStandIn_ = nullptr;
   QString shownScaleX_ = QStringLiteral("50");

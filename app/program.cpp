@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/mainform.h"
+#include "app/settings.h"
+#include "app/translation.h"
 #include "forms/datafolder.h"
 
 namespace veldar {
@@ -76,8 +78,16 @@ void InitApplication() {
 }
 
 void ShowMainWindow(TMainForm& form) {
-  if (const QScreen* screen = form.screen()) form.setGeometry(screen->availableGeometry());
-  form.showMaximized();
+  const Settings* settings = form.KeptSettings();
+  if (settings && !settings->values.mainGeometry.isEmpty() &&
+      form.restoreGeometry(settings->values.mainGeometry)) {
+    // Where the user left it, maximised or not; Qt keeps it on a screen that exists.
+    form.restoreState(settings->values.mainState);
+    form.show();
+  } else {
+    if (const QScreen* screen = form.screen()) form.setGeometry(screen->availableGeometry());
+    form.showMaximized();
+  }
   // Without a window manager nobody else gives the new window the keyboard.
   form.activateWindow();
 }
@@ -87,7 +97,11 @@ int RunDesktop(int argc, char** argv) {
   QApplication app(argc, argv);
   PassOnHeldMessages();
   InitApplication();
-  TMainForm form(nullptr, DataFolder::OfProgram());
+  const DataFolder data = DataFolder::OfProgram();
+  InstallQtTranslation(data);
+  Settings settings(Settings::UserFile());
+  TMainForm form(nullptr, data);
+  form.UseSettings(&settings);
   ShowMainWindow(form);
   return app.exec();
 }

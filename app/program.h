@@ -11,8 +11,9 @@ class TMainForm;
 // pause for the whole program. Call once the QApplication exists.
 void InitApplication();
 
-// Shows the main window maximised. Where no window manager maximises it (a bare X server), it
-// already covers the screen's available area as its normal geometry.
+// Shows the main window where its settings left it, or else maximised. Where no window manager
+// maximises it (a bare X server), it already covers the screen's available area as its normal
+// geometry.
 void ShowMainWindow(TMainForm& form);
 
 // The desktop program: the main window and the message loop until the program ends.

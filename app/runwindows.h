@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/settings.h"
 #include "engine/engine.h"
 #include "forms/datafolder.h"
 #include "forms/runwindowframe.h"
@@ -51,6 +52,16 @@ class RunWindows {
   // Shows the convergence view in front; nothing while the windows do not exist.
   void ShowConvergence();
 
+  // The sizes the user gave the windows that take any size, taken by the windows made next.
+  void SetUserSizes(const RunWindowSizes& sizes);
+  // Those sizes, with those of the windows that exist, at the zoom of 1.
+  RunWindowSizes UserSizes() const;
+  // Gives each window its place for the run's mode, and the iteration table the width that its
+  // columns need: in the projector view each in the middle of the client area; otherwise the
+  // graph window (the chart in Semua) at the top left and the table at its right, as far as the
+  // client area has room, or else at the client area's right edge. A window the user moved or
+  // sized keeps its place and size unless `all`.
+  void PlaceWindows(bool all = true);
   // Quiet while a run's steps are replayed: the graph window draws without showing (see
   // TGraphForm::SetQuiet), and the tables and the chart take their cells and values without
   // a change of their looks (minimised, restored) or the chart's pause. Once quiet ends, each
@@ -58,8 +69,8 @@ class RunWindows {
   void SetQuiet(bool quiet);
 
   // The projector view: every window at `zoom` times its size, now and when created.
-  void SetZoom(int zoom);
-  int Zoom() const { return zoom_; }
+  void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
 
   // The windows; null while they do not exist.
   TGraphForm* Graph() const;
@@ -77,6 +88,10 @@ class RunWindows {
   void ShowModeLooks();
   // Out of the client area now; freed once the handler that asked for it has returned.
   void Free(RunWindowFrame* frame);
+  // The place and size the program gave the window last; what the frame has since is the user's.
+  void Give(RunWindow kind, QRect outer);
+  bool AsGiven(RunWindow kind) const;
+  RunWindowFrame* ConvergenceOrNull() const { return convergence_; }
 
   Engine& engine_;
   MainPort& main_;
@@ -89,7 +104,12 @@ class RunWindows {
   // Closed frames not yet freed; they go with this owner at the latest.
   std::vector<QPointer<RunWindowFrame>> freeing_;
   std::uint8_t open_ = 0;
-  int zoom_ = 1;
+  double zoom_ = 1;
+  RunWindowSizes userSizes_;
+  std::array<QRect, kRunWindowCount> given_{};
+  QSize convergenceGiven_;
+  // The places of the windows when the projector view was turned on, for when it is turned off.
+  std::array<std::optional<QPoint>, kRunWindowCount> placesAtOne_{};
 };
 
 }  // namespace veldar

@@ -28,6 +28,10 @@ void SetAutoSizeLabel(QLabel& label, const QString& text, int height) {
 }
 
 StatusPanel::StatusPanel(QWidget* parent) : BevelPanel(kSilver, Bevel::Lowered, Bevel::Lowered, parent) {
+  // The bar is silver on any desktop, so its text is black on any desktop too.
+  QPalette black = palette();
+  black.setColor(QPalette::WindowText, Qt::black);
+  setPalette(black);
   setFont(StatusFont());
   for (QLabel*& label : L) {
     label = new QLabel(this);
@@ -42,10 +46,14 @@ StatusPanel::StatusPanel(QWidget* parent) : BevelPanel(kSilver, Bevel::Lowered, 
   L[5]->setAutoFillBackground(true);
   LKState = new QLabel(this);
   SetAutoSizeLabel(*LKState, QString(), kLabelHeight);
+  Message = new QLabel(this);
+  Message->setPalette(opaque);
+  Message->setAutoFillBackground(true);
+  Message->hide();
   Layout();
 }
 
-void StatusPanel::SetZoom(int zoom) {
+void StatusPanel::SetZoom(double zoom) {
   if (zoom == zoom_) return;
   zoom_ = zoom;
   setFont(Zoomed(StatusFont(), zoom_));
@@ -54,25 +62,39 @@ void StatusPanel::SetZoom(int zoom) {
 
 // Every place at the zoom; each label takes the width of its text in the font of the zoom.
 void StatusPanel::Layout() {
-  const int z = zoom_;
-  setFixedHeight(kHeight * z);
+  const auto z = [this](int length) { return Scaled(length, zoom_); };
+  setFixedHeight(z(kHeight));
   for (int i = 0; i < 6; ++i) {
-    L[i]->move(kLabelX[i] * z, kLabelTop * z);
-    SetAutoSizeLabel(*L[i], L[i]->text(), kLabelHeight * z);
+    L[i]->move(z(kLabelX[i]), z(kLabelTop));
+    SetAutoSizeLabel(*L[i], L[i]->text(), z(kLabelHeight));
   }
-  Bevel3->setGeometry(kBevel3.x() * z, kBevel3.y() * z, kBevel3.width() * z,
-                      kBevel3.height() * z);
-  LKState->move(kKStateX * z, kLabelTop * z);
-  SetAutoSizeLabel(*LKState, LKState->text(), kLabelHeight * z);
+  Bevel3->setGeometry(z(kBevel3.x()), z(kBevel3.y()), z(kBevel3.width()), z(kBevel3.height()));
+  LKState->move(z(kKStateX), z(kLabelTop));
+  SetAutoSizeLabel(*LKState, LKState->text(), z(kLabelHeight));
+  Message->setGeometry(z(kLabelX[0]), z(kLabelTop), std::max(0, width() - 2 * z(kLabelX[0])),
+                       z(kLabelHeight));
+}
+
+void StatusPanel::resizeEvent(QResizeEvent* event) {
+  BevelPanel::resizeEvent(event);
+  Layout();
+}
+
+void StatusPanel::ShowMessage(const QString& text) {
+  Message->setText(text);
+  Message->setToolTip(text);
+  Message->setVisible(!text.isEmpty());
+  Message->raise();
 }
 
 void StatusPanel::SetStatus(int label, const QString& text) {
   if (label < 1 || label > 6) return;
-  SetAutoSizeLabel(*L[label - 1], text, kLabelHeight * zoom_);
+  if (!text.isEmpty()) Message->hide();
+  SetAutoSizeLabel(*L[label - 1], text, Scaled(kLabelHeight, zoom_));
 }
 
 void StatusPanel::SetKState(const QString& text) {
-  SetAutoSizeLabel(*LKState, text, kLabelHeight * zoom_);
+  SetAutoSizeLabel(*LKState, text, Scaled(kLabelHeight, zoom_));
 }
 
 void StatusPanel::RepaintStatus(int firstLabel, int lastLabel) {
@@ -80,8 +102,9 @@ void StatusPanel::RepaintStatus(int firstLabel, int lastLabel) {
 }
 
 void StatusPanel::Clear() {
-  for (QLabel* label : L) SetAutoSizeLabel(*label, QString(), kLabelHeight * zoom_);
+  for (QLabel* label : L) SetAutoSizeLabel(*label, QString(), Scaled(kLabelHeight, zoom_));
   SetKState(QString());
+  Message->hide();
 }
 
 }  // namespace veldar

@@ -9,7 +9,7 @@ namespace veldar {
 // The commands whose enabled state a transition sets; menu items and tool bar buttons apart.
 enum Command : std::uint8_t {
   cmParameter,     // menu "&Parameter..."
-  cmMulai1,        // menu "M&ulai"
+  cmMulai1,        // menu "M&ulai"; it resumes a paused run, as the tool bar's start does
   cmHentikan1,     // menu "He&ntikan" / "La&njutkan"
   cmReset1,        // menu "&Reset"
   cmTutupJendela,  // menu "&Tutup Semua Jendela"
@@ -21,6 +21,7 @@ enum Command : std::uint8_t {
   cmScaleCombos,   // the two scale combos
   cmLangkah1,      // menu "Satu Lan&gkah"
   cmSbLangkah,     // tool bar single step
+  cmJendela1,      // menu "Tabel &Lelaran": enabled while the run windows exist
   cmLembarKerja,   // menu "&Cetak Lembar Kerja...": the prepared run's worksheet
   cmMundur1,       // menu "&Mundur Satu Langkah"
   cmSbMundur,      // tool bar step back

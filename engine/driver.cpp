@@ -185,8 +185,10 @@ void Engine::EndVisualisedRun(TMetode m, double x, int index) {
     return;
   }
   main_->ShowBox(BoxKind::Information, Say(TextKey::RunFinished));
-  // The last method of the sequence shows the filled comparison tables, also on its own.
-  if (entry.inCombinedModes && !NextCombinedMethod(m, next)) table6_->ShowNormal();
+  // The last method of the sequence shows the filled comparison tables. A run of that method
+  // on its own leaves them as they are: idle, they would come up blank over its graph.
+  if (Pnl.Method == mtBerurutan && entry.inCombinedModes && !NextCombinedMethod(m, next))
+    table6_->ShowNormal();
 }
 
 }  // namespace veldar

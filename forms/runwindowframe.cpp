@@ -66,7 +66,14 @@ void RunWindowFrame::SettleAt(QSize outer) {
 
 bool RunWindowFrame::event(QEvent* event) {
   const bool handled = QMdiSubWindow::event(event);
-  if (event->type() == QEvent::Resize && !isMinimized() && !isMaximized()) normalSize_ = size();
+  // Only the event's type is read before it is known to be one that keeps the frame: a deferred
+  // delete has freed it.
+  const bool resize = event->type() == QEvent::Resize;
+  const bool move = event->type() == QEvent::Move;
+  if ((resize || move) && !isMinimized() && !isMaximized()) {
+    if (resize) normalSize_ = size();
+    if (move) normalPlace_ = pos();
+  }
   switch (event->type()) {
     case QEvent::Show:
     case QEvent::Resize:
@@ -74,7 +81,7 @@ bool RunWindowFrame::event(QEvent* event) {
     case QEvent::WindowStateChange:
       // The client area places and sizes a new child window as it shows it; the frame takes its
       // own size and place once that has happened, outside the event that did it.
-      if ((settle_.isValid() || size_.isValid()) && !settleQueued_ && isVisible()) {
+      if ((settle_.isValid() || size_.isValid() || place_) && !settleQueued_ && isVisible()) {
         settleQueued_ = true;
         QMetaObject::invokeMethod(this, &RunWindowFrame::Settle, Qt::QueuedConnection);
       }
@@ -94,6 +101,19 @@ void RunWindowFrame::TakeSize(QSize outer) {
   if (isVisible() && !isMinimized() && !isMaximized()) ApplySize();
 }
 
+void RunWindowFrame::TakePlace(QPoint place) {
+  place_ = place;
+  if (!settle_.isValid() && isVisible() && !isMinimized() && !isMaximized()) {
+    move(*std::exchange(place_, std::nullopt));
+    KeepInside();
+  }
+}
+
+QPoint RunWindowFrame::NormalPlace() const {
+  if (place_) return *place_;
+  return normalPlace_ ? *normalPlace_ : pos();
+}
+
 QSize RunWindowFrame::NormalSize() const {
   if (settle_.isValid()) return settle_;
   if (size_.isValid()) return size_;
@@ -111,6 +131,11 @@ void RunWindowFrame::SizeTo(QSize outer) {
 
 void RunWindowFrame::ApplySize() {
   SizeTo(std::exchange(size_, QSize()));
+  KeepInside();
+}
+
+// Up and left as far as it must to stay inside the client area.
+void RunWindowFrame::KeepInside() {
   if (const QWidget* area = parentWidget()) {
     const QPoint inside(std::min(x(), area->width() - width()),
                         std::min(y(), area->height() - height()));
@@ -121,12 +146,19 @@ void RunWindowFrame::ApplySize() {
 void RunWindowFrame::Settle() {
   settleQueued_ = false;
   if (isMinimized() || isMaximized()) return;  // when normal again
+  if (settle_.isValid()) {
+    SizeTo(std::exchange(settle_, QSize()));
+    if (!place_) {
+      if (const QWidget* area = parentWidget()) {
+        const QSize room = area->size() - size();
+        move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+      }
+    }
+  }
   if (size_.isValid()) ApplySize();
-  if (!settle_.isValid()) return;
-  SizeTo(std::exchange(settle_, QSize()));
-  if (const QWidget* area = parentWidget()) {
-    const QSize room = area->size() - size();
-    move(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
+  if (place_) {
+    move(*std::exchange(place_, std::nullopt));
+    KeepInside();
   }
 }
 

@@ -38,6 +38,12 @@ class RunWindowFrame final : public QMdiSubWindow {
   void TakeSize(QSize outer);
   // The size the frame has in the normal state, or takes once normal again.
   QSize NormalSize() const;
+  // Takes a new place in the client area (its top-left corner) in the normal state, now or once
+  // it is normal again, in place of the centre it settles at; it stays inside the client area
+  // as a new size does.
+  void TakePlace(QPoint place);
+  // The place the frame has in the normal state, or takes once normal again.
+  QPoint NormalPlace() const;
 
   // Runs each time the frame becomes the active child window by a choice of the user or the
   // program; not when it becomes active as part of a change of its window state, as a child
@@ -54,11 +60,14 @@ class RunWindowFrame final : public QMdiSubWindow {
   void Settle();
   void SizeTo(QSize outer);
   void ApplySize();
+  void KeepInside();
 
   Closing closing_;
   QSize settle_;
   QSize size_;  // taken once normal
   QSize normalSize_;
+  std::optional<QPoint> place_;  // taken once normal
+  std::optional<QPoint> normalPlace_;
   bool settleQueued_ = false;
   bool stateChanging_ = false;
   std::function<void()> activated_;

@@ -2,9 +2,23 @@
 
 namespace veldar {
 
-QFont Zoomed(QFont font, int zoom) {
+double ProjectorZoomFor(QSize room, int barsGrowth, const QList<ZoomedWindow>& windows) {
+  for (int eighths = 16; eighths > 10; --eighths) {
+    const double zoom = eighths / 8.0;
+    const QSize left(room.width(), room.height() - Scaled(barsGrowth, zoom - 1));
+    bool fits = true;
+    for (const ZoomedWindow& w : windows) {
+      const QSize outer = Scaled(w.grows, zoom) + w.stays;
+      fits = fits && outer.width() <= left.width() && outer.height() <= left.height();
+    }
+    if (fits) return zoom;
+  }
+  return LeastProjectorZoom;
+}
+
+QFont Zoomed(QFont font, double zoom) {
   if (font.pixelSize() > 0) {
-    font.setPixelSize(font.pixelSize() * zoom);
+    font.setPixelSize(std::max(1, Scaled(font.pixelSize(), zoom)));
   } else {
     font.setPointSizeF(font.pointSizeF() * zoom);
   }
@@ -15,12 +29,15 @@ void ZoomedLayout::Add(QWidget* control) {
   places_.push_back({control, control->geometry(), control->font()});
 }
 
-void ZoomedLayout::Apply(int zoom) const {
+// Edges are scaled, not sizes, so that controls that touch at the zoom of 1 still touch.
+void ZoomedLayout::Apply(double zoom) const {
   for (const Place& p : places_) {
     if (!p.control) continue;
     p.control->setFont(Zoomed(p.font, zoom));
-    p.control->setGeometry(p.rect.x() * zoom, p.rect.y() * zoom, p.rect.width() * zoom,
-                           p.rect.height() * zoom);
+    const int left = Scaled(p.rect.x(), zoom);
+    const int top = Scaled(p.rect.y(), zoom);
+    p.control->setGeometry(left, top, Scaled(p.rect.x() + p.rect.width(), zoom) - left,
+                           Scaled(p.rect.y() + p.rect.height(), zoom) - top);
   }
 }
 

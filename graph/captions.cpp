@@ -63,7 +63,7 @@ void TGraphForm::PlaceCaption(std::uint8_t slot) {
 }
 
 void TGraphForm::MoveLabel(QLabel& label, std::int64_t x, std::int64_t y) {
-  label.move(LabelCoordinate(x * zoom_), LabelCoordinate(y * zoom_));
+  label.move(LabelCoordinate(std::llround(x * zoom_)), LabelCoordinate(std::llround(y * zoom_)));
 }
 
 void TGraphForm::PlaceLabel(double x, double y, std::uint8_t slot, std::string_view text) {

@@ -19,7 +19,6 @@
 namespace veldar {
 namespace {
 
-constexpr QSize kCreatedSize(600, 400);
 constexpr QSize kSmallestSize(400, 300);
 
 // A point size as the pixel size it has at 96 dots per inch, the resolution the picture is laid
@@ -43,6 +42,8 @@ QFont LabelFont(bool bold) {
 
 QFont CommentFont() { return LabelFont(true); }
 
+QString CreatedCaption() { return QStringLiteral("fungsi f(x) = .."); }
+
 }  // namespace
 
 TGraphForm::TGraphForm(Engine& engine, QWidget* parent)
@@ -52,7 +53,7 @@ TGraphForm::TGraphForm(Engine& engine, QWidget* parent)
       tickFont_(CanvasFont(8, false, false)),
       markFont_(CanvasFont(11, false, false)) {
   setObjectName(QStringLiteral("GraphForm"));
-  setWindowTitle(QStringLiteral("fungsi f(x) = .."));
+  setWindowTitle(CreatedCaption());
   // The buffer covers the whole client area, so Qt need not erase anything first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   QPalette black = palette();
@@ -115,33 +116,36 @@ void TGraphForm::TakeOuterSize(QSize size) {
 
 void TGraphForm::SetOuterSize(QSize size) {
   TakeOuterSize(size);
-  OuterOf(*this).resize(size * zoom_);
+  OuterOf(*this).resize(Scaled(size, zoom_));
 }
 
 QSize TGraphForm::LogicalOuterSize() const {
   const QSize outer = OuterSizeOf(*this);
-  return {outer.width() / zoom_, outer.height() / zoom_};
+  return Unscaled(outer, zoom_);
 }
 
 QRegion TGraphForm::ToWidget(const QRegion& logical) const {
   if (zoom_ == 1) return logical;
   QRegion out;
-  for (const QRect& r : logical) out += QRect(r.topLeft() * zoom_, r.size() * zoom_);
+  for (const QRect& r : logical) {
+    out += QRectF(r.x() * zoom_, r.y() * zoom_, r.width() * zoom_, r.height() * zoom_)
+               .toAlignedRect();
+  }
   return out;
 }
 
 // Rounded up: the logical box covers the label.
 int TGraphForm::LogicalWidth(const QWidget& label) const {
-  return (label.width() + zoom_ - 1) / zoom_;
+  return static_cast<int>(std::ceil(label.width() / zoom_ - 1e-9));
 }
 
 // --- Projector view -----------------------------------------------------------------------
 
-void TGraphForm::SetZoom(int zoom) {
-  zoom = std::clamp(zoom, 1, ProjectorZoom);
+void TGraphForm::SetZoom(double zoom) {
+  zoom = std::clamp(zoom, 1.0, ProjectorZoom);
   if (zoom == zoom_) return;
   const QSize normal = NormalOuterSizeOf(*this);
-  const QSize logical(normal.width() / zoom_, normal.height() / zoom_);
+  const QSize logical = Unscaled(normal, zoom_);
   zoom_ = zoom;
   for (std::uint8_t slot : {1, 2, 3, 5}) {
     captions_[slot]->setFont(Zoomed(LabelFont(slot == 5), zoom_));
@@ -154,7 +158,7 @@ void TGraphForm::SetZoom(int zoom) {
   // A maximised frame keeps its size, so the logical size follows the zoom; a minimised one
   // keeps its logical size. Once normal again either is its logical size times the zoom.
   TakeOuterSize(OuterOf(*this).isMaximized() ? LogicalOuterSize() : logical);
-  ResizeOuter(*this, logical * zoom_);
+  ResizeOuter(*this, Scaled(logical, zoom_));
   EnsureBuffer();
   RebuildPicture();
 }
@@ -165,7 +169,7 @@ void TGraphForm::FormCreate() {
   view_.ScaleY = 50;
   view_.CenterX = 0;
   view_.CenterY = 0;
-  SetOuterSize(kCreatedSize);
+  SetOuterSize(CreatedSize);
   delayFactor_ = 5;
   keterangan_->clear();
   keterangan_->hide();
@@ -179,7 +183,8 @@ void TGraphForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TGraphForm::LayoutComment() {
-  comment_->setGeometry(0, height() - CommentHeight * zoom_, width(), CommentHeight * zoom_);
+  const int comment = Scaled(CommentHeight, zoom_);
+  comment_->setGeometry(0, height() - comment, width(), comment);
 }
 
 void TGraphForm::FormResize() {
@@ -226,7 +231,7 @@ void TGraphForm::ResetGraphContent() {
 }
 
 void TGraphForm::ShowBlank() {
-  ApplyLook(*this, {false, IconPath(QStringLiteral("blank.png")), QString(), LookState::Minimised});
+  ApplyLook(*this, {false, IconPath(QStringLiteral("blank.png")), CreatedCaption(), LookState::Minimised});
 }
 
 // The caption stays as the run setup wrote it.
@@ -321,7 +326,8 @@ QLabel* TGraphForm::CaptionLabel(std::uint8_t slot) const {
 // The buffer covers the client area in logical pixels, each zoom_ times the screen's ratio (and
 // pictureScale_ times that while a picture is drawn at a larger size).
 void TGraphForm::EnsureBuffer() {
-  const QSize client((width() + zoom_ - 1) / zoom_, (height() + zoom_ - 1) / zoom_);
+  const QSize client(static_cast<int>(std::ceil(width() / zoom_ - 1e-9)),
+                     static_cast<int>(std::ceil(height() / zoom_ - 1e-9)));
   const qreal dpr = devicePixelRatioF() * zoom_ * pictureScale_;
   if (canvas_.Size() != client || canvas_.DevicePixelRatio() != dpr) canvas_.Resize(client, dpr);
 }
@@ -352,7 +358,7 @@ void TGraphForm::paintEvent(QPaintEvent* event) {
   const qreal dpr = image.devicePixelRatio();
   // Buffer pixels per pixel of the window: the screen's ratio, whatever the zoom.
   const qreal scale = dpr / zoom_;
-  const QRect bounds(QPoint(0, 0), canvas_.Size() * zoom_);
+  const QRect bounds(QPoint(0, 0), Scaled(canvas_.Size(), zoom_));
   QPainter p(this);
   for (const QRect& r : event->region()) {
     const QRect inside = r & bounds;

@@ -63,6 +63,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   static constexpr int MarkSlots = 99;
   static constexpr int AnchorSlots = 5;
   static constexpr int CommentHeight = 23;
+  static constexpr QSize CreatedSize{600, 400};  // outer size
 
   // In a RunWindowFrame of the main window's client area, Width and Height are the frame's
   // outer size; a window on its own counts its client area.
@@ -129,7 +130,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   // (a display, not a user change).
   void SetScaleDisplay(std::function<void(std::int16_t, std::int16_t)> show);
 
-  // Idle look (mode Semua): disabled, blank icon, no caption, minimised.
+  // Idle look (mode Semua): disabled, blank icon, the caption it was made with, minimised.
   void ShowBlank();
   // Live look: enabled, the program's icon, normal size; the caption is left alone.
   void ShowActive();
@@ -137,12 +138,12 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   void SetIconFolder(QString folder) { iconFolder_ = std::move(folder); }
 
   // --- Projector view ---
-  // Shows the window at `zoom` (1 or ProjectorZoom) device pixels per logical pixel: its frame,
+  // Shows the window at `zoom` (1 up to ProjectorZoom) device pixels per logical pixel: its frame,
   // its buffer, and its labels, note and comment panel with their fonts. Width, Height and
   // every figure of the picture stay logical. Inside an animation the picture is rebuilt as on
   // a resize, so that its XOR figures are still erased exactly.
-  void SetZoom(int zoom);
-  int Zoom() const { return zoom_; }
+  void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
 
   // --- Life cycle ---
   void FormCreate();
@@ -317,7 +318,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   Engine& engine_;
   Viewport view_;
   TCanvas canvas_;
-  int zoom_ = 1;  // device pixels per logical pixel, besides the screen's own ratio
+  double zoom_ = 1;  // device pixels per logical pixel, besides the screen's own ratio
 
   std::array<TGraphLine, LineSlots + 1> lines_{};  // slot 0 is unused
   TGraphLine spareLine_;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/contrast.h"
 #include "forms/dialogframe.h"
 #include "forms/fonts.h"
 #include "forms/messageboxes.h"
@@ -31,10 +32,13 @@ QPushButton* Button(QWidget* parent, const QString& text, QRect place, const QFo
   auto* button = new QPushButton(text, parent);
   button->setGeometry(place);
   button->setFont(font);
-  // Black while enabled; a disabled button keeps the style's grey text.
+  // Black while enabled, unless the desktop's buttons are dark; a disabled button keeps the
+  // style's grey text.
   QPalette palette = button->palette();
-  palette.setColor(QPalette::Active, QPalette::ButtonText, Qt::black);
-  palette.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::black);
+  const QColor black = OwnOrDesktopText(Qt::black, palette.color(QPalette::Button),
+                                        palette.color(QPalette::ButtonText));
+  palette.setColor(QPalette::Active, QPalette::ButtonText, black);
+  palette.setColor(QPalette::Inactive, QPalette::ButtonText, black);
   button->setPalette(palette);
   return button;
 }
@@ -123,8 +127,8 @@ void TApreForm::showEvent(QShowEvent* event) {
   });
 }
 
-void TApreForm::SetZoom(int zoom) {
-  zoom_ = std::clamp(zoom, 1, ProjectorZoom);
+void TApreForm::SetZoom(double zoom) {
+  zoom_ = std::clamp(zoom, 1.0, ProjectorZoom);
   scale_ = zoom_;
   if (zoom_ > 1) {
     // As large as the zoom asks, unless the screen is smaller.

@@ -37,11 +37,11 @@ class TApreForm : public QDialog {
   // The wait between two advances of auto-play; 3000 ms unless a test makes it shorter.
   void SetAutoPlayInterval(int ms) { intervalMs_ = ms; }
 
-  // The projector view: `zoom` (1 or ProjectorZoom) times the window and its controls, less
+  // The projector view: `zoom` (1 up to ProjectorZoom) times the window and its controls, less
   // where the screen is smaller, with every slide scaled smoothly to fit its place, its
   // proportions kept. At zoom 1 the slides show at their own size from the top-left corner.
-  void SetZoom(int zoom);
-  int Zoom() const { return zoom_; }
+  void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
   // The factor the window is shown at: 1, or up to the zoom in the projector view.
   double Scale() const { return scale_; }
 
@@ -92,7 +92,7 @@ class TApreForm : public QDialog {
   QTimer autoTimer_;
   int intervalMs_ = kAutoPlayIntervalMs;
   bool activationPending_ = false;
-  int zoom_ = 1;
+  double zoom_ = 1;
   double scale_ = 1;
   QImage slide_;  // the picture shown, as read
   QSize glyphSize_{16, 16};  // of the button's picture, at factor 1

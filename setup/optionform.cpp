@@ -31,6 +31,8 @@ TOptionForm::TOptionForm(Engine& engine, Shell& shell, std::function<GraphViewSe
 
 TOptionForm::~TOptionForm() = default;
 
+void TOptionForm::SetSpeed(int speed) { ui->SEDelayFactor->setValue(speed); }
+
 void TOptionForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormActivate();

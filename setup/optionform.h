@@ -27,6 +27,9 @@ class TOptionForm final : public QDialog {
               QWidget* parent = nullptr);
   ~TOptionForm() override;
 
+  // The speed the dialog shows when it opens next (it keeps the speed last shown).
+  void SetSpeed(int speed);
+
   // --- Handlers ---
   void FormActivate();
   void SEnWidthChange();

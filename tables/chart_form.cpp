@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QValueAxis>
 
+#include "forms/contrast.h"
 #include "forms/fonts.h"
 #include "forms/panel.h"
 #include "forms/picture.h"
@@ -82,7 +83,7 @@ TChartForm::TChartForm(Engine& engine, QWidget* parent)
   setFixedSize(ClientSize);
 }
 
-void TChartForm::SetZoom(int zoom) {
+void TChartForm::SetZoom(double zoom) {
   if (zoom == zoom_) return;
   zoom_ = zoom;
   setFont(Zoomed(SystemFont(16), zoom_));
@@ -92,7 +93,7 @@ void TChartForm::SetZoom(int zoom) {
     axis->setTitleFont(Zoomed(AxisTitleFont(), zoom_));
     axis->setLabelsFont(Zoomed(AxisLabelsFont(), zoom_));
   }
-  setFixedSize(ClientSize * zoom_);
+  setFixedSize(Scaled(ClientSize, zoom_));
   ResizeOuter(*this, OuterSizeHolding(*this));
 }
 
@@ -175,7 +176,9 @@ void TChartForm::BuildLegend() {
     label->setObjectName(QStringLiteral("Label%1").arg(n++));
     label->setFont(labelFont);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::WindowText,
+                     OwnOrDesktopText(Qt::black, palette.color(QPalette::Window),
+                                      palette.color(QPalette::WindowText)));
     label->setPalette(palette);
     label->adjustSize();
     label->move(12, l.top);
@@ -205,6 +208,8 @@ void TChartForm::Pause(std::int32_t ms) {
   WaitAnswering(WaitClock::now() + std::chrono::milliseconds(ms),
                 [this] { return engine_.Pnl.Running; });
 }
+
+void TChartForm::ShowBlank() { ShowBlankLook(tr("Kemangkusan antar Metode")); }
 
 void TChartForm::ShowActive() {
   ApplyLook(*this, {true, IconPath(QStringLiteral("diagram.png")), std::nullopt, LookState::Normal});

@@ -4,6 +4,7 @@
 // numbers and the two bar colours.
 #pragma once
 
+#include <QCoreApplication>
 #include <QSize>
 
 #include "engine/engine.h"
@@ -24,6 +25,8 @@ namespace veldar {
 class BevelPanel;
 
 class TChartForm final : public ResultWindow, public ChartPort {
+  Q_DECLARE_TR_FUNCTIONS(veldar::TChartForm)
+
  public:
   static constexpr QSize ClientSize{712, 442};
   static constexpr QSize ChartSize{526, 347};
@@ -38,15 +41,15 @@ class TChartForm final : public ResultWindow, public ChartPort {
   // Answers input while it waits, and ends once the run has stopped.
   void Pause(std::int32_t ms) override;
 
-  // Idle look: disabled, blank icon, no caption, minimised.
-  void ShowBlank() { ShowBlankLook(); }
+  // Idle look: disabled, blank icon, its own name, minimised.
+  void ShowBlank();
   // Live look: enabled, its icon, the normal state; the caption stays.
   void ShowActive();
   // On activation in its frame a minimised chart comes back in the normal state.
   void FormActivate();
 
   // The projector view: the window, its chart and legend at `zoom` times their size.
-  void SetZoom(int zoom);
+  void SetZoom(double zoom);
 
   // The bars as shown: series 0 the absolute errors, series 1 the relative errors.
   QBarSet* Series(int series) const { return series == 0 ? absolute_ : relative_; }
@@ -78,7 +81,7 @@ class TChartForm final : public ResultWindow, public ChartPort {
   QBarSet* relative_ = nullptr;
   SaveDialog saveDialog_;
   ZoomedLayout layout_;
-  int zoom_ = 1;
+  double zoom_ = 1;
 };
 
 }  // namespace veldar

@@ -112,20 +112,20 @@ TConvergenceForm::TConvergenceForm(Engine& engine, QWidget* parent)
   ClearIterates(engine_.Pnl.Method);
 }
 
-void TConvergenceForm::SetZoom(int zoom) {
+void TConvergenceForm::SetZoom(double zoom) {
   if (zoom == zoom_) return;
   const QSize normal = NormalOuterSizeOf(*this);
-  const QSize logical(normal.width() / zoom_, normal.height() / zoom_);
+  const QSize logical = Unscaled(normal, zoom_);
   zoom_ = zoom;
   ApplyZoom();
-  ResizeOuter(*this, logical * zoom_);
+  ResizeOuter(*this, Scaled(logical, zoom_));
 }
 
 // Fonts, lines, markers and the sizes that follow them, at the zoom.
 void TConvergenceForm::ApplyZoom() {
   setFont(Zoomed(SystemFont(16), zoom_));
   for (Chart& c : charts_) {
-    c.chart->setMargins(QMargins(10, 10, 10, 8) * zoom_);
+    c.chart->setMargins(QMargins(Scaled(10, zoom_), Scaled(10, zoom_), Scaled(10, zoom_), Scaled(8, zoom_)));
     c.chart->legend()->setFont(Zoomed(ChartFont(12, false), zoom_));
     for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{c.axisX, c.axisY}) {
       axis->setTitleFont(Zoomed(ChartFont(13, true), zoom_));
@@ -133,7 +133,7 @@ void TConvergenceForm::ApplyZoom() {
     }
     for (std::size_t m = 0; m < c.series.size(); ++m)
       if (c.series[m]) StyleSeries(*c.series[m], static_cast<TMetode>(m));
-    c.view->setMinimumSize(ChartSize * zoom_);
+    c.view->setMinimumSize(Scaled(ChartSize, zoom_));
   }
   // The method column holds the longest name, the count and order columns their headings or
   // texts, the reason the commonest one (a longer one shows in its tool tip); the change takes
@@ -141,29 +141,29 @@ void TConvergenceForm::ApplyZoom() {
   Summary->setFont(Zoomed(TableFont(), zoom_));
   QHeaderView* headings = Summary->horizontalHeader();
   headings->setFont(font());
-  Summary->verticalHeader()->setDefaultSectionSize(GridView::RowHeight * zoom_);
+  Summary->verticalHeader()->setDefaultSectionSize(Scaled(GridView::RowHeight, zoom_));
   const QFontMetrics cells(Summary->font());
   const QFontMetrics heads(headings->font());
   Summary->setColumnWidth(
-      0, cells.horizontalAdvance(QString::fromLatin1(MethodText(mtModRegulaFalsi))) + 12 * zoom_);
+      0, cells.horizontalAdvance(QString::fromLatin1(MethodText(mtModRegulaFalsi))) + Scaled(12, zoom_));
   for (int col : {1, 2})
     Summary->setColumnWidth(
-        col, heads.horizontalAdvance(Summary->horizontalHeaderItem(col)->text()) + 20 * zoom_);
+        col, heads.horizontalAdvance(Summary->horizontalHeaderItem(col)->text()) + Scaled(20, zoom_));
   Summary->setColumnWidth(kOrderColumn,
                           std::max(heads.horizontalAdvance(QStringLiteral("Orde p")),
                                    cells.horizontalAdvance(ToQString(OrderText(10.0)))) +
-                              20 * zoom_);
+                              Scaled(20, zoom_));
   StopReason counted;
   counted.kind = StopKind::NReached;
   counted.n = 25;
   Summary->setColumnWidth(
       kStopColumn, std::max(heads.horizontalAdvance(QStringLiteral("Berhenti")),
                             cells.horizontalAdvance(ToQString(StopReasonText(counted, mtBagidua)))) +
-                       20 * zoom_);
+                       Scaled(20, zoom_));
   const int change =
       std::max(heads.horizontalAdvance(ToQString(ChangeName(mtBagidua))),
                cells.horizontalAdvance(ToQString(ChangeText(-1.2345e-10)))) +
-      40 * zoom_;
+      Scaled(40, zoom_);
   int columns = change;
   for (int col = 0; col < kSummaryColumns; ++col)
     if (col != kChangeColumn) columns += Summary->columnWidth(col);
@@ -181,7 +181,7 @@ void TConvergenceForm::StyleSeries(QLineSeries& s, TMetode m) const {
 void TConvergenceForm::FitSummary() {
   const int lines =
       static_cast<int>(Summary->horizontalHeaderItem(kChangeColumn)->text().count(u'\n')) + 1;
-  Summary->horizontalHeader()->setFixedHeight((GridView::RowHeight * lines + 4) * zoom_);
+  Summary->horizontalHeader()->setFixedHeight(Scaled(GridView::RowHeight * lines + 4, zoom_));
   Summary->setFixedHeight(Summary->horizontalHeader()->height() +
                           Summary->rowCount() * Summary->verticalHeader()->defaultSectionSize() +
                           2 * Summary->frameWidth());

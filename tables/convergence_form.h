@@ -46,9 +46,9 @@ class TConvergenceForm final : public QWidget, public IterateObserver {
 
   const ConvergenceLog& Log() const { return log_; }
 
-  // Shows the window at `zoom` (1 or ProjectorZoom) times its fonts, lines and sizes.
-  void SetZoom(int zoom);
-  int Zoom() const { return zoom_; }
+  // Shows the window at `zoom` (1 up to ProjectorZoom) times its fonts, lines and sizes.
+  void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
 
   QTabWidget* Tabs = nullptr;
   QTableWidget* Summary = nullptr;
@@ -92,7 +92,7 @@ class TConvergenceForm final : public QWidget, public IterateObserver {
   ConvergenceLog log_;
   std::array<Chart, 2> charts_;
   PictureCommands* pictures_ = nullptr;
-  int zoom_ = 1;
+  double zoom_ = 1;
 };
 
 }  // namespace veldar

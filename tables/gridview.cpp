@@ -120,17 +120,17 @@ void GridView::SetColumnWidths(std::function<int()> width, int firstWidth) {
   ApplyColumnWidths();
 }
 
-void GridView::SetZoom(int zoom) {
+void GridView::SetZoom(double zoom) {
   zoom_ = zoom;
   setFont(Zoomed(TableFont(), zoom_));
-  horizontalHeader()->setFixedHeight(RowHeight * zoom_);
-  verticalHeader()->setDefaultSectionSize(RowHeight * zoom_);
+  horizontalHeader()->setFixedHeight(Scaled(RowHeight, zoom_));
+  verticalHeader()->setDefaultSectionSize(Scaled(RowHeight, zoom_));
   ApplyColumnWidths();
 }
 
 void GridView::ApplyColumnWidths() {
-  const int width = width_() * zoom_;
-  const int first = (firstWidth_ > 0 ? firstWidth_ : width_()) * zoom_;
+  const int width = Scaled(width_(), zoom_);
+  const int first = Scaled(firstWidth_ > 0 ? firstWidth_ : width_(), zoom_);
   horizontalHeader()->setDefaultSectionSize(width);
   if (model_.FixedColumn())
     verticalHeader()->setFixedWidth(first);

@@ -39,7 +39,7 @@ class GridView final : public QTableView {
   int FirstColumnWidth() const;
 
   // Font, row height and column widths at `zoom` times their size (the projector view).
-  void SetZoom(int zoom);
+  void SetZoom(double zoom);
 
   // The context menu's commands.
   void CopyCells();   // "Salin": the selected cells with their headings and row labels
@@ -71,7 +71,7 @@ class GridView final : public QTableView {
   GridModel model_;
   std::function<int()> width_;
   int firstWidth_ = 0;
-  int zoom_ = 1;
+  double zoom_ = 1;
   QAbstractButton* corner_ = nullptr;
   QAction* copyCells_ = nullptr;
   QAction* copyTable_ = nullptr;

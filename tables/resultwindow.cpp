@@ -4,8 +4,8 @@
 
 namespace veldar {
 
-void ResultWindow::ShowBlankLook() {
-  ApplyLook(*this, {false, IconPath(QStringLiteral("blank.png")), QString(), LookState::Minimised});
+void ResultWindow::ShowBlankLook(const QString& caption) {
+  ApplyLook(*this, {false, IconPath(QStringLiteral("blank.png")), caption, LookState::Minimised});
 }
 
 QString ResultWindow::IconPath(const QString& file) const {

@@ -18,8 +18,9 @@ class ResultWindow : public QWidget {
  protected:
   using QWidget::QWidget;
 
-  // Idle look: disabled, the blank icon, no caption, minimised.
-  void ShowBlankLook();
+  // Idle look: disabled, the blank icon, minimised, under its own name, so that the minimised
+  // window says what it is.
+  void ShowBlankLook(const QString& caption);
   QString IconPath(const QString& file) const;
 
  private:
@@ -31,7 +32,7 @@ class ResultWindow : public QWidget {
 // window's table button.
 class TableWindow : public ResultWindow, public TableWindowPort {
  public:
-  void ShowBlank() override { ShowBlankLook(); }
+  void ShowBlank() override { ShowBlankLook(caption_); }
   void ShowActive();
   void Minimise() override;
   void ShowNormal() override;

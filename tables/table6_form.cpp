@@ -70,14 +70,14 @@ TTable6Form::TTable6Form(Engine& engine, QWidget* parent)
   setFixedSize(ClientSize);
 }
 
-void TTable6Form::SetZoom(int zoom) {
+void TTable6Form::SetZoom(double zoom) {
   if (zoom == zoom_) return;
   zoom_ = zoom;
   setFont(Zoomed(SystemFont(16), zoom_));
   layout_.Apply(zoom_);
   for (QLabel* caption : captions_) caption->adjustSize();
   for (GridView* grid : grids_) grid->SetZoom(zoom_);
-  setFixedSize(ClientSize * zoom_);
+  setFixedSize(Scaled(ClientSize, zoom_));
   ResizeOuter(*this, OuterSizeHolding(*this));
 }
 

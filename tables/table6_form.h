@@ -27,7 +27,7 @@ class TTable6Form final : public TableWindow {
   QLabel* Caption(TMetode m) const { return captions_.at(CombinedIndex(m)); }
 
   // The projector view: the window, its captions and grids at `zoom` times their size.
-  void SetZoom(int zoom);
+  void SetZoom(double zoom);
 
   QLabel* LB2 = nullptr;
   QLabel* LRF = nullptr;
@@ -47,7 +47,7 @@ class TTable6Form final : public TableWindow {
   std::array<QLabel*, CombinedMethodCount> captions_{};
   std::array<GridView*, CombinedMethodCount> grids_{};
   ZoomedLayout layout_;
-  int zoom_ = 1;
+  double zoom_ = 1;
 };
 
 }  // namespace veldar

@@ -62,18 +62,17 @@ TTableForm::TTableForm(Engine& engine, QWidget* parent)
   resize(CreatedSize);
 }
 
-void TTableForm::SetZoom(int zoom) {
+void TTableForm::SetZoom(double zoom) {
   if (zoom == zoom_) return;
-  const QSize normal = NormalOuterSizeOf(*this);
-  const QSize logical(normal.width() / zoom_, normal.height() / zoom_);
+  const QSize logical = Unscaled(NormalOuterSizeOf(*this), zoom_);
   zoom_ = zoom;
   setFont(Zoomed(FormFont(), zoom_));
   for (QPushButton* button : {FormatAngka, Minimasi}) {
     button->setFont(Zoomed(ButtonFont(), zoom_));
-    button->resize(kButtonSize * zoom_);
+    button->resize(Scaled(kButtonSize, zoom_));
   }
   SG->SetZoom(zoom_);
-  ResizeOuter(*this, logical * zoom_);
+  ResizeOuter(*this, Scaled(logical, zoom_));
   FormResize();
 }
 
@@ -97,25 +96,24 @@ void TTableForm::resizeEvent(QResizeEvent* event) {
 // lower limit wins, so that a narrow number format cannot make the two limits chase each other;
 // before the first PrepareTable there is no upper limit.
 QSize TTableForm::HeldSize(QSize outer) const {
-  const int max = engine_.Table.MaxTableWidth * zoom_;
-  const int smallest = SmallestWidth * zoom_;
+  const int max = Scaled(engine_.Table.MaxTableWidth, zoom_);
+  const int smallest = Scaled(SmallestWidth, zoom_);
   const int widest = max > 0 ? std::max(max, smallest) : QWIDGETSIZE_MAX;
   return {std::clamp(outer.width(), smallest, widest),
-          std::max(outer.height(), SmallestHeight * zoom_)};
+          std::max(outer.height(), Scaled(SmallestHeight, zoom_))};
 }
 
 void TTableForm::FormResize() {
   const QSize outer = OuterSizeOf(*this);
   const QSize held = HeldSize(outer);
-  const int z = zoom_;
-  SG->setGeometry(kGridLeft * z, kGridTop * z, held.width() - 31 * z,
-                  held.height() - (kPanelHeight + kReasonHeight + 58) * z);
-  Reason->setGeometry(kGridLeft * z, SG->y() + SG->height(), SG->width(), kReasonHeight * z);
-  Panel->setGeometry(kGridLeft * z, Reason->y() + Reason->height(), SG->width(),
-                     kPanelHeight * z);
-  const int left = Panel->width() / 2 - (2 * kButtonSize.width() + kButtonGap) * z / 2;
-  FormatAngka->move(left, kButtonTop * z);
-  Minimasi->move(left + (kButtonSize.width() + kButtonGap) * z, kButtonTop * z);
+  const auto z = [this](int length) { return Scaled(length, zoom_); };
+  SG->setGeometry(z(kGridLeft), z(kGridTop), held.width() - z(31),
+                  held.height() - z(kPanelHeight + kReasonHeight + 58));
+  Reason->setGeometry(z(kGridLeft), SG->y() + SG->height(), SG->width(), z(kReasonHeight));
+  Panel->setGeometry(z(kGridLeft), Reason->y() + Reason->height(), SG->width(), z(kPanelHeight));
+  const int left = Panel->width() / 2 - z(2 * kButtonSize.width() + kButtonGap) / 2;
+  FormatAngka->move(left, z(kButtonTop));
+  Minimasi->move(left + z(kButtonSize.width() + kButtonGap), z(kButtonTop));
 
   sizeLimit_.Check(*this, held != outer,
                    [this] { OuterOf(*this).resize(HeldSize(OuterSizeOf(*this))); });

@@ -40,7 +40,7 @@ class TTableForm final : public TableWindow {
 
   // The projector view: the window, its fonts, the grid's rows and columns and the size limits
   // at `zoom` times their size.
-  void SetZoom(int zoom);
+  void SetZoom(double zoom);
 
   GridView* SG = nullptr;
   QLabel* Reason = nullptr;
@@ -57,7 +57,7 @@ class TTableForm final : public TableWindow {
   Engine& engine_;
   std::function<void()> showOptions_;
   OuterSizeLimit sizeLimit_;
-  int zoom_ = 1;
+  double zoom_ = 1;
 };
 
 }  // namespace veldar

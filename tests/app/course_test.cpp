@@ -137,12 +137,14 @@ TEST_F(CourseTest, TheSlideshowHoldsTheRunsStepsWhileItIsOpen) {
 }
 
 TEST_F(CourseTest, TheSlideshowOpensInTheProjectorViewWhenItIsOn) {
+  form.setWindowState(Qt::WindowNoState);
+  form.resize(2560, 1600);  // a screen where the factor is 2
   form.show();
   TApreForm& slides = form.ApreForm();
   for (const bool projector : {true, false}) {
     SCOPED_TRACE(projector);
     if (form.TampilanProyektor->isChecked() != projector) form.TampilanProyektor->trigger();
-    int zoom = 0;
+    double zoom = 0;
     EXPECT_TRUE(ShownModally(slides, [this] { form.Apresiasi1Click(); },
                              [&] { zoom = slides.Zoom(); }));
     EXPECT_EQ(zoom, projector ? ProjectorZoom : 1);

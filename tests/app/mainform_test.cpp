@@ -75,10 +75,12 @@ TEST_F(MainFormTest, MenuItemsHaveTheirCaptionsShortcutsAndStartStates) {
       {&TMainForm::Jendela1, "Tabel &Lelaran", "Ctrl+L", false},
       {&TMainForm::TutupJendela, "&Tutup Semua Jendela", "", false},
       {&TMainForm::TampilanProyektor, "Tampilan Pro&yektor", "", true},
-      {&TMainForm::Pilihan, "&Pilihan...", "Ctrl+O", false},
+      {&TMainForm::Pilihan, "P&ilihan...", "Ctrl+O", false},
       {&TMainForm::GrafikKonvergensi, "Grafik &Konvergensi", "Ctrl+K", false},
       {&TMainForm::LembarKerja1, "&Cetak Lembar Kerja...", "", false},
+      {&TMainForm::Bantuan1, "&Bantuan", "F1", true},
       {&TMainForm::Tentang1, "&Tentang", "", true},
+      {&TMainForm::Kembalikan1, "&Kembalikan Pengaturan Awal", "", true},
       {&TMainForm::Keluar1, "Keluar", "Alt+F4", true},
   };
   for (const MenuRow& row : rows) {
@@ -100,13 +102,14 @@ QStringList Entries(const QWidget* menu) {
 TEST_F(MainFormTest, MenusHoldTheirItemsInOrder) {
   EXPECT_EQ(Entries(form.menuBar()),
             QStringList({"&Apresiasi ", " &Tutorial ", " &Visualisasi", " &Program"}));
-  EXPECT_EQ(Entries(form.Tutorial1), QStringList({"&Presentasi", "&Daftar Acuan"}));
+  EXPECT_EQ(Entries(form.Tutorial1), QStringList({"&Presentasi", "&Daftar Acuan", "&Bantuan"}));
   EXPECT_EQ(Entries(form.EksekusiMetode1),
             QStringList({"&Parameter...", "-", "M&ulai", "He&ntikan", "Satu Lan&gkah",
                          "&Mundur Satu Langkah", "&Reset", "-",
                          "Tabel &Lelaran", "&Tutup Semua Jendela", "Tampilan Pro&yektor", "-",
-                         "&Pilihan...", "Grafik &Konvergensi", "-", "&Cetak Lembar Kerja..."}));
-  EXPECT_EQ(Entries(form.Program1), QStringList({"&Tentang", "-", "Keluar"}));
+                         "P&ilihan...", "Grafik &Konvergensi", "-", "&Cetak Lembar Kerja..."}));
+  EXPECT_EQ(Entries(form.Program1),
+            QStringList({"&Tentang", "&Kembalikan Pengaturan Awal", "-", "Keluar"}));
 }
 
 TEST_F(MainFormTest, ToolBarButtonsSitAtTheirPlacesWithTheirHints) {
@@ -117,13 +120,13 @@ TEST_F(MainFormTest, ToolBarButtonsSitAtTheirPlacesWithTheirHints) {
     bool enabled;
   };
   const Button buttons[] = {
-      {&TMainForm::sbPresentasi, 7, "Presentasikan Materi ajar KUVO", true},
-      {&TMainForm::sbMulai, 44, "Jalankan Visualisasi", false},
-      {&TMainForm::sbHentikan, 71, "Hentikan Visualisasi", false},
-      {&TMainForm::sbReset, 98, "Reset Visualisasi", false},
-      {&TMainForm::SBTabel, 125, "Tamilkan/Sembunyikan Tabel Lelaran", false},
-      {&TMainForm::sbLangkah, 393, "Jalankan satu lelaran", false},
-      {&TMainForm::sbMundur, 420, "Kembali satu lelaran", false},
+      {&TMainForm::sbPresentasi, 7, "Presentasikan Materi ajar KUVO (Ctrl+P)", true},
+      {&TMainForm::sbMulai, 44, "Jalankan Visualisasi (F9)", false},
+      {&TMainForm::sbHentikan, 71, "Hentikan Visualisasi (Ctrl+S)", false},
+      {&TMainForm::sbReset, 98, "Reset Visualisasi (Ctrl+R)", false},
+      {&TMainForm::SBTabel, 125, "Tamilkan/Sembunyikan Tabel Lelaran (Ctrl+L)", false},
+      {&TMainForm::sbLangkah, 393, "Jalankan satu lelaran (F8)", false},
+      {&TMainForm::sbMundur, 420, "Kembali satu lelaran (Shift+F8)", false},
   };
   for (const Button& b : buttons) {
     const QToolButton* button = form.*b.button;
@@ -248,9 +251,9 @@ TEST_F(MainFormTest, EachTransitionLeavesItsCommandStates) {
       {"prepared", [](TMainForm& f) { f.SetUiReady(); }, "EEDDDEEDDEDEE", "He&ntikan"},
       {"scale boxes on", [](TMainForm& f) { f.EnableScaleCombos(true); }, "EEDDDEEDDEEEE", "He&ntikan"},
       {"start", [](TMainForm& f) { f.Mulai1Click(); }, "DDEDDEDEDEEDD", "He&ntikan"},
-      {"pause", [](TMainForm& f) { f.Hentikan1Click(); }, "EDEEEEEDEEEEE", "La&njutkan"},
+      {"pause", [](TMainForm& f) { f.Hentikan1Click(); }, "EEEEEEEDEEEEE", "La&njutkan"},
       {"resume", [](TMainForm& f) { f.Hentikan1Click(); }, "DDEDDEDEDEEDD", "He&ntikan"},
-      {"pause again", [](TMainForm& f) { f.Hentikan1Click(); }, "EDEEEEEDEEEEE", "La&njutkan"},
+      {"pause again", [](TMainForm& f) { f.Hentikan1Click(); }, "EEEEEEEDEEEEE", "La&njutkan"},
       {"finished",
        [](TMainForm& f) {
          f.engine().Pnl.Running = false;
@@ -362,8 +365,8 @@ TEST_F(MainFormTest, StartButtonDecidesByTheCounterOfTheMethodThatRuns) {
     form.SetUiReady();
     form.sbMulai->click();
     EXPECT_TRUE(engine.Pnl.Running);
-    // Start disables "M&ulai"; resume leaves it as it was.
-    EXPECT_EQ(form.Mulai1->isEnabled(), c.resumes);
+    // Start and resume both disable "M&ulai", which does what the button does.
+    EXPECT_FALSE(form.Mulai1->isEnabled());
     engine.Pnl.Running = false;
   }
 }
@@ -465,6 +468,105 @@ TEST_F(MainFormTest, TableButtonMinimisesAndRestoresTheTableOfTheRun) {
     form.SBTabelClick();
     EXPECT_TRUE(shown->isMinimized());
     EXPECT_EQ(other->isMinimized(), otherMinimised);
+  }
+}
+
+// Ctrl+L brings the run's table to the front at its normal size whenever the run windows
+// exist, from minimised or from behind another window; in Berurutan the comparison tables.
+TEST_F(MainFormTest, TheTableShortcutShowsTheTableOfTheRun) {
+  form.show();
+  QApplication::setActiveWindow(&form);
+  EXPECT_FALSE(form.Jendela1->isEnabled()) << "no table before the first run";
+  for (TMetode method : {mtBagidua, mtBerurutan, mtSemua}) {
+    SCOPED_TRACE(static_cast<int>(method));
+    form.engine().Pnl.Method = method;
+    form.engine().Pnl.GChoice = 1;
+    form.CreateRunWindows();
+    form.engine().PrepareRun();
+    QApplication::processEvents();
+    ASSERT_TRUE(form.Jendela1->isEnabled());
+    QMdiSubWindow* table = form.Runs().Frame(method == mtBerurutan ? rwTable6 : rwTable);
+    ASSERT_TRUE(table->isMinimized());
+    QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_FALSE(table->isMinimized());
+    EXPECT_EQ(form.ClientArea()->activeSubWindow(), table);
+    // Behind the graph window, it comes to the front again; a second Ctrl+L keeps it there.
+    form.ClientArea()->setActiveSubWindow(form.Runs().Frame(rwGraph));
+    for (int i = 0; i < 2; ++i) {
+      QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
+      EXPECT_EQ(form.ClientArea()->activeSubWindow(), table);
+      EXPECT_FALSE(table->isMinimized());
+    }
+  }
+  form.SetUiFinished();
+  form.TutupJendelaClick();
+  ASSERT_EQ(form.OpenWindows(), 0);
+  EXPECT_FALSE(form.Jendela1->isEnabled());
+}
+
+// F9, the start key, also resumes a paused run, as the tool bar's start button does.
+TEST_F(MainFormTest, F9ResumesAPausedRun) {
+  form.show();
+  QApplication::setActiveWindow(&form);
+  form.SetUiReady();
+  QTest::keyClick(&form, Qt::Key_F9);
+  ASSERT_TRUE(form.engine().Pnl.Running);
+  form.engine().Bracket[mtBagidua].R = 2;  // the run has made two steps
+  form.Hentikan1Click();
+  ASSERT_FALSE(form.engine().Pnl.Running);
+  ASSERT_EQ(form.Hentikan1->text(), "La&njutkan");
+  EXPECT_TRUE(form.Mulai1->isEnabled());
+  QTest::keyClick(&form, Qt::Key_F9);
+  EXPECT_TRUE(form.engine().Pnl.Running);
+  EXPECT_EQ(form.Hentikan1->text(), "He&ntikan");
+  EXPECT_EQ(form.engine().Bracket[mtBagidua].R, 2) << "resumed, not started again";
+  EXPECT_EQ(Commands(form), "DDEDDEDEDEDDD");
+  EXPECT_EQ(boxes.boxes.size(), 1u) << "only the pause showed its box";
+}
+
+// The accelerator letters of one menu, its items that are shown; a letter twice is a fault.
+QStringList DuplicateAccelerators(const QString& menu, const QList<QAction*>& actions) {
+  QStringList taken, twice;
+  for (const QAction* a : actions) {
+    if (a->isSeparator() || !a->isVisible()) continue;
+    const QKeySequence key = QKeySequence::mnemonic(a->text());
+    if (key.isEmpty()) continue;
+    const QString letter = key.toString(QKeySequence::PortableText).toLower();
+    if (taken.contains(letter)) twice << menu + QStringLiteral(": ") + letter + QStringLiteral(" in ") + a->text();
+    taken << letter;
+  }
+  return twice;
+}
+
+// Every menu of the program, the menu bar, its menus and the context menus of the run windows,
+// with the pause's caption as well as the start's.
+TEST(Menus, NoTwoItemsOfOneMenuShareAnAccelerator) {
+  RecordingBoxes boxes;
+  TMainForm form(&boxes, DataFolder(QStringLiteral(VELDAR_DATA_DIR)));
+  form.CreateRunWindows();
+  form.engine().PrepareRun();
+  form.Runs().ShowConvergence();
+  for (bool paused : {false, true}) {
+    if (paused) {
+      form.Mulai1Click();
+      form.Hentikan1Click();
+      ASSERT_EQ(form.Hentikan1->text(), "La&njutkan");
+    }
+    QStringList twice = DuplicateAccelerators(QStringLiteral("menu bar"), form.menuBar()->actions());
+    int menus = 0;
+    for (const QMenu* menu : form.findChildren<QMenu*>()) {
+      twice << DuplicateAccelerators(menu->title(), menu->actions());
+      ++menus;
+    }
+    for (const QWidget* w : form.findChildren<QWidget*>()) {
+      if (w->contextMenuPolicy() == Qt::ActionsContextMenu && !w->actions().isEmpty()) {
+        twice << DuplicateAccelerators(w->objectName() + QStringLiteral(" ") + w->metaObject()->className(),
+                                       w->actions());
+        ++menus;
+      }
+    }
+    EXPECT_GE(menus, 6) << "the menus were found";
+    EXPECT_TRUE(twice.isEmpty()) << twice.join(QStringLiteral("; ")).toStdString();
   }
 }
 

@@ -272,7 +272,7 @@ TEST_P(RunsEndToEndTest, ARunInTheWindowsIsTheBatchLinesRun) {
   RunEventsUntil([&] { return !pausedCommands.empty() && Ended(); });
   ASSERT_FALSE(pausedCommands.empty()) << "the run ended before it could be paused";
   EXPECT_TRUE(pausedBetweenSteps);
-  EXPECT_EQ(pausedCommands, semua ? "EDEEEEEDEEDEE" : "EDEEEEEDEEEEE") << "paused";
+  EXPECT_EQ(pausedCommands, semua ? "EEEEEEEDEEDEE" : "EEEEEEEDEEEEE") << "paused";
   EXPECT_EQ(pausedCaption, "La&njutkan");
   ASSERT_GT(boxes.boxes.size(), dialogBoxes);
   EXPECT_EQ(boxes.boxes.back().text, "Proses lelaran dihentikan");

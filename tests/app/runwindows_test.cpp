@@ -26,6 +26,7 @@
 #include "app/runwindows.h"
 #include "app/statuspanel.h"
 #include "app/stepdriver.h"
+#include "forms/zoom.h"
 #include "graph/graph_form.h"
 #include "setup/optionform.h"
 #include "tables/chart_form.h"
@@ -89,13 +90,17 @@ TEST_F(RunWindowsTest, TheRegistryCreatesTheWindowsOnceAndAttachesThem) {
   EXPECT_EQ(form.ClientArea()->subWindowList().size(), 5);
 }
 
+// By RunWindow: graph, table, table6, chart.
+const char* const kIdleCaptions[kRunWindowCount] = {"fungsi f(x) = ..", "Tabel Lelaran",
+                                                    "Tabel Perbandingan", "Kemangkusan antar Metode"};
+
 struct ModeLooks {
   TMetode method;
   bool live[kRunWindowCount];  // by RunWindow: graph, table, table6, chart
 };
 
 // Each confirmation makes every window live or idle by the run's mode; an idle window is
-// disabled, untitled and minimised.
+// disabled and minimised under its own name.
 TEST_F(RunWindowsTest, TheModeGivesEachWindowItsLook) {
   const ModeLooks modes[] = {
       {mtSemua, {false, true, false, true}},
@@ -112,11 +117,11 @@ TEST_F(RunWindowsTest, TheModeGivesEachWindowItsLook) {
       EXPECT_EQ(frame->isEnabled(), mode.live[kind]);
       if (!mode.live[kind]) {
         EXPECT_TRUE(frame->isMinimized());
-        EXPECT_TRUE(frame->windowTitle().isEmpty());
+        EXPECT_EQ(frame->windowTitle(), kIdleCaptions[kind]) << "the minimised window says what it is";
       }
     }
-    EXPECT_EQ(form.Runs().Frame(rwTable)->windowTitle().isEmpty(), !mode.live[rwTable]);
-    EXPECT_EQ(form.Runs().Frame(rwTable6)->windowTitle().isEmpty(), !mode.live[rwTable6]);
+    EXPECT_EQ(form.Runs().Frame(rwTable)->windowTitle(), "Tabel Lelaran");
+    EXPECT_EQ(form.Runs().Frame(rwTable6)->windowTitle(), "Tabel Perbandingan");
     if (mode.live[rwGraph]) {
       EXPECT_FALSE(form.Runs().Frame(rwGraph)->isMinimized());
     }
@@ -380,8 +385,8 @@ struct SingleStepCase {
 
 // Paused as the pause leaves it, with the scale boxes of a visualised run or of Semua; the
 // finished states likewise.
-constexpr const char* kPausedStates = "EDEEEEEDEEEEE";
-constexpr const char* kPausedSemua = "EDEEEEEDEEDEE";
+constexpr const char* kPausedStates = "EEEEEEEDEEEEE";
+constexpr const char* kPausedSemua = "EEEEEEEDEEDEE";
 constexpr const char* kFinishedStates = "EDDEEEDDEEEDD";
 constexpr const char* kFinishedSemua = "EDDEEEDDEEDDD";
 
@@ -492,8 +497,12 @@ int DifferingPixels(const QImage& a, const QImage& b) {
 // switched, every XOR figure of the frame erased where it was drawn. A Newton-Raphson step
 // keeps all it draws, so its picture also equals a rebuild of the window; a bisection step's
 // tick at c is drawn but never redrawn, so only the fresh run can be its measure. The frame is
-// twice the logical size, which stays 600 x 400.
+// the logical size times the factor, twice on a large screen and less on a laptop's; the
+// logical size stays 600 x 400.
 TEST_F(RunWindowsTest, TheProjectorViewSwitchedInsideAFrameLeavesAFreshPicture) {
+ for (const QSize screen : {QSize(2560, 1600), QSize(1366, 768)}) {
+  SCOPED_TRACE(screen.width());
+  OnAScreenOf(screen);
   Engine& engine = form.engine();
   // A fresh start of the run in the view given, then one single step; true: the view switches
   // inside the step's first animation frame.
@@ -525,22 +534,31 @@ TEST_F(RunWindowsTest, TheProjectorViewSwitchedInsideAFrameLeavesAFreshPicture) 
       const QImage after = step(!on, true);
       ASSERT_EQ(form.TampilanProyektor->isChecked(), on);
       EXPECT_EQ(engine.RunningCounter(), 1);
-      EXPECT_EQ(after.devicePixelRatio(), on ? 2 : 1);
+      const double factor = form.ProjectorFactor();
+      if (screen.width() > 2000) {
+        EXPECT_EQ(factor, 2);
+      } else {
+        EXPECT_LT(factor, 2);
+      }
+      EXPECT_EQ(after.devicePixelRatio(), on ? factor : 1);
       EXPECT_EQ(DifferingPixels(after, fresh), 0) << "against the fresh run";
       if (method == mtNewtonRaphson) {
         graph()->RepaintWindow();
         EXPECT_EQ(DifferingPixels(after, graph()->Buffer()), 0) << "against a rebuild";
       }
-      EXPECT_EQ(form.Runs().Frame(rwGraph)->size(), on ? QSize(1200, 800) : QSize(600, 400));
+      EXPECT_EQ(form.Runs().Frame(rwGraph)->size(),
+                on ? Scaled(QSize(600, 400), factor) : QSize(600, 400));
       EXPECT_EQ(graph()->Width(), 600);
       EXPECT_EQ(graph()->Height(), 400);
     }
   }
+ }
 }
 
 // The tables, the charts and the status bar at twice their size in the projector view, and as
 // before once it is off again. The tool bar grows to hold the method name.
 TEST_F(RunWindowsTest, TheProjectorViewDoublesTheTablesAndTheStatusBar) {
+  OnAScreenOf({2560, 1600});
   form.SetMethodCaption("Bagidua");
   form.SetStatus(1, "a0 =    0.50000");
   TTableForm& table = *form.Runs().Table();
@@ -614,6 +632,7 @@ TEST_F(RunWindowsTest, TheProjectorViewDoublesTheTablesAndTheStatusBar) {
 
 // Windows made while the projector view is on start at twice their size.
 TEST_F(RunWindowsTest, WindowsMadeInTheProjectorViewStartAtTwiceTheirSize) {
+  OnAScreenOf({2560, 1600});
   form.TampilanProyektor->trigger();
   form.Runs().CloseAll();
   form.CreateRunWindows();

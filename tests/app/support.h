@@ -91,6 +91,14 @@ class RunInMainWindowTest : public ::testing::Test {
 
   TGraphForm* graph() { return form.Runs().Graph(); }
 
+  // The main window in the normal state at the size of a screen: the projector view's factor
+  // is the one that fits it (2 on a large screen).
+  void OnAScreenOf(QSize screen) {
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(screen);
+    QApplication::processEvents();
+  }
+
   // Starts the run and calls `inFrame` once, from the first animation frame of its first step.
   void StartWithinFrame(std::function<void()> inFrame) {
     graph()->SetFrameHook([this, inFrame, done = false]() mutable {

@@ -22,7 +22,7 @@ CommandStates FromLetters(const std::string& letters) {
 }
 
 TEST(CommandStates, AtStartOnlyTheParameterDialogIsEnabled) {
-  EXPECT_EQ(Letters(StartCommandStates()), "EDDDDDDDDDDDDDDD");
+  EXPECT_EQ(Letters(StartCommandStates()), "EDDDDDDDDDDDDDDDD");
 }
 
 struct TransitionCase {
@@ -52,35 +52,35 @@ TEST_P(TransitionTable, SetsTheNamedCommandsAndLeavesTheOthers) {
   EXPECT_EQ(Letters(s), c.after) << c.name;
 }
 
-//                                 par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL Lem Mun sbMu
+//                                 par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL Jen Lem Mun sbMu
 INSTANTIATE_TEST_SUITE_P(
     FromAllEnabled, TransitionTable,
     ::testing::Values(
-        TransitionCase{"ready", Transition::Ready, "EEEEEEEEEEEEEEEE", "EEDDEEEDDEEEEEDD"},
-        TransitionCase{"start", Transition::Start, "EEEEEEEEEEEEEEEE", "DDEDDEDEDEEDDDDD"},
-        TransitionCase{"pause", Transition::Pause, "EEEEEEEEEEEEEEEE", "EEEEEEEDEEEEEEEE"},
-        TransitionCase{"resume", Transition::Resume, "EEEEEEEEEEEEEEEE", "DEEDDEDEDEEDDDDD"},
-        TransitionCase{"finished", Transition::Finished, "EEEEEEEEEEEEEEEE", "EDDEEEDDEEEDDEEE"},
-        TransitionCase{"aborted", Transition::Aborted, "EEEEEEEEEEEEEEEE", "EDDDEDDDDEEDDDEE"},
-        TransitionCase{"reset", Transition::Reset, "EEEEEEEEEEEEEEEE", "EEDDEEEEEEEEEEDD"},
-        TransitionCase{"close all", Transition::CloseAll, "EEEEEEEEEEEEEEEE", "EDDDDDDDDDDDDDDD"},
-        TransitionCase{"run prepared", Transition::RunPrepared, "DDDDDDDDDDDDDDDD", "DDDDDDDDDDEDDDDD"},
-        TransitionCase{"comparison prepared", Transition::ComparisonPrepared, "EEEEEEEEEEEEEEEE",
-                       "EEEEEEEEEEDEEEEE"},
-        TransitionCase{"single step", Transition::SingleStep, "EEEEEEEEEEEEEEEE", "DDEDDEDEDEEDDDDD"}),
+        TransitionCase{"ready", Transition::Ready, "EEEEEEEEEEEEEEEEE", "EEDDEEEDDEEEEEEDD"},
+        TransitionCase{"start", Transition::Start, "EEEEEEEEEEEEEEEEE", "DDEDDEDEDEEDDEDDD"},
+        TransitionCase{"pause", Transition::Pause, "EEEEEEEEEEEEEEEEE", "EEEEEEEDEEEEEEEEE"},
+        TransitionCase{"resume", Transition::Resume, "EEEEEEEEEEEEEEEEE", "DDEDDEDEDEEDDEDDD"},
+        TransitionCase{"finished", Transition::Finished, "EEEEEEEEEEEEEEEEE", "EDDEEEDDEEEDDEEEE"},
+        TransitionCase{"aborted", Transition::Aborted, "EEEEEEEEEEEEEEEEE", "EDDDEDDDDEEDDEDEE"},
+        TransitionCase{"reset", Transition::Reset, "EEEEEEEEEEEEEEEEE", "EEDDEEEEEEEEEEEDD"},
+        TransitionCase{"close all", Transition::CloseAll, "EEEEEEEEEEEEEEEEE", "EDDDDDDDDDDDDDDDD"},
+        TransitionCase{"run prepared", Transition::RunPrepared, "DDDDDDDDDDDDDDDDD", "DDDDDDDDDDEDDDDDD"},
+        TransitionCase{"comparison prepared", Transition::ComparisonPrepared, "EEEEEEEEEEEEEEEEE",
+                       "EEEEEEEEEEDEEEEEE"},
+        TransitionCase{"single step", Transition::SingleStep, "EEEEEEEEEEEEEEEEE", "DDEDDEDEDEEDDEDDD"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     FromAllDisabled, TransitionTable,
     ::testing::Values(
-        TransitionCase{"ready", Transition::Ready, "DDDDDDDDDDDDDDDD", "DEDDDEEDDEDEEEDD"},
-        TransitionCase{"start", Transition::Start, "DDDDDDDDDDDDDDDD", "DDEDDDDEDDDDDDDD"},
-        TransitionCase{"pause", Transition::Pause, "DDDDDDDDDDDDDDDD", "EDEEEDEDEDDEEEEE"},
-        TransitionCase{"resume", Transition::Resume, "DDDDDDDDDDDDDDDD", "DDEDDDDEDDDDDDDD"},
-        TransitionCase{"finished", Transition::Finished, "DDDDDDDDDDDDDDDD", "EDDEEDDDEDDDDEEE"},
-        TransitionCase{"aborted", Transition::Aborted, "DDDDDDDDDDDDDDDD", "EDDDEDDDDDDDDDEE"},
-        TransitionCase{"reset", Transition::Reset, "DDDDDDDDDDDDDDDD", "EEDDEDDDDDDDDDDD"},
-        TransitionCase{"single step", Transition::SingleStep, "DDDDDDDDDDDDDDDD", "DDEDDDDEDDDDDDDD"}),
+        TransitionCase{"ready", Transition::Ready, "DDDDDDDDDDDDDDDDD", "DEDDDEEDDEDEEEEDD"},
+        TransitionCase{"start", Transition::Start, "DDDDDDDDDDDDDDDDD", "DDEDDDDEDDDDDDDDD"},
+        TransitionCase{"pause", Transition::Pause, "DDDDDDDDDDDDDDDDD", "EEEEEDEDEDDEEDEEE"},
+        TransitionCase{"resume", Transition::Resume, "DDDDDDDDDDDDDDDDD", "DDEDDDDEDDDDDDDDD"},
+        TransitionCase{"finished", Transition::Finished, "DDDDDDDDDDDDDDDDD", "EDDEEDDDEDDDDDEEE"},
+        TransitionCase{"aborted", Transition::Aborted, "DDDDDDDDDDDDDDDDD", "EDDDEDDDDDDDDEDEE"},
+        TransitionCase{"reset", Transition::Reset, "DDDDDDDDDDDDDDDDD", "EEDDEDDDDDDDDDDDD"},
+        TransitionCase{"single step", Transition::SingleStep, "DDDDDDDDDDDDDDDDD", "DDEDDDDEDDDDDDDDD"}),
     CaseName);
 
 // The road of a typical run: prepared, started, paused, resumed, finished, closed.
@@ -88,17 +88,17 @@ TEST(CommandStates, ATypicalRunThroughAllStates) {
   CommandStates s = StartCommandStates();
   ApplyTransition(s, Transition::Ready);
   ApplyTransition(s, Transition::RunPrepared);
-  EXPECT_EQ(Letters(s), "EEDDDEEDDEEEEEDD");
+  EXPECT_EQ(Letters(s), "EEDDDEEDDEEEEEEDD");
   ApplyTransition(s, Transition::Start);
-  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDDDD");
+  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDEDDD");
   ApplyTransition(s, Transition::Pause);
-  EXPECT_EQ(Letters(s), "EDEEEEEDEEEEEEEE");
+  EXPECT_EQ(Letters(s), "EEEEEEEDEEEEEEEEE");
   ApplyTransition(s, Transition::Resume);
-  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDDDD");
+  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDEDDD");
   ApplyTransition(s, Transition::Finished);
-  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDDEEE");
+  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDDEEEE");
   ApplyTransition(s, Transition::CloseAll);
-  EXPECT_EQ(Letters(s), "EDDDDDDDDDDDDDDD");
+  EXPECT_EQ(Letters(s), "EDDDDDDDDDDDDDDDD");
 }
 
 // Single steps from the prepared state: each runs as a started run and leaves the pause's
@@ -109,13 +109,13 @@ TEST(CommandStates, SingleStepsFromPreparedToFinished) {
   ApplyTransition(s, Transition::RunPrepared);
   for (int step = 1; step <= 2; ++step) {
     ApplyTransition(s, Transition::SingleStep);
-    EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDDDD") << "during step " << step;
+    EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDEDDD") << "during step " << step;
     ApplyTransition(s, Transition::Pause);
-    EXPECT_EQ(Letters(s), "EDEEEEEDEEEEEEEE") << "after step " << step;
+    EXPECT_EQ(Letters(s), "EEEEEEEDEEEEEEEEE") << "after step " << step;
   }
   ApplyTransition(s, Transition::SingleStep);
   ApplyTransition(s, Transition::Finished);
-  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDDEEE");
+  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDDEEEE");
 }
 
 // The single step's menu item and button are enabled exactly when the start button is, and the
@@ -140,6 +140,43 @@ TEST(CommandStates, TheSingleStepFollowsTheStartButton) {
       EXPECT_EQ(s[cmSbLangkah], s[cmSbMulai]) << Letters(from) << " then transition " << t;
       EXPECT_EQ(s[cmSbMundur], s[cmMundur1]) << Letters(from) << " then transition " << t;
     }
+  }
+}
+
+// "M&ulai" is the start button's menu item from the pause on, so that F9 resumes a paused run
+// as the button does; "Tabel &Lelaran" can be chosen from the first preparation, successful or
+// not, until the windows are closed. Each along every road of a run.
+TEST(CommandStates, TheMenusStartAndTableFollowTheRun) {
+  struct Road {
+    const char* name;
+    std::vector<Transition> transitions;
+  };
+  const Road roads[] = {
+      {"paused and resumed",
+       {Transition::Ready, Transition::RunPrepared, Transition::Start, Transition::Pause,
+        Transition::Resume, Transition::Pause, Transition::Resume, Transition::Finished}},
+      {"stepped", {Transition::Ready, Transition::RunPrepared, Transition::SingleStep,
+                   Transition::Pause, Transition::SingleStep, Transition::Finished}},
+      {"rejected interval, then a new run",
+       {Transition::Aborted, Transition::Ready, Transition::ComparisonPrepared, Transition::Start,
+        Transition::Aborted}},
+      {"reset while paused", {Transition::Ready, Transition::Start, Transition::Pause,
+                              Transition::Reset, Transition::Ready}},
+  };
+  for (const Road& road : roads) {
+    CommandStates s = StartCommandStates();
+    EXPECT_FALSE(s[cmJendela1]) << road.name;
+    for (Transition t : road.transitions) {
+      ApplyTransition(s, t);
+      SCOPED_TRACE(std::string(road.name) + " at " + Letters(s));
+      if (t != Transition::Reset) {
+        EXPECT_EQ(s[cmMulai1], s[cmSbMulai]);
+      }
+      EXPECT_TRUE(s[cmJendela1]);
+    }
+    ApplyTransition(s, Transition::CloseAll);
+    EXPECT_FALSE(s[cmJendela1]) << road.name;
+    EXPECT_FALSE(s[cmMulai1]) << road.name;
   }
 }
 

@@ -1,5 +1,6 @@
 // Whole runs of the six methods on the recording windows: iterates, rows, messages, the command
 // state they end in and how many iterations they took.
+#include <algorithm>
 #include <cmath>
 
 #include "tests/engine/fakes.h"
@@ -289,7 +290,8 @@ TEST_F(MethodTest, SecantFromTheDefaultsKeepsTheRootItFound) {
   EXPECT_EQ(main.BoxTexts(), Texts{kDone});
   // The line of the first step runs from (2.5, -1.75) to (3, 0): f(x0) f(x_1) = 0.
   EXPECT_EQ(graph.Calls("BlinkLine").front(), "BlinkLine 6 2.5 -1.75 3 0");
-  EXPECT_EQ(table6.calls.back(), "normal");
+  // The idle comparison tables stay where they are, not over the graph.
+  EXPECT_EQ(std::count(table6.calls.begin(), table6.calls.end(), "normal"), 0);
 }
 
 TEST_F(MethodTest, SecantWithEqualPointsIsTheInvalidOperation) {

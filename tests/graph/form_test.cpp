@@ -127,7 +127,7 @@ TEST_F(FormTest, BlankAndActiveLooks) {
   form.ShowBlank();
   EXPECT_FALSE(form.isEnabled());
   EXPECT_TRUE(form.isMinimized());
-  EXPECT_TRUE(form.windowTitle().isEmpty());
+  EXPECT_EQ(form.windowTitle().toStdString(), "fungsi f(x) = ..") << "the run's function is not shown idle";
   form.SetCaption("f(x) = x^2-2x-3");
   form.ShowActive();
   EXPECT_TRUE(form.isEnabled());
@@ -192,8 +192,8 @@ TEST_F(GraphFormInMdiTest, BlankAndActiveLooksReachTheFrame) {
   EXPECT_FALSE(frame->isEnabled());
   EXPECT_FALSE(form->isEnabled());
   EXPECT_TRUE(frame->isMinimized());
-  EXPECT_TRUE(frame->windowTitle().isEmpty());
-  EXPECT_TRUE(form->windowTitle().isEmpty());
+  EXPECT_EQ(frame->windowTitle().toStdString(), "fungsi f(x) = ..");
+  EXPECT_EQ(form->windowTitle().toStdString(), "fungsi f(x) = ..");
   EXPECT_EQ(IconColour(frame->windowIcon()), QColor(Qt::blue).rgb());
 
   form->SetCaption("f(x) = x^2-2x-3");
@@ -216,7 +216,7 @@ TEST_F(GraphFormInMdiTest, MissingIconFilesLeaveTheIconAndChangeTheRest) {
   EXPECT_EQ(IconColour(frame->windowIcon()), QColor(Qt::red).rgb());
   EXPECT_FALSE(frame->isEnabled());
   EXPECT_TRUE(frame->isMinimized());
-  EXPECT_TRUE(frame->windowTitle().isEmpty());
+  EXPECT_EQ(frame->windowTitle().toStdString(), "fungsi f(x) = ..");
 
   form->SetIconFolder(iconDir.filePath(QStringLiteral("nowhere")));
   form->SetCaption("f(x) = x");

@@ -65,7 +65,7 @@ TEST_F(PictureTest, TheContextMenuHoldsTheThreeCommands) {
 // it shows each as it paints itself. In the projector view the window and its buffer hold
 // twice the pixels.
 TEST_F(PictureTest, TheSavedPictureIsTheBufferWithItsLabels) {
- for (int zoom : {1, ProjectorZoom}) {
+ for (double zoom : {1.0, 1.375, ProjectorZoom}) {
   SCOPED_TRACE(zoom);
   form.SetZoom(zoom);
   QCoreApplication::processEvents();

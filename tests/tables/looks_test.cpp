@@ -18,6 +18,7 @@ struct LookCase {
   std::function<ResultWindow*(ResultWindowsTest&)> window;
   std::function<void(ResultWindow&)> blank;
   std::function<void(ResultWindow&)> active;
+  const char* idleCaption;    // the window's own name, which the minimised idle window shows
   const char* activeCaption;  // what the live look leaves as the caption
   bool activeRestores;        // the live look brings a minimised window back
 };
@@ -54,7 +55,7 @@ TEST_P(LooksTest, BlankAndActiveLooksReachTheFrame) {
   EXPECT_FALSE(frame.isEnabled());
   EXPECT_FALSE(window.isEnabled());
   EXPECT_TRUE(frame.isMinimized());
-  EXPECT_TRUE(frame.windowTitle().isEmpty());
+  EXPECT_EQ(frame.windowTitle(), c.idleCaption);
   EXPECT_EQ(IconColour(frame.windowIcon()), QColor(Qt::blue).rgb());
 
   c.active(window);
@@ -79,7 +80,7 @@ TEST_P(LooksTest, AMissingIconLeavesCaptionAndStateAsTheLookSetsThem) {
   EXPECT_EQ(IconColour(frame.windowIcon()), QColor(Qt::red).rgb());
   EXPECT_FALSE(frame.isEnabled());
   EXPECT_TRUE(frame.isMinimized());
-  EXPECT_TRUE(frame.windowTitle().isEmpty());
+  EXPECT_EQ(frame.windowTitle(), c.idleCaption);
 
   window.SetIconFolder(iconDir.filePath(QStringLiteral("nowhere")));
   c.active(window);
@@ -96,15 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"Table", "tabel.png", [](ResultWindowsTest& t) { return t.table; },
                  [](ResultWindow& w) { static_cast<TTableForm&>(w).ShowBlank(); },
                  [](ResultWindow& w) { static_cast<TTableForm&>(w).ShowActive(); },
-                 "Tabel Lelaran", false},
+                 "Tabel Lelaran", "Tabel Lelaran", false},
         LookCase{"Table6", "tabel6.png", [](ResultWindowsTest& t) { return t.table6; },
                  [](ResultWindow& w) { static_cast<TTable6Form&>(w).ShowBlank(); },
                  [](ResultWindow& w) { static_cast<TTable6Form&>(w).ShowActive(); },
-                 "Tabel Perbandingan", false},
-        // The chart's live look keeps the caption that the run gave it.
+                 "Tabel Perbandingan", "Tabel Perbandingan", false},
+        // The chart's live look keeps the caption it has, here the idle look's.
         LookCase{"Chart", "diagram.png", [](ResultWindowsTest& t) { return t.chart; },
                  [](ResultWindow& w) { static_cast<TChartForm&>(w).ShowBlank(); },
-                 [](ResultWindow& w) { static_cast<TChartForm&>(w).ShowActive(); }, "", true}),
+                 [](ResultWindow& w) { static_cast<TChartForm&>(w).ShowActive(); },
+                 "Kemangkusan antar Metode", "Kemangkusan antar Metode", true}),
     [](const ::testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
 
 // The program ships the three icons in its data folder.
