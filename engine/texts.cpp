@@ -236,6 +236,24 @@ constexpr TextRow kIndonesian[] = {
     {TextKey::WorksheetRunFaulted, "Lembar kerja tidak dibuat: run ini berhenti karena kesalahan"},
     {TextKey::WorksheetNotMade, "Lembar kerja tidak dapat dibuat: {reason}"},
     {TextKey::WorksheetNotSaved, "Lembar kerja tidak dapat disimpan ke {file}: {reason}"},
+
+    {TextKey::PracticeBisectionHint, "{c} = ({a} + {b}) / 2 = ({va} + {vb}) / 2"},
+    {TextKey::PracticeChordHint,
+     "{c} = {b} - f({b}) ({b} - {a}) / (f({b}) - f({a})) = {vb} - ({fb}) ({vb} - {va}) / "
+     "(({fb}) - ({fa}))"},
+    {TextKey::PracticeStoredChordHint,
+     "{c} = {b} - Fb ({b} - {a}) / (Fb - Fa) = {vb} - ({fb}) ({vb} - {va}) / (({fb}) - ({fa}))"},
+    {TextKey::PracticeDirectHint, "{new} = g({x}) = {g} dengan x[r] = {vx}"},
+    {TextKey::PracticeNewtonHint, "{new} = {x} - f({x}) / f'({x}) = {vx} - ({fx}) / ({dfx})"},
+    {TextKey::PracticeSecantHint,
+     "{new} = {x} - f({x}) ({x} - {xp}) / (f({x}) - f({xp})) = {vx} - ({fx}) ({vx} - {vxp}) / "
+     "(({fx}) - ({fxp}))"},
+    {TextKey::PracticeHalfHint,
+     "f({a}) = {fa}, f({c}) = {fc}, f({b}) = {fb}: akar ada di setengah selang yang "
+     "ujung-ujungnya berlainan tanda"},
+    {TextKey::PracticeAnswer, "{name} = {value}"},
+    {TextKey::PracticeLeftHalf, "[a, c]"},
+    {TextKey::PracticeRightHalf, "[c, b]"},
 };
 
 // Every language's table, in the order of Language.

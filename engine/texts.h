@@ -223,6 +223,18 @@ enum class TextKey : std::uint16_t {
   WorksheetNotMade,
   WorksheetNotSaved,
 
+  // --- The exercise mode: hints and answers of the questions before each step ---
+  PracticeBisectionHint,
+  PracticeChordHint,
+  PracticeStoredChordHint,
+  PracticeDirectHint,
+  PracticeNewtonHint,
+  PracticeSecantHint,
+  PracticeHalfHint,
+  PracticeAnswer,
+  PracticeLeftHalf,
+  PracticeRightHalf,
+
   Count
 };
 inline constexpr std::size_t TextCount = static_cast<std::size_t>(TextKey::Count);
