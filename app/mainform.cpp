@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
+#include <QPointer>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -39,6 +41,7 @@
 #include "engine/methods.h"
 #include "engine/silent_ports.h"
 #include "graph/graph_form.h"
+#include "graph/practice_panel.h"
 #include "presentation/apreform.h"
 #include "setup/inputform.h"
 #include "setup/optionform.h"
@@ -101,6 +104,7 @@ TMainForm::TMainForm(MessageBoxes* boxes, DataFolder data, QWidget* parent)
       saveDialog_(FileSaveDialog()) {
   FormCreate();
   stepper_->beforeStep = [this] {
+    AskPractice();
     const TGraphForm* graph = runWindows_->Graph();
     stepStartAnimations_ = graph ? graph->Animations() : 0;
   };
@@ -191,6 +195,8 @@ void TMainForm::CreateActions() {
   TampilanProyektor = add(EksekusiMetode1, QStringLiteral("Tampilan Pro&yektor"), {},
                           &TMainForm::TampilanProyektorClick);
   TampilanProyektor->setCheckable(true);
+  Latihan1 = add(EksekusiMetode1, tr("&Latihan"), {}, &TMainForm::Latihan1Click);
+  Latihan1->setCheckable(true);
   EksekusiMetode1->addSeparator();  // N4
   Pilihan = add(EksekusiMetode1, tr("P&ilihan..."), Qt::CTRL | Qt::Key_O,
                 &TMainForm::PilihanClick);
@@ -338,7 +344,11 @@ void TMainForm::ResetScaleTexts() { ShowScales(50, 50); }
 
 void TMainForm::SetUiReady() {
   preparedRun_ = engine_.Pnl;
-  if (!replaying_) heldSteps_.clear();
+  if (!replaying_) {
+    heldSteps_.clear();
+    practiceScore_.Clear();
+    if (PracticePanel* panel = Practice()) panel->hide();
+  }
   Apply(Transition::Ready);
   Hentikan1->setText(kHentikan);
   ResetScaleTexts();
@@ -346,10 +356,14 @@ void TMainForm::SetUiReady() {
   SetMethodLabel(QString::fromLatin1(MethodText(engine_.Pnl.Method)));
 }
 
-void TMainForm::SetUiFinished() { Apply(Transition::Finished); }
+void TMainForm::SetUiFinished() {
+  Apply(Transition::Finished);
+  if (!replaying_) ShowPracticeScore();
+}
 
 void TMainForm::SetUiAborted() {
   Apply(Transition::Aborted);
+  if (!replaying_) ShowPracticeScore();
   Hentikan1->setText(kHentikan);
   ResetScaleTexts();
 }
@@ -489,6 +503,9 @@ void TMainForm::Mundur1Click() {
 
 void TMainForm::ReplayTo(std::uint32_t steps) {
   std::erase_if(heldSteps_, [steps](const HeldStep& h) { return h.step > steps; });
+  // The answers of the steps taken back go; the next step asks again.
+  practiceScore_.DropFrom(steps + 1);
+  if (PracticePanel* panel = Practice()) panel->hide();
   TGraphForm* graph = runWindows_->Graph();
   replaying_ = true;
   runWindows_->SetQuiet(true);
@@ -634,6 +651,106 @@ int TMainForm::DragStartValue(int handle, double x) {
     if (engine_.Pnl.*values[i].value == value && engine_.Pnl.*values[handle].value != value)
       return static_cast<int>(i);
   return handle;
+}
+
+PracticePanel* TMainForm::Practice() const {
+  TGraphForm* graph = runWindows_ ? runWindows_->Graph() : nullptr;
+  return graph ? &graph->Practice() : nullptr;
+}
+
+void TMainForm::Latihan1Click() {
+  if (Latihan1->isChecked()) return;  // the next step asks
+  if (PracticePanel* panel = Practice()) panel->hide();
+}
+
+void TMainForm::AskPractice() {
+  TGraphForm* graph = runWindows_->Graph();
+  if (!Latihan1->isChecked() || !graph || replaying_) return;
+  const std::optional<PracticeQuestion> q = NextPracticeQuestion(engine_);
+  if (!q) return;
+  const std::uint32_t step = engine_.StepsTaken + 1;
+  // The wait is part of the step: what would replace the run or its windows waits for it.
+  stepper_->holding = true;
+  BringToFront(*graph);
+  PracticePanel& panel = graph->Practice();
+  panel.SetFeedback(QString());
+  if (AskQuestion(panel, *q, PracticeKind::NewValue, step) && q->asksHalf)
+    AskQuestion(panel, *q, PracticeKind::Half, step);
+  // The last verdict stays while the step runs.
+  if (Latihan1->isChecked())
+    panel.Tell(panel.Feedback->text());
+  else
+    panel.hide();
+  stepper_->holding = false;
+}
+
+bool TMainForm::AskQuestion(PracticePanel& panel, const PracticeQuestion& q, PracticeKind kind,
+                            std::uint32_t step) {
+  const bool value = kind == PracticeKind::NewValue;
+  const QString hint = ToQString(value ? q.valueHint : q.halfHint);
+  const QString answer = ToQString(value ? ValueAnswer(q) : HalfAnswer(q));
+  int wrong = 0;
+  bool settled = false;
+  auto judge = [&](bool right) {
+    if (right) {
+      panel.SetFeedback(tr("Benar"));
+      practiceScore_.Record(step, kind, wrong == 0);
+      settled = true;
+      return;
+    }
+    // A hint after two wrong tries, the answer after three.
+    if (++wrong >= 3) {
+      panel.SetFeedback(tr("Jawaban: %1").arg(answer));
+      practiceScore_.Record(step, kind, false);
+      settled = true;
+      return;
+    }
+    QString text = tr("Belum tepat, coba lagi");
+    if (wrong == 2) text += QLatin1Char('\n') + tr("Petunjuk: %1").arg(hint);
+    panel.SetFeedback(text);
+  };
+  if (value) {
+    panel.valueGiven = [&](const QString& typed) {
+      // A decimal comma is a decimal point.
+      double v = 0;
+      if (!ReadNumber(QString(typed).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toStdString(), v)) {
+        panel.SetFeedback(tr("Tulislah sebuah bilangan"));
+        panel.Answer->selectAll();  // the next try replaces it
+        return;
+      }
+      judge(IsRightAnswer(v, q));
+      if (!settled) panel.Answer->selectAll();
+    };
+    panel.AskValue(ToQString(q.name) + QStringLiteral(" = "));
+  } else {
+    panel.halfChosen = [&](bool left) { judge(left == q.keepsLeft); };
+    panel.AskHalf(tr("Setengah selang yang dipilih:"), ToQString(Say(TextKey::PracticeLeftHalf)),
+                  ToQString(Say(TextKey::PracticeRightHalf)));
+  }
+  const QPointer<PracticePanel> alive(&panel);
+  // Turning the exercise mode off lets the step go unasked.
+  while (!settled && alive && engine_.Pnl.Running && Latihan1->isChecked())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  if (alive) {
+    panel.valueGiven = nullptr;
+    panel.halfChosen = nullptr;
+  }
+  return settled;
+}
+
+void TMainForm::ShowPracticeScore() {
+  PracticePanel* panel = Practice();
+  const int asked = practiceScore_.Asked(PracticeKind::NewValue);
+  if (!panel || !Latihan1->isChecked() || asked == 0) return;
+  QString text = tr("Skor Latihan") + QLatin1Char('\n') +
+                 tr("Nilai baru: %1 dari %2 benar")
+                     .arg(practiceScore_.Right(PracticeKind::NewValue))
+                     .arg(asked);
+  if (const int halves = practiceScore_.Asked(PracticeKind::Half))
+    text += QLatin1Char('\n') + tr("Setengah selang: %1 dari %2 benar")
+                                     .arg(practiceScore_.Right(PracticeKind::Half))
+                                     .arg(halves);
+  panel->Tell(text);
 }
 
 void TMainForm::sbMulaiClick() {

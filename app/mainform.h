@@ -17,6 +17,7 @@
 #include "engine/commands.h"
 #include "engine/engine.h"
 #include "engine/ports.h"
+#include "engine/practice.h"
 #include "forms/datafolder.h"
 #include "forms/savefile.h"
 #include "forms/shell.h"
@@ -41,6 +42,7 @@ struct OptionValues;
 class RunWindows;
 class StatusPanel;
 class StepDriver;
+class PracticePanel;
 class EngineStepper;
 class TAboutBox;
 class TApreForm;
@@ -98,6 +100,8 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void TampilanProyektorClick();
   void GrafikKonvergensiClick();
   void LembarKerja1Click();
+  // The exercise mode on or off: with it the run waits before each new point for the student.
+  void Latihan1Click();
   void Tentang1Click();
   void Keluar1Click();
   void sbMulaiClick();
@@ -174,6 +178,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QAction* Jendela1 = nullptr;        // "Tabel &Lelaran": the run's table in front
   QAction* TutupJendela = nullptr;    // close all run windows
   QAction* TampilanProyektor = nullptr;  // the projector view, checked while on
+  QAction* Latihan1 = nullptr;        // the exercise mode, checked while on
   QAction* Pilihan = nullptr;         // the options dialog
   QAction* GrafikKonvergensi = nullptr;  // the convergence view
   QAction* LembarKerja1 = nullptr;    // the prepared run's worksheet, saved as a PDF
@@ -223,6 +228,14 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   // the parameter dialog checks it, or left as it was when it is refused; the message of either
   // in the status bar, no box. Answers the handle that stands for the dragged value now.
   int DragStartValue(int handle, double x);
+  // Before a step in the exercise mode: the questions of its new point, each asked until it is
+  // answered right or its answer is shown; they end early when the run stops (a pause).
+  void AskPractice();
+  bool AskQuestion(PracticePanel& panel, const PracticeQuestion& q, PracticeKind kind,
+                   std::uint32_t step);
+  // The score of the questions asked so far, in the panel.
+  void ShowPracticeScore();
+  PracticePanel* Practice() const;
   GraphScales* Scales() const;
   void SetMethodLabel(const QString& text);
   // The options as the engine and the graph window hold them.
@@ -271,6 +284,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   bool dragging_ = false;
   std::string dragMessages_;
   QString shownDragMessage_;  // in the status bar until the run begins
+  PracticeScore practiceScore_;
   CommandStates preparedStates_{};  // the commands as the run's preparation left them
   std::optional<TGraphForm::PictureTexts> preparedTexts_;  // and the graph window's words
 

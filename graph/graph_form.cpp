@@ -1,5 +1,6 @@
 // The graph window's life cycle, mapping settings, full redraw and screen updates.
 #include "graph/graph_form.h"
+#include "graph/practice_panel.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -155,6 +156,7 @@ void TGraphForm::SetZoom(double zoom) {
   keterangan_->adjustSize();
   comment_->setFont(Zoomed(CommentFont(), zoom_));
   LayoutComment();
+  if (practice_) practice_->Place({25, 25}, zoom_);
   // A maximised frame keeps its size, so the logical size follows the zoom; a minimised one
   // keeps its logical size. Once normal again either is its logical size times the zoom.
   TakeOuterSize(OuterOf(*this).isMaximized() ? LogicalOuterSize() : logical);

@@ -31,6 +31,7 @@ class QPainter;
 namespace veldar {
 
 class PictureCommands;
+class PracticePanel;
 
 // One stored line of the picture, in world coordinates.
 struct TGraphLine {
@@ -248,6 +249,10 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   // The world x at a logical column.
   double WorldX(double column) const;
 
+  // The exercise mode's panel over the picture's top-left corner; made on first use, hidden
+  // until it asks.
+  PracticePanel& Practice();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -348,6 +353,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   std::vector<StartHandle> handles_;
   HandleDrag handleDrag_;
   int dragged_ = -1;  // the handle being dragged
+  PracticePanel* practice_ = nullptr;
   std::function<void()> animationWatch_;
   bool scaleDisplayPending_ = false;
   OuterSizeLimit sizeLimit_;

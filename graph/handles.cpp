@@ -1,10 +1,12 @@
-// The start values of a prepared run as handles on the x axis, to be dragged with the mouse.
+// The student's hands in the graph window: the start values of a prepared run as handles on the
+// x axis, to be dragged with the mouse, and the exercise mode's panel.
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
 
 #include "graph/graph_form.h"
+#include "graph/practice_panel.h"
 
 namespace veldar {
 namespace {
@@ -50,10 +52,10 @@ void TGraphForm::PaintHandles(QPainter& p) const {
   if (handles_.empty()) return;
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  const int z = zoom_;
-  const int y = ScreenY(0) * z;
+  const double z = zoom_;
+  const double y = ScreenY(0) * z;
   for (std::size_t i = 0; i < handles_.size(); ++i) {
-    const int x = ScreenX(handles_[i].x) * z;
+    const double x = ScreenX(handles_[i].x) * z;
     const QPointF diamond[] = {{x + 0.0, y - 6.0 * z}, {x + 5.0 * z, y + 0.0},
                                {x + 0.0, y + 6.0 * z}, {x - 5.0 * z, y + 0.0}};
     p.setPen(QPen(Qt::white, z));
@@ -99,6 +101,14 @@ void TGraphForm::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   QWidget::mouseReleaseEvent(event);
+}
+
+PracticePanel& TGraphForm::Practice() {
+  if (!practice_) {
+    practice_ = new PracticePanel(this);
+    practice_->Place({25, 25}, zoom_);
+  }
+  return *practice_;
 }
 
 }  // namespace veldar

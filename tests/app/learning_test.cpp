@@ -1,12 +1,14 @@
 // The commands in which the student works a run by hand: the worksheet of the prepared run,
-// the step back, the start values dragged in the graph window.
+// the step back, the start values dragged in the graph window, the exercise mode.
 #include <QAction>
 #include <QApplication>
 #include <QBarSet>
 #include <QLabel>
 #include <QMenu>
-#include <QTableWidget>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -20,7 +22,9 @@
 #include "app/mainform.h"
 #include "app/runwindows.h"
 #include "app/statuspanel.h"
+#include "engine/practice.h"
 #include "graph/graph_form.h"
+#include "graph/practice_panel.h"
 #include "setup/inputform.h"
 #include "setup/worksheet.h"
 #include "tables/chart_form.h"
@@ -457,6 +461,209 @@ TEST_F(DragTest, EndsThatPassEachOtherAreExchangedAndTheDragGoesOnWithTheOtherEn
   EXPECT_EQ(engine.Pnl.A0, -2.5) << "the drag moves a0 now";
   EXPECT_EQ(engine.Pnl.B0, 0);
   EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// --- The exercise mode ---
+
+// The student at the keyboard: each time the panel asks, the next answer of the list is typed
+// (a number and Enter) or chosen (the half, with the arrow keys and Enter), and what the panel
+// says then is kept. An answer of "?" is the right one, as the next step computes it.
+class PracticeTest : public testing::RunInMainWindowTest {
+ protected:
+  struct Said {
+    std::string prompt;
+    std::string feedback;
+  };
+
+  PracticeTest() {
+    form.Latihan1->trigger();  // on
+    student.setInterval(1);
+    QObject::connect(&student, &QTimer::timeout, [this] { Answer(); });
+    student.start();
+  }
+
+  PracticePanel& panel() { return graph()->Practice(); }
+  bool AsksValue() { return !panel().isHidden() && !panel().Answer->isHidden(); }
+  bool AsksHalf() { return !panel().isHidden() && !panel().Left->isHidden(); }
+
+  void Answer() {
+    if (answers.empty() || (!AsksValue() && !AsksHalf())) return;
+    const std::string next = answers.front();
+    const bool half = next == "[a, c]" || next == "[c, b]" || next == "?half";
+    if (half != AsksHalf()) return;
+    answers.erase(answers.begin());
+    Said said{panel().Prompt->text().toStdString(), {}};
+    if (half) {
+      bool left = next == "[a, c]";
+      if (next == "?half") left = NextPracticeQuestion(form.engine())->keepsLeft;
+      QWidget* focused = QApplication::focusWidget();
+      EXPECT_TRUE(focused == panel().Left || focused == panel().Right) << "a half has the focus";
+      if (focused) QTest::keyClick(focused, left ? Qt::Key_Left : Qt::Key_Right);
+      if (QApplication::focusWidget()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else {
+      QString typed = QString::fromStdString(next);
+      if (next == "?") typed = QString::number(NextPracticeQuestion(form.engine())->value, 'f', 6);
+      EXPECT_EQ(QApplication::focusWidget(), panel().Answer) << "the field has the focus";
+      QTest::keyClicks(panel().Answer, typed);
+      QTest::keyClick(panel().Answer, Qt::Key_Return);
+    }
+    said.feedback = panel().Feedback->text().toStdString();
+    log.push_back(said);
+  }
+
+  void Step() {
+    form.Langkah1Click();
+    RunEventsUntil([&] { return !form.engine().Pnl.Running && !form.InStep(); });
+  }
+  QString TableCell(int col, int row) {
+    return QString::fromStdString(form.engine().Table.SG.Cell(col, row)).trimmed();
+  }
+
+  QTimer student;
+  std::vector<std::string> answers;
+  std::vector<Said> log;
+};
+
+// Bisection of x^2 - 2x - 3 on [0.5, 4]: c0 = 2.25 with f(c0) < 0 keeps [c, b]. The answer is
+// right within half a unit of the table's fifth decimal, with a point or a comma.
+TEST_F(PracticeTest, ARightAnswerIsTakenWithinHalfAUnitOfTheLastDecimal) {
+  struct Case {
+    const char* typed;
+    bool right;
+  };
+  const Case cases[] = {{"2.25", true},     {"2,25", true},     {"2.250004", true},
+                        {"2.249996", true}, {"2.25001", false}, {"2.24999", false},
+                        {"abc", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    form.Reset1Click();
+    log.clear();
+    answers = {c.typed};
+    // The wrong ones are followed by the right answer, so that the step goes on.
+    if (!c.right) answers.push_back("2.25");
+    answers.push_back("[c, b]");
+    Step();
+    ASSERT_EQ(log.size(), c.right ? 2u : 3u);
+    EXPECT_EQ(log[0].prompt, "c0 = ");
+    if (c.right) {
+      EXPECT_EQ(log[0].feedback, "Benar");
+    } else {
+      EXPECT_EQ(log[0].feedback, std::string(c.typed) == "abc" ? "Tulislah sebuah bilangan"
+                                                               : "Belum tepat, coba lagi");
+    }
+    EXPECT_EQ(log.back().prompt, "Setengah selang yang dipilih:");
+    EXPECT_EQ(log.back().feedback, "Benar");
+    EXPECT_EQ(form.engine().StepsTaken, 1u);
+    EXPECT_EQ(TableCell(2, 1), QStringLiteral("2.25000"));
+  }
+}
+
+// Two wrong tries bring the hint with the formula and this step's numbers, the third the
+// answer; then the step runs as it would have. The same for the half.
+TEST_F(PracticeTest, AHintAfterTwoWrongTriesTheAnswerAfterThree) {
+  answers = {"2", "3", "4", "[a, c]", "[a, c]", "[a, c]"};
+  Step();
+  ASSERT_EQ(log.size(), 6u);
+  EXPECT_EQ(log[0].feedback, "Belum tepat, coba lagi");
+  EXPECT_EQ(log[1].feedback,
+            "Belum tepat, coba lagi\nPetunjuk: c0 = (a0 + b0) / 2 = (0.50000 + 4.00000) / 2");
+  EXPECT_EQ(log[2].feedback, "Jawaban: c0 = 2.25000");
+  EXPECT_EQ(log[3].feedback, "Belum tepat, coba lagi");
+  EXPECT_EQ(log[4].feedback,
+            "Belum tepat, coba lagi\nPetunjuk: f(a0) = -3.75000, f(c0) = -2.43750, f(b0) = "
+            "5.00000: akar ada di setengah selang yang ujung-ujungnya berlainan tanda");
+  EXPECT_EQ(log[5].feedback, "Jawaban: [c, b]");
+  EXPECT_EQ(form.engine().StepsTaken, 1u);
+  EXPECT_EQ(TableCell(2, 1), QStringLiteral("2.25000"));
+  EXPECT_EQ(form.engine().Bracket[mtBagidua].A, 2.25) << "the step kept [c, b]";
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// A point method asks for the new point alone, named by the step: x1 of Newton-Raphson.
+TEST_F(PracticeTest, APointMethodAsksForTheNewPointAlone) {
+  form.engine().Pnl.Method = mtNewtonRaphson;
+  form.CreateRunWindows();
+  form.engine().PrepareRun();
+  answers = {"?", "?"};
+  Step();
+  Step();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].prompt, "x1 = ");
+  EXPECT_EQ(log[1].prompt, "x2 = ");
+  EXPECT_EQ(log[1].feedback, "Benar");
+  EXPECT_EQ(form.engine().StepsTaken, 2u);
+}
+
+// At the end of the run the score of the first tries, by kind of question; a step taken back
+// takes its answers away and asks again.
+TEST_F(PracticeTest, TheScoreAtTheEndCountsFirstTriesByKind) {
+  form.engine().Pnl.N = 3;
+  form.engine().PrepareRun();
+  form.Reset1Click();
+  answers = {"1", "?", "?half", "?", "?half"};
+  Step();
+  Step();
+  ASSERT_EQ(form.engine().StepsTaken, 2u);
+  form.Mundur1Click();  // the second step's answers go
+  answers = {"?", "[c, b]", "?half", "?", "?half"};  // c1 = 3.125 keeps [a, c]
+  form.Mulai1Click();
+  RunEventsUntil([&] { return !form.engine().Pnl.Running && !form.InStep(); });
+  ASSERT_EQ(form.engine().StepsTaken, 3u);
+  EXPECT_TRUE(answers.empty());
+  EXPECT_FALSE(panel().isHidden());
+  EXPECT_EQ(panel().Feedback->text(),
+            QStringLiteral("Skor Latihan\nNilai baru: 2 dari 3 benar\nSetengah selang: 2 dari 3 benar"));
+  // A new run begins without a score.
+  form.Reset1Click();
+  EXPECT_TRUE(panel().isHidden());
+}
+
+// Turned off while it asks, the exercise mode lets the step go on; Semua asks nothing.
+TEST_F(PracticeTest, OffWhileAskingTheStepGoesOnAndSemuaAsksNothing) {
+  answers.clear();
+  bool turnedOff = false;
+  QTimer off;
+  off.setInterval(1);
+  QObject::connect(&off, &QTimer::timeout, [&] {
+    if (!AsksValue() || turnedOff) return;
+    turnedOff = true;
+    form.Latihan1->trigger();
+  });
+  off.start();
+  Step();
+  EXPECT_TRUE(turnedOff);
+  EXPECT_EQ(form.engine().StepsTaken, 1u);
+  EXPECT_TRUE(panel().isHidden());
+
+  form.Latihan1->trigger();
+  form.engine().Pnl.Method = mtSemua;
+  form.CreateRunWindows();
+  form.engine().PrepareRun();
+  Step();
+  EXPECT_EQ(form.engine().StepsTaken, 1u);
+  EXPECT_TRUE(panel().isHidden());
+}
+
+// In the projector view the panel's words and place are the view's factor times larger, and
+// it stays inside the picture.
+TEST_F(PracticeTest, ThePanelGrowsWithTheProjectorView) {
+  OnAScreenOf({2560, 1600});
+  answers = {"?", "?half"};
+  Step();
+  const int normal = panel().Answer->font().pixelSize() > 0 ? panel().Answer->font().pixelSize()
+                                                             : panel().Answer->font().pointSize();
+  const QPoint place = panel().pos();
+  form.TampilanProyektor->trigger();
+  ASSERT_GT(graph()->Zoom(), 1.0);
+  answers = {"?", "?half"};
+  Step();
+  ASSERT_EQ(log.size(), 4u);
+  const int zoomed = panel().Answer->font().pixelSize() > 0 ? panel().Answer->font().pixelSize()
+                                                             : panel().Answer->font().pointSize();
+  EXPECT_EQ(zoomed, qRound(normal * graph()->Zoom()));
+  EXPECT_EQ(panel().pos(), place * graph()->Zoom());
+  EXPECT_TRUE(graph()->rect().contains(panel().geometry()));
+  form.TampilanProyektor->trigger();
 }
 
 }  // namespace
