@@ -182,6 +182,7 @@ constexpr TextRow kIndonesian[] = {
     {TextKey::BatchNOutOfRange, "Jumlah lelaran N harus bilangan bulat 1 sampai 25 !"},
     {TextKey::BatchBoundsInCombinedMode,
      "Metode Berurutan dan Semua hanya memakai jumlah lelaran N !"},
+    {TextKey::BatchFlagWithValue, "Opsi {option} tidak memakai nilai"},
 
     {TextKey::WorksheetTitle, "Lembar Kerja"},
     {TextKey::WorksheetKeyTitle, "Kunci Jawaban"},

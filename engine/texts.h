@@ -174,6 +174,7 @@ enum class TextKey : std::uint16_t {
   BatchMissingValue,
   BatchNOutOfRange,
   BatchBoundsInCombinedMode,
+  BatchFlagWithValue,
 
   // --- Worksheets: the exercise, its key and the refusals of --lembar-kerja ---
   WorksheetTitle,

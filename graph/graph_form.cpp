@@ -43,7 +43,7 @@ QFont LabelFont(bool bold) {
 
 QFont CommentFont() { return LabelFont(true); }
 
-QString CreatedCaption() { return QStringLiteral("fungsi f(x) = .."); }
+QString CreatedCaption() { return TGraphForm::tr("fungsi f(x) = .."); }
 
 }  // namespace
 

@@ -59,6 +59,8 @@ PracticePanel::PracticePanel(QWidget* parent) : QFrame(parent) {
 void PracticePanel::AskValue(const QString& prompt) {
   Prompt->setText(prompt);
   Prompt->show();
+  // A screen reader names the field by its question.
+  Answer->setAccessibleName(prompt.trimmed());
   Answer->clear();
   Answer->show();
   Answer->setEnabled(true);

@@ -3,6 +3,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 
+#include "forms/accessible.h"
 #include "forms/dialogframe.h"
 #include "forms/fonts.h"
 #include "forms/qtext.h"
@@ -59,7 +60,7 @@ TInputForm::TInputForm(Engine& engine, Shell& shell,
       samplingForm_(std::move(samplingForm)),
       logic_(engine) {
   ui->setupUi(this);
-  MakeDialogFrame(*this, QStringLiteral("Parameter Eksekusi"), {543, 529});
+  MakeDialogFrame(*this, windowTitle(), {543, 529});
   setFont(SystemFont(16));
   for (QComboBox* combo : {ui->CBMetode, ui->CBFungsi, ui->CBGx}) PlainEditable(combo);
 
@@ -71,6 +72,7 @@ TInputForm::TInputForm(Engine& engine, Shell& shell,
   connect(ui->BatalBtn, &QPushButton::clicked, this, &TInputForm::reject);
   connect(ui->Pilihan, &QPushButton::clicked, this, &TInputForm::PilihanClick);
   connect(ui->Sampling, &QPushButton::clicked, this, &TInputForm::SamplingClick);
+  NameFields();
 }
 
 TInputForm::~TInputForm() = default;
@@ -130,6 +132,22 @@ void TInputForm::ShowFields() {
   ui->CBGx->setEnabled(f.gxEnabled);
   ui->Sampling->setEnabled(f.samplingEnabled);
   ui->RBError->setEnabled(f.rbErrorEnabled);
+  NameFields();
+}
+
+// A screen reader names each field by the label before it (the check box or the radio button
+// of a stop condition), as the method has labelled it, and not by its group.
+void TInputForm::NameFields() {
+  NameField(*ui->CBMetode, ui->Label1->text());
+  NameField(*ui->CBFungsi, ui->Label2->text());
+  NameField(*ui->CBGx, ui->LGx->text());
+  NameField(*ui->Ea0, ui->La0->text());
+  NameField(*ui->Eb0, ui->Lb0->text());
+  NameField(*ui->Ex_1, ui->LX_1->text());
+  NameField(*ui->Ex0, ui->Lx0->text());
+  NameField(*ui->EE1, ui->CBE1->text());
+  NameField(*ui->EE2, ui->CBE2->text());
+  NameField(*ui->SEnIterate, ui->RBIterate->text());
 }
 
 // --- Handlers ---

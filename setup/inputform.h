@@ -49,6 +49,7 @@ class TInputForm final : public QDialog {
  private:
   void ReadFields();
   void ShowFields();
+  void NameFields();
 
   std::unique_ptr<Ui::InputForm> ui;
   Shell& shell_;

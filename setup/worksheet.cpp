@@ -23,6 +23,7 @@
 #include "engine/texts.h"
 #include "graph/mapped_graph.h"
 #include "setup/batch.h"
+#include "setup/commandline.h"
 #include "setup/headless.h"
 #include "setup/parameters.h"
 
@@ -885,19 +886,24 @@ int RunWorksheetCommand(const std::vector<std::string>& args, std::ostream& err)
     return 2;
   }
   const std::string file = args.front();
+  OptionValues given;
+  if (ReadBatchOptions({args.begin() + 1, args.end()}, kWorksheetCommand, false, given, err) !=
+      ParsedOptions::Read)
+    return 2;
+  // The run's options go on as --tabel reads them; --acak and --benih are the worksheet's own.
   std::vector<std::string> options;
   std::optional<std::string> countText, seedText;
-  for (std::size_t i = 1; i < args.size(); i += 2) {
-    if (args[i] == "--acak" || args[i] == "--benih") {
-      if (i + 1 >= args.size()) {
-        err << "error: " << Say(TextKey::BatchMissingValue, {{"option", args[i]}}) << '\n';
-        return 2;
-      }
-      (args[i] == "--acak" ? countText : seedText) = args[i + 1];
-      continue;
+  for (const BatchOption& o : BatchOptions()) {
+    const auto it = given.find(o.name);
+    if (it == given.end()) continue;
+    if (it->first == "acak") {
+      countText = it->second;
+    } else if (it->first == "benih") {
+      seedText = it->second;
+    } else {
+      options.push_back(std::string("--") + o.name);
+      if (o.value) options.push_back(it->second);
     }
-    options.push_back(args[i]);
-    if (i + 1 < args.size()) options.push_back(args[i + 1]);
   }
   std::uint64_t count = 0, seed = 0;
   if (countText.has_value() != seedText.has_value()) {
@@ -914,12 +920,12 @@ int RunWorksheetCommand(const std::vector<std::string>& args, std::ostream& err)
   }
 
   // The run options are read and confirmed as --tabel reads and confirms them.
-  Confirmation given = Confirm(options, err);
+  Confirmation confirmed = Confirm(options, err);
   std::vector<WorksheetRun> runs;
   if (countText) {
     // Only refusals count: the generator chooses what the options leave out.
-    if (given.refused) {
-      PrintBoxes(given.boxes, err);
+    if (confirmed.refused) {
+      PrintBoxes(confirmed.boxes, err);
       return 2;
     }
     const auto exercises = RandomExercises(static_cast<int>(count), seed, options);
@@ -932,15 +938,15 @@ int RunWorksheetCommand(const std::vector<std::string>& args, std::ostream& err)
       runs.push_back(*Confirm(o, ignored).run);
     }
   } else {
-    PrintBoxes(given.boxes, err);
-    if (given.refused) return 2;
-    if (given.rejected) return 1;
-    if (!given.run->endedNormally) {
-      PrintBoxes(given.run->messages, err);
+    PrintBoxes(confirmed.boxes, err);
+    if (confirmed.refused) return 2;
+    if (confirmed.rejected) return 1;
+    if (!confirmed.run->endedNormally) {
+      PrintBoxes(confirmed.run->messages, err);
       err << "error: " << Say(TextKey::WorksheetRunFaulted) << '\n';
       return 1;
     }
-    runs.push_back(std::move(*given.run));
+    runs.push_back(std::move(*confirmed.run));
   }
 
   std::string pdf;

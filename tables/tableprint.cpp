@@ -10,6 +10,7 @@
 
 #include "catalogue/functions.h"
 #include "forms/qtext.h"
+#include "forms/texts.h"
 
 namespace veldar {
 namespace {
@@ -51,16 +52,18 @@ std::vector<int> ColumnChars(const TextGrid& grid) {
 PrintDialog SystemPrintDialog() {
   return [](QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Cetak Tabel"));
+    dialog.setWindowTitle(SharedTexts::tr("Cetak Tabel"));
     return dialog.exec() == QDialog::Accepted;
   };
 }
 
 QString PrintTitle(const TPNL& run) {
-  QString title = QStringLiteral("f(x) = ") + ToQString(FunctionText(run.FunctionNo));
+  const QString f = ToQString(FunctionText(run.FunctionNo));
+  const QString method = QString::fromLatin1(MethodText(run.Method));
   const std::string_view g = GText(run.FunctionNo, run.GChoice);
-  if (UsesGx(run.Method) && !g.empty()) title += QStringLiteral("    g(x) = ") + ToQString(g);
-  return title + QStringLiteral("    Metode : ") + QString::fromLatin1(MethodText(run.Method));
+  if (UsesGx(run.Method) && !g.empty())
+    return SharedTexts::tr("f(x) = %1    g(x) = %2    Metode : %3").arg(f, ToQString(g), method);
+  return SharedTexts::tr("f(x) = %1    Metode : %2").arg(f, method);
 }
 
 PrintLayout LayOutTable(const PrintedTable& table, QPaintDevice& device) {

@@ -492,6 +492,32 @@ TEST(Worksheet, RandomExercisesComeFirstTheirKeysAtTheEndTheSameForTheSameSeed) 
   }
 }
 
+// The options are read as the batch line reads them: "--name=VALUE" is "--name VALUE", in any
+// order; the options of --tabel's output alone are no worksheet's.
+TEST(Worksheet, OptionsAreReadAsTheBatchLineReadsThem) {
+  ScratchFolder folder;
+  auto pages = [&](const std::string& name, Args options) {
+    const std::string pdf = folder.File(name);
+    Args args{"--lembar-kerja", pdf};
+    args.insert(args.end(), options.begin(), options.end());
+    const Result r = Batch(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return PageTexts(pdf);
+  };
+  EXPECT_EQ(pages("a.pdf", {"--metode=Secant", "--n=3", "--x0=4"}),
+            pages("b.pdf", {"--x0", "4", "--metode", "Secant", "--n", "3"}));
+  EXPECT_EQ(pages("c.pdf", {"--acak=2", "--benih=9", "--metode=Newton-Raphson"}),
+            pages("d.pdf", {"--metode", "Newton-Raphson", "--benih", "9", "--acak", "2"}));
+  for (const Args& refused : {Args{"--alasan"}, Args{"--selang", "0.1"}}) {
+    Args args{"--lembar-kerja", folder.File("e.pdf")};
+    args.insert(args.end(), refused.begin(), refused.end());
+    const Result r = Batch(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "error: Opsi tidak dikenal: " + refused[0] + "\n");
+  }
+  EXPECT_FALSE(fs::exists(folder.File("e.pdf")));
+}
+
 // The key's command confirms the same run: the options written from a run object read back as
 // the same run object.
 TEST(RunOptions, ConfirmTheSameRun) {
