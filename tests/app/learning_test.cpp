@@ -437,6 +437,8 @@ TEST_F(DragTest, ARefusedValueSnapsBackWithItsMessageInTheStatusBar) {
   EXPECT_EQ(Handles(), (std::vector<double>{2, 4}));
   EXPECT_EQ(form.Panel1->LKState->text(),
             QStringLiteral("Selang awal [a0,b0] tidak mengandung akar atau akar tidak terdeteksi"));
+  EXPECT_GT(form.Panel1->LKState->x(), form.Panel1->L[5]->geometry().right())
+      << "the message begins after f(b0)";
   EXPECT_TRUE(boxes.boxes.empty());
   EXPECT_TRUE(form.Mulai1->isEnabled()) << "still prepared";
   EXPECT_EQ(form.Panel1->L[0]->text(), QStringLiteral("a0=   2.00000"));
