@@ -83,7 +83,9 @@ void PracticePanel::AskHalf(const QString& prompt, const QString& left, const QS
   Fit();
   show();
   raise();
-  Left->setFocus(Qt::OtherFocusReason);
+  // The halves are chosen with the keyboard: the style shows which one has the focus.
+  window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  Left->setFocus(Qt::TabFocusReason);
 }
 
 void PracticePanel::SetFeedback(const QString& text) {
