@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 packages=(cmake ninja-build g++ pkg-config libginac-dev libmuparser-dev
           qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-l10n-tools
           libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core fonts-liberation2 poppler-utils
+          libcairo2-dev fonts-dejavu-core fonts-liberation2 poppler-utils
           desktop-file-utils appstream dpkg-dev lintian man-db)
 
 missing=()

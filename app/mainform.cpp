@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
+#include <QPointer>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -16,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/aboutbox.h"
@@ -34,11 +38,16 @@
 #include "forms/panel.h"
 #include "forms/qtext.h"
 #include "forms/zoom.h"
+#include "engine/methods.h"
+#include "engine/silent_ports.h"
 #include "graph/graph_form.h"
+#include "graph/practice_panel.h"
 #include "presentation/apreform.h"
 #include "setup/inputform.h"
 #include "setup/optionform.h"
+#include "setup/parameters.h"
 #include "setup/samplingform.h"
+#include "setup/worksheet.h"
 #include "tables/chart_form.h"
 #include "tables/table6_form.h"
 #include "tables/table_form.h"
@@ -92,8 +101,14 @@ TMainForm::TMainForm(MessageBoxes* boxes, DataFolder data, QWidget* parent)
       data_(std::move(data)),
       states_(StartCommandStates()),
       stepper_(std::make_unique<EngineStepper>(engine_)),
-      driver_(std::make_unique<StepDriver>(*stepper_)) {
+      driver_(std::make_unique<StepDriver>(*stepper_)),
+      saveDialog_(FileSaveDialog()) {
   FormCreate();
+  stepper_->beforeStep = [this] {
+    AskPractice();
+    const TGraphForm* graph = runWindows_->Graph();
+    stepStartAnimations_ = graph ? graph->Animations() : 0;
+  };
 }
 
 TMainForm::~TMainForm() = default;
@@ -170,6 +185,8 @@ void TMainForm::CreateActions() {
       add(EksekusiMetode1, HentikanText(), Qt::CTRL | Qt::Key_S, &TMainForm::Hentikan1Click);
   Langkah1 = add(EksekusiMetode1, tr("Satu Lan&gkah"), Qt::Key_F8,
                  &TMainForm::Langkah1Click);
+  Mundur1 = add(EksekusiMetode1, tr("&Mundur Satu Langkah"), Qt::SHIFT | Qt::Key_F8,
+                &TMainForm::Mundur1Click);
   Reset1 = add(EksekusiMetode1, tr("&Reset"), Qt::CTRL | Qt::Key_R,
                &TMainForm::Reset1Click);
   EksekusiMetode1->addSeparator();  // N3
@@ -180,11 +197,15 @@ void TMainForm::CreateActions() {
   TampilanProyektor = add(EksekusiMetode1, tr("Tampilan Pro&yektor"), {},
                           &TMainForm::TampilanProyektorClick);
   TampilanProyektor->setCheckable(true);
+  Latihan1 = add(EksekusiMetode1, tr("&Latihan"), {}, &TMainForm::Latihan1Click);
+  Latihan1->setCheckable(true);
   EksekusiMetode1->addSeparator();  // N4
   Pilihan = add(EksekusiMetode1, tr("P&ilihan..."), Qt::CTRL | Qt::Key_O,
                 &TMainForm::PilihanClick);
   GrafikKonvergensi = add(EksekusiMetode1, tr("Grafik &Konvergensi"),
                           Qt::CTRL | Qt::Key_K, &TMainForm::GrafikKonvergensiClick);
+  EksekusiMetode1->addSeparator();
+  LembarKerja1 = add(EksekusiMetode1, tr("&Cetak Lembar Kerja..."), {}, &TMainForm::LembarKerja1Click);
 
   Program1 = bar->addMenu(tr(" &Program"));
   Tentang1 = add(Program1, tr("&Tentang"), {}, &TMainForm::Tentang1Click);
@@ -213,7 +234,8 @@ QToolButton* TMainForm::AddSpeedButton(int x, Glyph glyph, const QString& hint,
 void TMainForm::NameToolBarControls() {
   const std::pair<QToolButton*, QString> buttons[] = {
       {sbPresentasi, tr("Presentasi")}, {sbMulai, tr("Mulai")},   {sbHentikan, tr("Hentikan")},
-      {sbLangkah, tr("Satu Langkah")},  {sbReset, tr("Reset")},   {SBTabel, tr("Tabel Lelaran")}};
+      {sbLangkah, tr("Satu Langkah")},  {sbMundur, tr("Mundur Satu Langkah")},
+      {sbReset, tr("Reset")},           {SBTabel, tr("Tabel Lelaran")}};
   for (const auto& [button, name] : buttons) button->setAccessibleName(name);
   const std::pair<QComboBox*, QString> scales[] = {{CBxScale, tr("Skala x")}, {CByScale, tr("Skala y")}};
   for (const auto& [combo, name] : scales) {
@@ -239,6 +261,8 @@ void TMainForm::CreateToolBar() {
   // control of the tool bar keeps its place.
   sbLangkah = AddSpeedButton(393, Glyph::Langkah, tr("Jalankan satu lelaran"),
                              &TMainForm::Langkah1Click, Langkah1);
+  sbMundur = AddSpeedButton(420, Glyph::Mundur, tr("Kembali satu lelaran"),
+                            &TMainForm::Mundur1Click, Mundur1);
   sbReset = AddSpeedButton(98, Glyph::Reset, tr("Reset Visualisasi"), &TMainForm::Reset1Click,
                            Reset1);
   SBTabel = AddSpeedButton(125, Glyph::Tabel, tr("Tamilkan/Sembunyikan Tabel Lelaran"),
@@ -324,17 +348,28 @@ void TMainForm::ShowCommandStates() {
   sbHentikan->setEnabled(states_[cmSbHentikan]);
   Langkah1->setEnabled(states_[cmLangkah1]);
   sbLangkah->setEnabled(states_[cmSbLangkah]);
+  const bool stepTaken = engine_.StepsTaken > 0;
+  Mundur1->setEnabled(states_[cmMundur1] && stepTaken);
+  sbMundur->setEnabled(states_[cmSbMundur] && stepTaken);
+  ShowStartHandles();
   sbReset->setEnabled(states_[cmSbReset]);
   Jendela1->setEnabled(states_[cmJendela1]);
   SBTabel->setEnabled(states_[cmSBTabel]);
   CBxScale->setEnabled(states_[cmScaleCombos]);
   CByScale->setEnabled(states_[cmScaleCombos]);
   GrafikKonvergensi->setEnabled(OpenWindows() != 0);
+  LembarKerja1->setEnabled(states_[cmLembarKerja]);
 }
 
 void TMainForm::ResetScaleTexts() { ShowScales(50, 50); }
 
 void TMainForm::SetUiReady() {
+  preparedRun_ = engine_.Pnl;
+  if (!replaying_) {
+    heldSteps_.clear();
+    practiceScore_.Clear();
+    if (PracticePanel* panel = Practice()) panel->hide();
+  }
   Apply(Transition::Ready);
   Hentikan1->setText(HentikanText());
   ResetScaleTexts();
@@ -342,10 +377,14 @@ void TMainForm::SetUiReady() {
   SetMethodLabel(QString::fromLatin1(MethodText(engine_.Pnl.Method)));
 }
 
-void TMainForm::SetUiFinished() { Apply(Transition::Finished); }
+void TMainForm::SetUiFinished() {
+  Apply(Transition::Finished);
+  if (!replaying_) ShowPracticeScore();
+}
 
 void TMainForm::SetUiAborted() {
   Apply(Transition::Aborted);
+  if (!replaying_) ShowPracticeScore();
   Hentikan1->setText(HentikanText());
   ResetScaleTexts();
 }
@@ -365,14 +404,28 @@ void TMainForm::SetStatus(int label, std::string_view text) {
 }
 
 void TMainForm::RepaintStatus(int firstLabel, int lastLabel) {
+  if (replaying_) return;
   Panel1->RepaintStatus(firstLabel, lastLabel);
 }
 
 void TMainForm::EnableScaleCombos(bool enabled) {
   Apply(enabled ? Transition::RunPrepared : Transition::ComparisonPrepared);
+  // The end of a run's preparation (in Berurutan also of a later method's, after steps).
+  if (!replaying_ && engine_.StepsTaken == 0) {
+    preparedStates_ = states_;
+    const TGraphForm* graph = runWindows_->Graph();
+    preparedTexts_ = graph ? std::optional(graph->Texts()) : std::nullopt;
+  }
 }
 
-void TMainForm::ShowBox(BoxKind kind, std::string_view text) { boxes_->Show(this, kind, ToQString(text)); }
+void TMainForm::ShowBox(BoxKind kind, std::string_view text) {
+  if (replaying_) return;
+  if (dragging_) {
+    if (dragMessages_.empty()) dragMessages_ = std::string(text);
+    return;
+  }
+  boxes_->Show(this, kind, ToQString(text));
+}
 
 // --- The step driver ---
 
@@ -424,6 +477,12 @@ void TMainForm::Mulai1Click() {
 
 void TMainForm::Hentikan1Click() {
   if (engine_.Pnl.Running) {
+    const TGraphForm* graph = runWindows_->Graph();
+    if (InStep() && graph && graph->InFrame()) {
+      const std::uint32_t step = engine_.StepsTaken;
+      std::erase_if(heldSteps_, [step](const HeldStep& h) { return h.step >= step; });
+      heldSteps_.push_back({step, graph->Animations() - stepStartAnimations_});
+    }
     engine_.Pnl.Running = false;
     boxes_->Show(this, BoxKind::Information, tr("Proses lelaran dihentikan"));
     ShowPaused();
@@ -454,6 +513,265 @@ void TMainForm::Langkah1Click() {
       ShowPaused();
     });
   });
+}
+
+void TMainForm::Mundur1Click() {
+  WhenStepReturned([this] {
+    if (!Mundur1->isEnabled() && !sbMundur->isEnabled()) return;
+    ReplayTo(engine_.StepsTaken - 1);
+  });
+}
+
+void TMainForm::ReplayTo(std::uint32_t steps) {
+  std::erase_if(heldSteps_, [steps](const HeldStep& h) { return h.step > steps; });
+  // The answers of the steps taken back go; the next step asks again.
+  practiceScore_.DropFrom(steps + 1);
+  if (PracticePanel* panel = Practice()) panel->hide();
+  TGraphForm* graph = runWindows_->Graph();
+  replaying_ = true;
+  runWindows_->SetQuiet(true);
+  Hentikan1->setText(HentikanText());
+  Apply(Transition::Reset);
+  engine_.Pnl.ErrorStop = false;
+  if (graph && preparedTexts_) graph->SetTexts(*preparedTexts_);
+  engine_.PrepareRun();
+  for (std::uint32_t step = 1; step <= steps; ++step) {
+    const auto held = std::find_if(heldSteps_.begin(), heldSteps_.end(),
+                                   [step](const HeldStep& h) { return h.step == step; });
+    if (graph && held != heldSteps_.end()) {
+      graph->SetAnimationWatch([this, graph, start = graph->Animations(), at = held->animation] {
+        if (graph->Animations() - start == at) engine_.Pnl.Running = false;
+      });
+    }
+    engine_.Pnl.Running = true;
+    engine_.IdleStep();
+    if (graph) graph->SetAnimationWatch(nullptr);
+    // A step that ends the run ends the replay (the run went on before only if it was held).
+    if (!engine_.Pnl.Running && held == heldSteps_.end()) break;
+  }
+  engine_.Pnl.Running = false;
+  runWindows_->SetQuiet(false);
+  replaying_ = false;
+  if (engine_.StepsTaken > 0) {
+    Apply(Transition::Start);
+    ShowPaused();
+  } else {
+    states_ = preparedStates_;
+    ShowCommandStates();
+  }
+  Panel1->RepaintStatus(1, 6);
+}
+
+namespace {
+
+// A start value as a handle: its name and the run object's field.
+struct StartValue {
+  const char* name;
+  double TPNL::*value;
+};
+
+std::vector<StartValue> StartValuesOf(TMetode m) {
+  switch (MethodOf(m).starts) {
+    case StartValues::OnePoint: return {{"x0", &TPNL::X0}};
+    case StartValues::TwoPoints: return {{"x_1", &TPNL::XMinus1}, {"x0", &TPNL::X0}};
+    case StartValues::Interval:
+    case StartValues::IntervalAndPoints: break;
+  }
+  // The combined modes start with Bagidua's interval.
+  return {{"a0", &TPNL::A0}, {"b0", &TPNL::B0}};
+}
+
+// Boxes recorded instead of shown, and whether the run was left unprepared.
+class CheckingMain final : public SilentMain {
+ public:
+  void SetUiAborted() override { aborted = true; }
+  void ShowBox(BoxKind kind, std::string_view text) override {
+    if (kind == BoxKind::Error && refusal.empty()) refusal = std::string(text);
+  }
+  std::string refusal;
+  bool aborted = false;
+};
+
+// A dragged value's text: rounded to the tenth, hundredth ... that the scale shows in one pixel
+// or more, so that the dialog shows a short number.
+std::string DraggedText(double x, std::int16_t scale) {
+  const int decimals = std::clamp(static_cast<int>(std::ceil(std::log10(std::max<double>(scale, 1)))), 0, 3);
+  return RealToStr(x, 1, static_cast<std::uint8_t>(decimals));
+}
+
+}  // namespace
+
+void TMainForm::ShowStartHandles() {
+  TGraphForm* graph = runWindows_ ? runWindows_->Graph() : nullptr;
+  if (!graph) return;
+  // Before the first step of a prepared run that the graph window draws.
+  const bool before = states_[cmMulai1] && engine_.StepsTaken == 0 && !replaying_ &&
+                      engine_.Pnl.Method != mtSemua && !engine_.Pnl.Running;
+  std::vector<TGraphForm::StartHandle> handles;
+  if (before)
+    for (const StartValue& v : StartValuesOf(engine_.Pnl.Method))
+      handles.push_back({QString::fromLatin1(v.name), engine_.Pnl.*v.value});
+  graph->SetStartHandles(std::move(handles));
+  if (!before && !shownDragMessage_.isEmpty()) {
+    if (Panel1->LKState->text() == shownDragMessage_) Panel1->SetKState(QString());
+    shownDragMessage_.clear();
+  }
+}
+
+int TMainForm::DragStartValue(int handle, double x) {
+  const std::vector<StartValue> values = StartValuesOf(engine_.Pnl.Method);
+  TGraphForm* graph = runWindows_->Graph();
+  if (handle < 0 || handle >= static_cast<int>(values.size()) || !graph || InStep() ||
+      graph->StartHandles().empty())
+    return handle;
+  const StartValue& dragged = values[handle];
+  const std::string text = DraggedText(x, graph->ScaleX());
+  double value = 0;
+  ReadNumber(text, value);
+  if (value == engine_.Pnl.*dragged.value) return handle;
+  std::string ParameterFields::*edit = ParameterLogic::StartEdit(engine_.Pnl.Method, dragged.value);
+  if (!edit) return handle;
+
+  // First on a run of its own: a value that the dialog refuses, or an interval that is
+  // rejected, leaves the run as it is.
+  Engine trial;
+  CheckingMain checking;
+  trial.SetPorts(&checking, nullptr, nullptr, nullptr, nullptr);
+  trial.Pnl = engine_.Pnl;
+  trial.Pnl.Running = false;
+  {
+    ParameterLogic logic(trial);
+    ParameterFields f;
+    logic.ShowRun(f);
+    f.*edit = text;
+    if (!logic.OKBtnClick(f, [&trial] { trial.RunWindowsCreated(); })) checking.aborted = true;
+  }
+  if (checking.aborted) {
+    shownDragMessage_ = ToQString(checking.refusal);
+    Panel1->SetKState(shownDragMessage_);
+    ShowStartHandles();  // back where the run has it
+    return handle;
+  }
+
+  ParameterLogic logic(engine_);
+  ParameterFields f;
+  logic.ShowRun(f);
+  f.*edit = text;
+  dragMessages_.clear();
+  dragging_ = true;
+  runWindows_->SetQuiet(true);
+  logic.OKBtnClick(f, [] {});
+  runWindows_->SetQuiet(false);
+  dragging_ = false;
+  // A warning (the ends exchanged) stands where the refusals stand.
+  shownDragMessage_ = ToQString(dragMessages_);
+  Panel1->SetKState(shownDragMessage_);
+  Panel1->RepaintStatus(1, 6);
+  // The dragged value may now be the other end of the interval.
+  for (std::size_t i = 0; i < values.size(); ++i)
+    if (engine_.Pnl.*values[i].value == value && engine_.Pnl.*values[handle].value != value)
+      return static_cast<int>(i);
+  return handle;
+}
+
+PracticePanel* TMainForm::Practice() const {
+  TGraphForm* graph = runWindows_ ? runWindows_->Graph() : nullptr;
+  return graph ? &graph->Practice() : nullptr;
+}
+
+void TMainForm::Latihan1Click() {
+  if (Latihan1->isChecked()) return;  // the next step asks
+  if (PracticePanel* panel = Practice()) panel->hide();
+}
+
+void TMainForm::AskPractice() {
+  TGraphForm* graph = runWindows_->Graph();
+  if (!Latihan1->isChecked() || !graph || replaying_) return;
+  const std::optional<PracticeQuestion> q = NextPracticeQuestion(engine_);
+  if (!q) return;
+  const std::uint32_t step = engine_.StepsTaken + 1;
+  // The wait is part of the step: what would replace the run or its windows waits for it.
+  stepper_->holding = true;
+  BringToFront(*graph);
+  PracticePanel& panel = graph->Practice();
+  panel.SetFeedback(QString());
+  if (AskQuestion(panel, *q, PracticeKind::NewValue, step) && q->asksHalf)
+    AskQuestion(panel, *q, PracticeKind::Half, step);
+  // The last verdict stays while the step runs.
+  if (Latihan1->isChecked())
+    panel.Tell(panel.Feedback->text());
+  else
+    panel.hide();
+  stepper_->holding = false;
+}
+
+bool TMainForm::AskQuestion(PracticePanel& panel, const PracticeQuestion& q, PracticeKind kind,
+                            std::uint32_t step) {
+  const bool value = kind == PracticeKind::NewValue;
+  const QString hint = ToQString(value ? q.valueHint : q.halfHint);
+  const QString answer = ToQString(value ? ValueAnswer(q) : HalfAnswer(q));
+  int wrong = 0;
+  bool settled = false;
+  auto judge = [&](bool right) {
+    if (right) {
+      panel.SetFeedback(tr("Benar"));
+      practiceScore_.Record(step, kind, wrong == 0);
+      settled = true;
+      return;
+    }
+    // A hint after two wrong tries, the answer after three.
+    if (++wrong >= 3) {
+      panel.SetFeedback(tr("Jawaban: %1").arg(answer));
+      practiceScore_.Record(step, kind, false);
+      settled = true;
+      return;
+    }
+    QString text = tr("Belum tepat, coba lagi");
+    if (wrong == 2) text += QLatin1Char('\n') + tr("Petunjuk: %1").arg(hint);
+    panel.SetFeedback(text);
+  };
+  if (value) {
+    panel.valueGiven = [&](const QString& typed) {
+      // A decimal comma is a decimal point.
+      double v = 0;
+      if (!ReadNumber(QString(typed).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toStdString(), v)) {
+        panel.SetFeedback(tr("Tulislah sebuah bilangan"));
+        panel.Answer->selectAll();  // the next try replaces it
+        return;
+      }
+      judge(IsRightAnswer(v, q));
+      if (!settled) panel.Answer->selectAll();
+    };
+    panel.AskValue(ToQString(q.name) + QStringLiteral(" = "));
+  } else {
+    panel.halfChosen = [&](bool left) { judge(left == q.keepsLeft); };
+    panel.AskHalf(tr("Setengah selang yang dipilih:"), ToQString(Say(TextKey::PracticeLeftHalf)),
+                  ToQString(Say(TextKey::PracticeRightHalf)));
+  }
+  const QPointer<PracticePanel> alive(&panel);
+  // Turning the exercise mode off lets the step go unasked.
+  while (!settled && alive && engine_.Pnl.Running && Latihan1->isChecked())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  if (alive) {
+    panel.valueGiven = nullptr;
+    panel.halfChosen = nullptr;
+  }
+  return settled;
+}
+
+void TMainForm::ShowPracticeScore() {
+  PracticePanel* panel = Practice();
+  const int asked = practiceScore_.Asked(PracticeKind::NewValue);
+  if (!panel || !Latihan1->isChecked() || asked == 0) return;
+  QString text = tr("Skor Latihan") + QLatin1Char('\n') +
+                 tr("Nilai baru: %1 dari %2 benar")
+                     .arg(practiceScore_.Right(PracticeKind::NewValue))
+                     .arg(asked);
+  if (const int halves = practiceScore_.Asked(PracticeKind::Half))
+    text += QLatin1Char('\n') + tr("Setengah selang: %1 dari %2 benar")
+                                     .arg(practiceScore_.Right(PracticeKind::Half))
+                                     .arg(halves);
+  panel->Tell(text);
 }
 
 void TMainForm::sbMulaiClick() {
@@ -512,6 +830,34 @@ void TMainForm::TampilanProyektorClick() {
 }
 
 void TMainForm::GrafikKonvergensiClick() { runWindows_->ShowConvergence(); }
+
+// The worksheet of the prepared run, in the table's number format: the run is made again apart
+// from the windows, so a paused run stays as it is.
+void TMainForm::LembarKerja1Click() {
+  if (!LembarKerja1->isEnabled()) return;
+  const WorksheetRun run =
+      RecordRun(preparedRun_, engine_.Table.NumberWidth, engine_.Table.NumberDecimals);
+  if (!run.endedNormally) {
+    ShowBox(BoxKind::Error,
+            tr("Lembar kerja tidak dibuat: run ini berhenti karena kesalahan").toStdString());
+    return;
+  }
+  std::string pdf;
+  if (const std::optional<std::string> failure = WorksheetPdf({run}, pdf)) {
+    ShowBox(BoxKind::Error, (tr("Lembar kerja tidak dapat dibuat: %1")
+                                 .arg(QString::fromStdString(*failure)))
+                                .toStdString());
+    return;
+  }
+  const std::optional<SaveChoice> choice = saveDialog_(
+      this, tr("Simpan Lembar Kerja"), {tr("Dokumen PDF (*.pdf)")}, QStringLiteral("pdf"));
+  if (!choice) return;
+  if (const std::optional<QString> reason = SaveAtomically(
+          choice->path, QByteArray(pdf.data(), static_cast<qsizetype>(pdf.size())))) {
+    ShowBox(BoxKind::Error,
+            tr("Lembar kerja tidak dapat disimpan ke %1 : %2").arg(choice->path, *reason).toStdString());
+  }
+}
 
 void TMainForm::SBTabelClick() {
   if (engine_.Pnl.Method == mtBerurutan) {
@@ -745,6 +1091,9 @@ std::uint8_t TMainForm::OpenWindows() const { return runWindows_->OpenWindows();
 void TMainForm::CreateRunWindows() {
   const bool created = OpenWindows() == 0;
   runWindows_->Create();
+  // Set once: the graph window calls it while a handle is dragged.
+  runWindows_->Graph()->SetHandleDrag(
+      [this](int handle, double x) { return DragStartValue(handle, x); });
   if (settings_) {
     // New windows take the options kept, where they would otherwise start from their defaults.
     if (created) ApplyOptions(settings_->values.options);

@@ -10,13 +10,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/commands.h"
 #include "engine/engine.h"
 #include "engine/ports.h"
+#include "engine/practice.h"
 #include "forms/datafolder.h"
+#include "forms/savefile.h"
 #include "forms/shell.h"
+#include "graph/graph_form.h"
 
 class QAction;
 class QComboBox;
@@ -37,6 +42,7 @@ struct OptionValues;
 class RunWindows;
 class StatusPanel;
 class StepDriver;
+class PracticePanel;
 class EngineStepper;
 class TAboutBox;
 class TApreForm;
@@ -85,10 +91,17 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void Mulai1Click();
   void Hentikan1Click();
   void Langkah1Click();
+  // The run back to where it stood before its last step, paused (or prepared, back at its
+  // start): prepared again and its steps but the last replayed without animation, boxes or
+  // pauses, each as it went.
+  void Mundur1Click();
   void Reset1Click();
   void TutupJendelaClick();
   void TampilanProyektorClick();
   void GrafikKonvergensiClick();
+  void LembarKerja1Click();
+  // The exercise mode on or off: with it the run waits before each new point for the student.
+  void Latihan1Click();
   void Tentang1Click();
   void Keluar1Click();
   void sbMulaiClick();
@@ -129,6 +142,8 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QString FirstStepsHint() const;
   // What the scale boxes act on: the graph window while it exists, unless a stand-in was set.
   void SetGraphScales(GraphScales* graph) { scalesStandIn_ = graph; }
+  // Where the worksheet command asks for its file.
+  void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
 
   // --- The windows that exist for the whole program run, each made on first use ---
   TAboutBox& AboutBox();
@@ -158,12 +173,15 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QAction* Mulai1 = nullptr;          // start
   QAction* Hentikan1 = nullptr;       // pause and resume
   QAction* Langkah1 = nullptr;        // one step, then paused
+  QAction* Mundur1 = nullptr;         // one step back, then paused
   QAction* Reset1 = nullptr;          // prepare the run again
   QAction* Jendela1 = nullptr;        // "Tabel &Lelaran": the run's table in front
   QAction* TutupJendela = nullptr;    // close all run windows
   QAction* TampilanProyektor = nullptr;  // the projector view, checked while on
+  QAction* Latihan1 = nullptr;        // the exercise mode, checked while on
   QAction* Pilihan = nullptr;         // the options dialog
   QAction* GrafikKonvergensi = nullptr;  // the convergence view
+  QAction* LembarKerja1 = nullptr;    // the prepared run's worksheet, saved as a PDF
   QAction* Bantuan1 = nullptr;        // F1, the book at the page about what is in front
   QAction* Tentang1 = nullptr;        // the About box
   QAction* Kembalikan1 = nullptr;     // the settings' defaults again
@@ -174,6 +192,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QToolButton* sbMulai = nullptr;
   QToolButton* sbHentikan = nullptr;
   QToolButton* sbLangkah = nullptr;
+  QToolButton* sbMundur = nullptr;
   QToolButton* sbReset = nullptr;
   QToolButton* SBTabel = nullptr;
   QLabel* Label9 = nullptr;           // "x :" before CBxScale
@@ -202,6 +221,22 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void ScaleChange(QComboBox* combo, bool xAxis);
   // The text the box last showed as the scale, by the program or applied.
   QString& ShownScaleText(const QComboBox* combo);
+  void ReplayTo(std::uint32_t steps);
+  // The start values of a prepared run that has not begun stand as handles in the graph
+  // window; none otherwise.
+  void ShowStartHandles();
+  // A handle dragged to the world x: the run prepared again with that start value, checked as
+  // the parameter dialog checks it, or left as it was when it is refused; the message of either
+  // in the status bar, no box. Answers the handle that stands for the dragged value now.
+  int DragStartValue(int handle, double x);
+  // Before a step in the exercise mode: the questions of its new point, each asked until it is
+  // answered right or its answer is shown; they end early when the run stops (a pause).
+  void AskPractice();
+  bool AskQuestion(PracticePanel& panel, const PracticeQuestion& q, PracticeKind kind,
+                   std::uint32_t step);
+  // The score of the questions asked so far, in the panel.
+  void ShowPracticeScore();
+  PracticePanel* Practice() const;
   GraphScales* Scales() const;
   void SetMethodLabel(const QString& text);
   // The options as the engine and the graph window hold them.
@@ -231,6 +266,28 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   GraphScales* scalesStandIn_ = nullptr;
   QString shownScaleX_ = QStringLiteral("50");
   QString shownScaleY_ = QStringLiteral("50");
+  // The run as it was prepared: the run object changes while it runs (the verdict of direct
+  // iteration sets its stop condition).
+  TPNL preparedRun_;
+  SaveDialog saveDialog_;
+  // A step that a pause stopped inside an animation: the step (1 = the first since the run was
+  // prepared) and the animation of that step, counted from 1, in which the pause came. The
+  // rest of that step ran with the run off (its stop test answered go on), and so it does
+  // again when the step is replayed.
+  struct HeldStep {
+    std::uint32_t step;
+    std::uint64_t animation;
+  };
+  std::vector<HeldStep> heldSteps_;
+  std::uint64_t stepStartAnimations_ = 0;  // the graph window's count when the step began
+  bool replaying_ = false;
+  // While a dragged start value prepares the run, its boxes go to the status bar.
+  bool dragging_ = false;
+  std::string dragMessages_;
+  QString shownDragMessage_;  // in the status bar until the run begins
+  PracticeScore practiceScore_;
+  CommandStates preparedStates_{};  // the commands as the run's preparation left them
+  std::optional<TGraphForm::PictureTexts> preparedTexts_;  // and the graph window's words
 
   std::unique_ptr<TAboutBox> aboutBox_;
   std::unique_ptr<TApreForm> apreForm_;

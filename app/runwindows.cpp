@@ -210,6 +210,18 @@ void RunWindows::SetZoom(double zoom) {
   }
 }
 
+void RunWindows::SetQuiet(bool quiet) {
+  if (!open_) return;
+  TGraphForm* graph = Graph();
+  graph->SetQuiet(quiet);
+  if (quiet) {
+    engine_.SetPorts(&main_, graph, nullptr, nullptr, nullptr);
+    return;
+  }
+  engine_.SetPorts(&main_, graph, Table(), Table6(), Chart());
+  Chart()->Repaint();
+}
+
 void RunWindows::ShowConvergence() {
   if (TConvergenceForm* convergence = Convergence()) BringToFront(*convergence);
 }

@@ -62,6 +62,11 @@ class RunWindows {
   // client area has room, or else at the client area's right edge. A window the user moved or
   // sized keeps its place and size unless `all`.
   void PlaceWindows(bool all = true);
+  // Quiet while a run's steps are replayed: the graph window draws without showing (see
+  // TGraphForm::SetQuiet), and the tables and the chart take their cells and values without
+  // a change of their looks (minimised, restored) or the chart's pause. Once quiet ends, each
+  // shows what it holds.
+  void SetQuiet(bool quiet);
 
   // The projector view: every window at `zoom` times its size, now and when created.
   void SetZoom(double zoom);

@@ -69,8 +69,8 @@ void StatusPanel::Layout() {
     SetAutoSizeLabel(*L[i], L[i]->text(), z(kLabelHeight));
   }
   Bevel3->setGeometry(z(kBevel3.x()), z(kBevel3.y()), z(kBevel3.width()), z(kBevel3.height()));
-  LKState->move(z(kKStateX), z(kLabelTop));
   SetAutoSizeLabel(*LKState, LKState->text(), z(kLabelHeight));
+  PlaceKState();
   Message->setGeometry(z(kLabelX[0]), z(kLabelTop), std::max(0, width() - 2 * z(kLabelX[0])),
                        z(kLabelHeight));
 }
@@ -91,10 +91,22 @@ void StatusPanel::SetStatus(int label, const QString& text) {
   if (label < 1 || label > 6) return;
   if (!text.isEmpty()) Message->hide();
   SetAutoSizeLabel(*L[label - 1], text, Scaled(kLabelHeight, zoom_));
+  if (label == 6) PlaceKState();
 }
 
 void StatusPanel::SetKState(const QString& text) {
   SetAutoSizeLabel(*LKState, text, Scaled(kLabelHeight, zoom_));
+  LKState->setToolTip(text);  // a long message runs past the bar's end
+  PlaceKState();
+}
+
+// A long L6 (the f(b0) of a bracketing run) reaches past the message's place: the message
+// then begins after it, so that neither is written over the other.
+void StatusPanel::PlaceKState() {
+  const auto z = [this](int length) { return Scaled(length, zoom_); };
+  int x = z(kKStateX);
+  if (!L[5]->text().isEmpty()) x = std::max(x, L[5]->x() + L[5]->width() + z(6));
+  LKState->move(x, z(kLabelTop));
 }
 
 void StatusPanel::RepaintStatus(int firstLabel, int lastLabel) {

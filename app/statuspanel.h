@@ -41,6 +41,7 @@ class StatusPanel final : public BevelPanel {
 
  private:
   void Layout();
+  void PlaceKState();
 
   double zoom_ = 1;
 };

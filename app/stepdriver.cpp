@@ -8,9 +8,12 @@
 
 namespace veldar {
 
-void EngineStepper::Step() { engine_.IdleStep(); }
+void EngineStepper::Step() {
+  if (beforeStep) beforeStep();
+  engine_.IdleStep();
+}
 bool EngineStepper::Running() const { return engine_.Pnl.Running; }
-bool EngineStepper::InStep() const { return engine_.InStep(); }
+bool EngineStepper::InStep() const { return engine_.InStep() || holding; }
 
 StepDriver::StepDriver(Stepper& stepper, QObject* parent) : QObject(parent), stepper_(&stepper) {
   // A single shot: the next step is armed only after this one has returned, so the events that

@@ -32,6 +32,11 @@ class EngineStepper final : public Stepper {
   bool Running() const override;
   bool InStep() const override;
 
+  // Runs right before each step the driver performs; it may wait for the user (the exercise
+  // mode's questions), and while `holding` is set that wait counts as part of the step.
+  std::function<void()> beforeStep;
+  bool holding = false;
+
  private:
   Engine& engine_;
 };

@@ -9,20 +9,23 @@ namespace {
 // One row per transition, one letter per command in the order of Command:
 // 'E' enabled, 'D' disabled, '-' unchanged. The single step's two commands follow sbMulai, and
 // so does "M&ulai" from the pause on. "Tabel &Lelaran" is enabled by every preparation, whose
-// windows exist whether it succeeded or not.
+// windows exist whether it succeeded or not. The worksheet is made of a prepared run while no
+// step runs, and not of a run that stopped by a fault or was never prepared. Stepping back
+// takes a run that stands still after a step, a fault's included, back before that step (the
+// window also asks for a step taken).
 constexpr const char* kTransitionTable[] = {
-    //             par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL Jen
-    /* Ready      */ "-EDD-EEDDE-EEE",
-    /* Start      */ "DDEDD-DED--DD-",
-    /* Pause      */ "EEEEE-EDE--EE-",
-    /* Resume     */ "DDEDD-DED--DD-",
-    /* Finished   */ "EDDEE-DDE--DD-",
-    /* Aborted    */ "EDDDEDDDD--DDE",
-    /* Reset      */ "EEDDE---------",
-    /* CloseAll   */ "-DDDDDDDDDDDDD",
-    /* RunPrep    */ "----------E---",
-    /* CompPrep   */ "----------D---",
-    /* SingleStep */ "DDEDD-DED--DD-",  // while its step runs, as a started run
+    //             par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL Jen Lem Mun sbMu
+    /* Ready      */ "-EDD-EEDDE-EEEEDD",
+    /* Start      */ "DDEDD-DED--DD-DDD",
+    /* Pause      */ "EEEEE-EDE--EE-EEE",
+    /* Resume     */ "DDEDD-DED--DD-DDD",
+    /* Finished   */ "EDDEE-DDE--DD-EEE",
+    /* Aborted    */ "EDDDEDDDD--DDEDEE",
+    /* Reset      */ "EEDDE----------DD",
+    /* CloseAll   */ "-DDDDDDDDDDDDDDDD",
+    /* RunPrep    */ "----------E------",
+    /* CompPrep   */ "----------D------",
+    /* SingleStep */ "DDEDD-DED--DD-DDD",  // while its step runs, as a started run
 };
 
 constexpr bool OneRowPerTransitionAndOneLetterPerCommand() {

@@ -22,6 +22,9 @@ enum Command : std::uint8_t {
   cmLangkah1,      // menu "Satu Lan&gkah"
   cmSbLangkah,     // tool bar single step
   cmJendela1,      // menu "Tabel &Lelaran": enabled while the run windows exist
+  cmLembarKerja,   // menu "&Cetak Lembar Kerja...": the prepared run's worksheet
+  cmMundur1,       // menu "&Mundur Satu Langkah"
+  cmSbMundur,      // tool bar step back
   CommandCount
 };
 

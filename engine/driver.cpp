@@ -36,6 +36,7 @@ void Engine::IdleStep() {
   // Animations and message boxes inside a step process events; a step is never entered twice.
   if (!Pnl.Running || inStep_) return;
   StepScope scope(inStep_);
+  ++StepsTaken;
   const MethodEntry& m = MethodOf(CurrentMethod());
   stepping_ = m.id;
   if (m.step) m.step(*this, m);

@@ -49,6 +49,30 @@ Engine::Engine()
   SetDefaults();
 }
 
+bool Engine::TakeRunFrom(const Engine& o) {
+  if (inStep_ || o.inStep_) return false;
+  records_ = o.records_;
+  Pnl = o.Pnl;
+  Mrf = o.Mrf;
+  VisualSamples = o.VisualSamples;
+  ConvergenceHistory = o.ConvergenceHistory;
+  DirectDivergent = o.DirectDivergent;
+  DirectOscillating = o.DirectOscillating;
+  SeqMethod = o.SeqMethod;
+  SamplingStep = o.SamplingStep;
+  BracketMarksRemoved = o.BracketMarksRemoved;
+  LastStop = o.LastStop;
+  StepsTaken = o.StepsTaken;
+  Table = o.Table;
+  Table.SG.SetObserver(nullptr);
+  Table6 = o.Table6;
+  for (TextGrid& grid : Table6.Grids) grid.SetObserver(nullptr);
+  Chart = o.Chart;
+  equation_ = o.equation_ == &o.runObject_ ? &runObject_ : o.equation_;
+  stepping_ = o.stepping_;
+  return true;
+}
+
 bool Engine::SetPorts(MainPort* main, GraphPort* graph, TableWindowPort* table,
                       TableWindowPort* table6, ChartPort* chart) {
   if (inStep_) return false;

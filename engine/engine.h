@@ -78,6 +78,8 @@ class Engine final : private FaultSink {
   double SamplingStep = 0;        // the root-interval search's step
   bool BracketMarksRemoved = false;
   StopReason LastStop;  // why the run stopped last; kind None while it has not
+  // The steps performed since the run was prepared: what taking the run back one step replays.
+  std::uint32_t StepsTaken = 0;
 
   // The record of method m, checked: m must be a known method of that kind.
   BracketState& BracketOf(TMetode m) {
@@ -109,6 +111,11 @@ class Engine final : private FaultSink {
 
   // TPNL's defaults and the program-wide values beside it.
   void SetDefaults();
+  // The whole state of another engine's run (run object, method records, tables, chart, the
+  // counters and the equation), to go on with it here: a step done on the copy shows what the
+  // next step of the other will do. The ports and observers stay this engine's; the grids'
+  // watchers are left behind. Refused (false) while either is in a step.
+  bool TakeRunFrom(const Engine& other);
   // The data part of creating the four run windows: the table's format and grid, the
   // comparison grids' headings, the chart's pause and bars.
   void RunWindowsCreated();

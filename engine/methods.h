@@ -49,6 +49,9 @@ struct MethodEntry {
   TextKey handOver = TextKey::None;         // Berurutan's box when it ends and the next one starts
   TextKey tableHeadings = TextKey::None;    // the iteration table's heading row
   TextKey gridHeadings = TextKey::None;     // its grid's heading row in the comparison tables
+  // The exercise mode's hint: the formula of the new point, with placeholders for the step's
+  // names and numbers (engine/practice.h).
+  TextKey formulaHint = TextKey::None;
 
   MethodStep step = nullptr;        // the visualised step
   MethodStep silentStep = nullptr;  // the step without drawing or rows, side by side in Semua

@@ -117,6 +117,7 @@ void Engine::StartComparison() {
 }
 
 void Engine::PrepareRun() {
+  StepsTaken = 0;
   iterates_->ClearIterates(Pnl.Method);
   DirectDivergent = false;
   DirectOscillating = false;

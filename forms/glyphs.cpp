@@ -54,6 +54,17 @@ void DrawLangkah(QPainter& p) {
   p.drawRect(11, 2, 2, 12);
 }
 
+void DrawMundur(QPainter& p) {
+  // One step back: a bar, then play backwards.
+  p.setPen(QColor(0, 0, 128));
+  p.setBrush(QColor(0, 64, 224));
+  p.drawRect(3, 2, 2, 12);
+  p.setPen(QColor(0, 96, 0));
+  p.setBrush(QColor(0, 192, 0));
+  const QPointF tri[] = {{14, 2}, {6, 8}, {14, 14}};
+  p.drawPolygon(tri, 3);
+}
+
 void DrawReset(QPainter& p) {
   // Back to the start.
   p.setPen(QColor(0, 0, 128));
@@ -92,6 +103,7 @@ QImage Draw(Glyph glyph) {
     case Glyph::Reset: DrawReset(p); break;
     case Glyph::Tabel: DrawTabel(p); break;
     case Glyph::Langkah: DrawLangkah(p); break;
+    case Glyph::Mundur: DrawMundur(p); break;
   }
   return image;
 }

@@ -8,7 +8,7 @@ class QPainter;
 
 namespace veldar {
 
-enum class Glyph { Presentasi, Mulai, Hentikan, Reset, Tabel, Langkah };
+enum class Glyph { Presentasi, Mulai, Hentikan, Reset, Tabel, Langkah, Mundur };
 
 // A 16 x 16 glyph with its enabled look and its disabled (engraved) look.
 QIcon SpeedButtonGlyph(Glyph glyph);

@@ -121,6 +121,13 @@ void TGraphForm::DrawPointerAt(double x, double y, std::uint8_t dir) {
 // --- Animations ---------------------------------------------------------------------------
 
 void TGraphForm::Frame(Clock::time_point& start, std::int64_t k, microseconds period) {
+  if (quiet_) return;
+  // A pause given in here stops the step at this frame.
+  inFrame_ = true;
+  struct Leave {
+    bool& flag;
+    ~Leave() { flag = false; }
+  } leave{inFrame_};
   FlushNow();
   if (frameHook_) frameHook_();
   QCoreApplication::processEvents();
@@ -140,11 +147,17 @@ void TGraphForm::Frame(Clock::time_point& start, std::int64_t k, microseconds pe
   });
 }
 
+void TGraphForm::StartAnimation() {
+  ++animations_;
+  if (animationWatch_) animationWatch_();
+}
+
 // Shows and hides an XOR figure `count` times, one blink phase per frame: odd phases draw it
 // afresh, even ones erase the one drawn. After a complete run an odd count leaves the figure
 // shown, an even one erased; a run stopped early always leaves it erased.
 template <typename ShowFigure>
 void TGraphForm::Blink(std::uint8_t count, ShowFigure show) {
+  StartAnimation();
   EnsureBuffer();
   ++animating_;
   const microseconds period = milliseconds(delayFactor_ * 100);
@@ -180,6 +193,7 @@ void TGraphForm::BlinkLine(double x1, double y1, double x2, double y2, TPenStyle
 // to just before the second: a down-pointing arrow above a shallow segment, a right-pointing
 // one left of a steep segment.
 void TGraphForm::SlidePointer(double x1, double y1, double x2, double y2) {
+  StartAnimation();
   const PixelPoint p1{ScreenX(x1), ScreenY(y1)};
   const PixelPoint p2{ScreenX(x2), ScreenY(y2)};
   if (SlideTooLong(p1, p2)) return;
@@ -222,6 +236,7 @@ void TGraphForm::SlidePointer(double x1, double y1, double x2, double y2) {
 // Two down-pointing arrows above the x axis travel from both ends of the bracket toward its
 // middle, one pixel per frame.
 void TGraphForm::ConvergePointers(std::int32_t xa, std::int32_t xb) {
+  StartAnimation();
   if (!ScreenGapOk(xa, xb)) return;
   const std::int64_t n = (static_cast<std::int64_t>(xa) + xb) / 2 - xa;
   const std::int32_t y0 = ScreenY(0);

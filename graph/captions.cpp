@@ -38,7 +38,7 @@ void TGraphForm::SetCaption(std::string_view text) {
 
 void TGraphForm::SetComment(std::string_view text, bool repaintNow) {
   comment_->setText(ToQString(text));
-  if (repaintNow) comment_->repaint();
+  if (repaintNow && !quiet_) comment_->repaint();
 }
 
 // Below the point where the curve is above the axis, above it where the curve is below, so
@@ -92,6 +92,31 @@ void TGraphForm::PlaceNote(double x, double y, std::string_view text) {
   MoveLabel(*keterangan_, static_cast<std::int64_t>(ScreenX(x)) - LogicalWidth(*keterangan_) / 2,
             ScreenY(y));
   if (keterangan_->isVisible()) keterangan_->repaint();
+}
+
+TGraphForm::PictureTexts TGraphForm::Texts() const {
+  PictureTexts t;
+  for (std::uint8_t slot = 1; slot <= AnchorSlots; ++slot) {
+    t.anchors[slot] = anchors_[slot];
+    if (const QLabel* label = CaptionLabel(slot)) t.captions[slot] = label->text();
+  }
+  t.note = keterangan_->text();
+  t.notePos = notePos_;
+  return t;
+}
+
+void TGraphForm::SetTexts(const PictureTexts& t) {
+  for (std::uint8_t slot = 1; slot <= AnchorSlots; ++slot) {
+    anchors_[slot] = t.anchors[slot];
+    if (QLabel* label = CaptionLabel(slot)) {
+      SetLabelText(*label, t.captions[slot]);
+      PlaceCaption(slot);
+    }
+  }
+  notePos_ = t.notePos;
+  SetLabelText(*keterangan_, t.note);
+  MoveLabel(*keterangan_, static_cast<std::int64_t>(ScreenX(notePos_.X)) - LogicalWidth(*keterangan_) / 2,
+            ScreenY(notePos_.Y));
 }
 
 // --- Method pictures ------------------------------------------------------------------------

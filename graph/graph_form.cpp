@@ -1,5 +1,6 @@
 // The graph window's life cycle, mapping settings, full redraw and screen updates.
 #include "graph/graph_form.h"
+#include "graph/practice_panel.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -155,6 +156,7 @@ void TGraphForm::SetZoom(double zoom) {
   keterangan_->adjustSize();
   comment_->setFont(Zoomed(CommentFont(), zoom_));
   LayoutComment();
+  if (practice_) practice_->Place({25, 25}, zoom_);
   // A maximised frame keeps its size, so the logical size follows the zoom; a minimised one
   // keeps its logical size. Once normal again either is its logical size times the zoom.
   TakeOuterSize(OuterOf(*this).isMaximized() ? LogicalOuterSize() : logical);
@@ -342,9 +344,15 @@ void TGraphForm::Flush() {
 }
 
 void TGraphForm::FlushNow() {
+  if (quiet_) return;
   const QRegion dirty = canvas_.TakeDirty();
   canvas_.Finish();
   if (!dirty.isEmpty()) repaint(ToWidget(dirty));
+}
+
+void TGraphForm::SetQuiet(bool quiet) {
+  quiet_ = quiet;
+  if (!quiet) Flush();
 }
 
 void TGraphForm::paintEvent(QPaintEvent* event) {
@@ -362,6 +370,7 @@ void TGraphForm::paintEvent(QPaintEvent* event) {
                        inside.height() * scale));
   }
   for (const QRect& r : event->region() - QRegion(bounds)) p.fillRect(r, Qt::black);
+  PaintHandles(p);
   if (dpr != devicePixelRatioF() * zoom_ * pictureScale_) {
     // Moved to a screen of another pixel ratio: rebuild the buffer for it.
     QMetaObject::invokeMethod(this, [this] { FormResize(); }, Qt::QueuedConnection);

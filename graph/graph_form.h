@@ -25,10 +25,13 @@
 #include "graph/viewport.h"
 
 class QLabel;
+class QMouseEvent;
+class QPainter;
 
 namespace veldar {
 
 class PictureCommands;
+class PracticePanel;
 
 // One stored line of the picture, in world coordinates.
 struct TGraphLine {
@@ -201,9 +204,61 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   void SetZeroDelay(bool zeroDelay) { zeroDelay_ = zeroDelay; }
   void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
 
+  // --- Replaying a run ---
+  // Quiet: the animations draw and erase their figures frame by frame as always, but show
+  // nothing, wait for nothing and process no events; a comment's repaint waits too. The run's
+  // steps are then replayed silently, and the picture shown once they are done (quiet off).
+  void SetQuiet(bool quiet);
+  bool Quiet() const { return quiet_; }
+  // The animations asked for since the window was made (each blink, slide or converging
+  // pair, whether it draws or not), and whether a frame of one is in progress, its events
+  // being processed: where a pause stopped a step. The count does not depend on the view.
+  std::uint64_t Animations() const { return animations_; }
+  bool InFrame() const { return inFrame_; }
+  // Runs at the start of every animation, quiet or not, after it is counted: a replay stops
+  // the run there as the pause did.
+  void SetAnimationWatch(std::function<void()> watch) { animationWatch_ = std::move(watch); }
+  // The words of the picture that a run's preparation may leave as it found them: the caption
+  // labels with their anchors, and the note. Taken when a run is prepared and given back
+  // before its steps are replayed, so that the replay starts from the same picture.
+  struct PictureTexts {
+    std::array<QString, AnchorSlots + 1> captions;
+    std::array<WorldPoint, AnchorSlots + 1> anchors;
+    QString note;
+    WorldPoint notePos;
+  };
+  PictureTexts Texts() const;
+  void SetTexts(const PictureTexts& texts);
+
+  // --- Start values as handles (handles.cpp) ---
+  // Before a run's first step its start values stand as handles on the x axis, drawn over the
+  // picture (not into it). Dragging one with the mouse asks `drag` with the handle's index and
+  // the world x under the mouse, at every move; `drag` answers the index of the handle that
+  // stands for the dragged value now (two ends exchange places when one passes the other) and
+  // sets the handles anew. No handles: nothing to drag.
+  struct StartHandle {
+    QString name;
+    double x = 0;
+  };
+  using HandleDrag = std::function<int(int index, double x)>;
+  void SetStartHandles(std::vector<StartHandle> handles);
+  const std::vector<StartHandle>& StartHandles() const { return handles_; }
+  void SetHandleDrag(HandleDrag drag) { handleDrag_ = std::move(drag); }
+  // The handle within reach of the window point (logical pixels); -1 for none.
+  int HandleAt(QPoint logical) const;
+  // The world x at a logical column.
+  double WorldX(double column) const;
+
+  // The exercise mode's panel over the picture's top-left corner; made on first use, hidden
+  // until it asks.
+  PracticePanel& Practice();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -257,11 +312,13 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   void Frame(Clock::time_point& start, std::int64_t k, std::chrono::microseconds period);
   template <typename ShowFigure>
   void Blink(std::uint8_t count, ShowFigure show);
+  void StartAnimation();
   void ScheduleScaleDisplay();
   void ShowScales();
   QLabel* MakeLabel(bool bold);
   void PlaceCaption(std::uint8_t slot);
   void HideResultLabel();  // L5, as the start pictures hide it
+  void PaintHandles(QPainter& p) const;
 
   Engine& engine_;
   Viewport view_;
@@ -290,6 +347,14 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   int animating_ = 0;
   std::uint64_t flushes_ = 0;
   bool zeroDelay_ = false;
+  bool quiet_ = false;
+  bool inFrame_ = false;
+  std::uint64_t animations_ = 0;
+  std::vector<StartHandle> handles_;
+  HandleDrag handleDrag_;
+  int dragged_ = -1;  // the handle being dragged
+  PracticePanel* practice_ = nullptr;
+  std::function<void()> animationWatch_;
   bool scaleDisplayPending_ = false;
   OuterSizeLimit sizeLimit_;
   QString iconFolder_;

@@ -770,6 +770,82 @@ F1 membuka buku materi.</source>
         <source>Skala y</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Mundur Satu Langkah</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Latihan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cetak Lembar Kerja...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kembali satu lelaran</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jawaban: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belum tepat, coba lagi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Petunjuk: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tulislah sebuah bilangan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setengah selang yang dipilih:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skor Latihan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nilai baru: %1 dari %2 benar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setengah selang: %1 dari %2 benar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lembar kerja tidak dibuat: run ini berhenti karena kesalahan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lembar kerja tidak dapat dibuat: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simpan Lembar Kerja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dokumen PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lembar kerja tidak dapat disimpan ke %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mundur Satu Langkah</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>veldar::TReferensi</name>

@@ -12,6 +12,7 @@
 #include "setup/language.h"
 #include "setup/options.h"
 #include "setup/parameters.h"
+#include "setup/worksheet.h"
 
 namespace veldar {
 namespace {
@@ -108,24 +109,28 @@ int RunSampling(const std::vector<std::string>& options, std::ostream& out, std:
 }  // namespace
 
 bool IsBatchCommand(int argc, const char* const* argv) {
-  return argc > 1 &&
-         (std::strcmp(argv[1], "--tabel") == 0 || std::strcmp(argv[1], "--sampling") == 0);
+  return argc > 1 && (std::strcmp(argv[1], "--tabel") == 0 || std::strcmp(argv[1], "--sampling") == 0 ||
+                      std::strcmp(argv[1], "--lembar-kerja") == 0);
 }
 
 int RunBatch(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   if (!IsBatchCommand(argc, argv)) return 2;
   const std::vector<std::string> options(argv + 2, argv + argc);
-  const bool tabel = std::strcmp(argv[1], "--tabel") == 0;
+  const BatchCommand command = std::strcmp(argv[1], "--tabel") == 0    ? kTabelCommand
+                               : std::strcmp(argv[1], "--sampling") == 0 ? kSamplingCommand
+                                                                         : kWorksheetCommand;
   // The whole run in the language asked for, its refusals included.
   Language language = CurrentLanguage();
-  const std::string code = LanguageCode(options, tabel ? kTabelCommand : kSamplingCommand);
+  const std::string code = LanguageCode(options, command);
   if (!code.empty() && !ReadLanguage(code, language)) {
     err << "error: " << Say(TextKey::BatchUnknownLanguage, {{"code", EscapedArgument(code)}})
         << '\n';
     return 2;
   }
   const LanguageScope scope(language);
-  return tabel ? RunTabel(options, out, err) : RunSampling(options, out, err);
+  if (command == kTabelCommand) return RunTabel(options, out, err);
+  if (command == kWorksheetCommand) return RunWorksheetCommand(options, err);
+  return RunSampling(options, out, err);
 }
 
 int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err,

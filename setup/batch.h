@@ -11,7 +11,8 @@ namespace veldar {
 
 class Engine;
 
-// True when the arguments ask for a batch run (their first argument is --tabel or --sampling).
+// True when the arguments ask for a batch run (their first argument is --tabel, --sampling or
+// --lembar-kerja).
 bool IsBatchCommand(int argc, const char* const* argv);
 
 // Runs the batch command of the arguments; returns the process exit status. Its texts are in the

@@ -14,51 +14,64 @@ namespace veldar {
 namespace {
 
 constexpr unsigned kBoth = kTabelCommand | kSamplingCommand;
+// The worksheet's run is confirmed as --tabel confirms its run.
+constexpr unsigned kRun = kTabelCommand | kWorksheetCommand;
+constexpr unsigned kAll = kBoth | kWorksheetCommand;
 
 constexpr BatchOption kOptions[] = {
-    {"metode", "TEKS", kTabelCommand, "Bagidua",
+    {"metode", "TEKS", kRun, "Bagidua",
      "metode, teksnya seperti di kotak Metode (lihat Metode); huruf besar dan kecil sama", "TEXT",
      "the method, its text as in the Method box (see Methods), in either language; upper and "
      "lower case alike"},
-    {"fungsi", "N|TEKS", kBoth, "1",
+    {"fungsi", "N|TEKS", kAll, "1",
      "fungsi uji f(x): nomornya 1..21 atau teksnya persis (lihat Fungsi)", "N|TEXT",
      "the test function f(x): its number 1..21 or its exact text (see Functions)"},
-    {"gx", "K", kTabelCommand, "1",
+    {"gx", "K", kRun, "1",
      "nomor varian g(x) untuk Lelaran Langsung, Berurutan dan Semua", "K",
      "the number of the g(x) variant for Fixed-Point Iteration, Sequential and Side by Side"},
-    {"a0", "V", kBoth, "0.5", "ujung kiri selang awal [a0, b0]", "V",
+    {"a0", "V", kAll, "0.5", "ujung kiri selang awal [a0, b0]", "V",
      "left end of the initial interval [a0, b0]"},
-    {"b0", "V", kBoth, "4", "ujung kanan selang awal [a0, b0]", "V",
+    {"b0", "V", kAll, "4", "ujung kanan selang awal [a0, b0]", "V",
      "right end of the initial interval [a0, b0]"},
-    {"x0", "V", kTabelCommand, "3", "tebakan awal x0", "V", "the initial guess x0"},
-    {"x_1", "V", kTabelCommand, "2.5", "tebakan awal x_1 (Secant, Berurutan, Semua)", "V",
+    {"x0", "V", kRun, "3", "tebakan awal x0", "V", "the initial guess x0"},
+    {"x_1", "V", kRun, "2.5", "tebakan awal x_1 (Secant, Berurutan, Semua)", "V",
      "the initial guess x_1 (Secant, Sequential, Side by Side)"},
-    {"n", "N", kTabelCommand, "6", "jumlah lelaran tetap, 1..25", "N",
+    {"n", "N", kRun, "6", "jumlah lelaran tetap, 1..25", "N",
      "a fixed number of iterations, 1..25"},
-    {"e1", "V", kTabelCommand, nullptr,
+    {"e1", "V", kRun, nullptr,
      "batas kesalahan mutlak E1: run berhenti pada batas kesalahan, --n tidak dipakai; tidak "
      "untuk Berurutan dan Semua",
      "V",
      "the absolute error bound E1: the run stops at the error bound and --n is not used; not "
      "for Sequential and Side by Side"},
-    {"e2", "V", kTabelCommand, nullptr,
+    {"e2", "V", kRun, nullptr,
      "batas kesalahan relatif E2, seperti --e1; dengan --e1 dan --e2 kedua batas dipakai", "V",
      "the relative error bound E2, like --e1; with both --e1 and --e2 both bounds are used"},
     {"selang", "V", kSamplingCommand, "0.01", "langkah penelusuran, 0.0001 <= V < 1", "V",
      "the search step, 0.0001 <= V < 1"},
-    {"fx", "RUMUS", kBoth, nullptr,
+    {"fx", "RUMUS", kAll, nullptr,
      "f(x) ketikan sendiri, sebagai ganti --fungsi (mis. \"x^3-2x-5\")", "FORMULA",
      "an f(x) of your own, typed in place of --fungsi (e.g. \"x^3-2x-5\")"},
-    {"dfx", "RUMUS", kTabelCommand, nullptr,
+    {"dfx", "RUMUS", kRun, nullptr,
      "f'(x) ketikan sendiri; tanpa opsi ini diturunkan dari --fx", "FORMULA",
      "an f'(x) of your own; without this option it is derived from --fx"},
-    {"g", "RUMUS", kTabelCommand, nullptr,
+    {"g", "RUMUS", kRun, nullptr,
      "g(x) ketikan sendiri, sebagai ganti --gx (mis. \"AKAR(2x[r]+3)\")", "FORMULA",
      "a g(x) of your own, typed in place of --gx (e.g. \"AKAR(2x[r]+3)\")"},
     {"alasan", nullptr, kTabelCommand, nullptr,
      "satu baris \"stop: ...\" lagi di stderr: aturan yang menghentikan run", nullptr,
      "one more line \"stop: ...\" on stderr: the rule that stopped the run"},
-    {"bahasa", "KODE", kBoth, "id",
+    {"acak", "N", kWorksheetCommand, nullptr,
+     "N latihan berbeda, 1..50, dengan fungsi dan nilai awal pilihan acak; kuncinya di akhir", "N",
+     "N different exercises, 1..50, with functions and initial values chosen at random; their "
+     "key at the end"},
+    {"benih", "S", kWorksheetCommand, nullptr,
+     "benih pilihan acak untuk --acak, 0..18446744073709551615: benih yang sama, latihan yang "
+     "sama",
+     "S",
+     "the seed of the random choice for --acak, 0..18446744073709551615: the same seed, the same "
+     "exercises"},
+    {"bahasa", "KODE", kAll, "id",
      "bahasa teks keluaran, pesan dan bantuan: id (Indonesia) atau en (Inggris); angkanya sama",
      "CODE",
      "the language of the output's texts, messages and help: id (Indonesian) or en (English); "
@@ -71,6 +84,8 @@ constexpr BatchUsage kUsages[] = {
      "one run without windows; prints its table"},
     {"--sampling [OPSI]", "daftar tanda f(x) untuk memilih selang akar", "--sampling [OPTION]",
      "the list of the signs of f(x), to choose a root's interval"},
+    {"--lembar-kerja BERKAS.pdf [OPSI]", "lembar kerja dan kunci jawabannya (PDF)",
+     "--lembar-kerja FILE.pdf [OPTION]", "a worksheet and its answer key (PDF)"},
     {"--bahasa KODE ...", "bentuk di atas dalam bahasa KODE (id, en)", "--bahasa CODE ...",
      "any form above in the language CODE (id, en)"},
     {"--help, -h", "bantuan ini (juga: veldar --tabel --help)", "--help, -h",
@@ -185,8 +200,8 @@ const char* ValueName(const BatchOption& o) { return InLanguage(o.value, o.value
 const char* MeaningText(const BatchOption& o) { return InLanguage(o.meaning, o.meaningEn); }
 const char* Uses(const MethodHelp& m) { return InLanguage(m.uses, m.usesEn); }
 
-constexpr const char* kCommandNames[] = {"--tabel", "--sampling"};
-constexpr unsigned kCommandBits[] = {kTabelCommand, kSamplingCommand};
+constexpr const char* kCommandNames[] = {"--tabel", "--sampling", "--lembar-kerja"};
+constexpr unsigned kCommandBits[] = {kTabelCommand, kSamplingCommand, kWorksheetCommand};
 
 constexpr std::size_t kWidth = 79;
 

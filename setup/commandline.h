@@ -15,6 +15,7 @@ namespace veldar {
 enum BatchCommand : unsigned {
   kTabelCommand = 1u << 0,
   kSamplingCommand = 1u << 1,
+  kWorksheetCommand = 1u << 2,
 };
 
 struct BatchOption {

@@ -162,6 +162,26 @@ void ParameterLogic::FillFunctions(ParameterFields& f) const {
   f.fungsi = f.fungsiItems.empty() ? std::string() : f.fungsiItems.front();
 }
 
+void ParameterLogic::ShowRun(ParameterFields& f) {
+  FormActivate(f);
+  const TPNL& p = engine_.Pnl;
+  if (UsesGx(p.Method)) f.gx = p.TypedG ? p.TypedG->Text() : std::string(GText(p.FunctionNo, p.GChoice));
+  f.rbIterate = p.StopCondition == kbJumlahLelaran;
+  if (!f.rbIterate) {
+    f.cbE1 = p.StopCondition == kbMutlak || p.StopCondition == kbMutlakRelatif;
+    f.cbE2 = p.StopCondition == kbRelatif || p.StopCondition == kbMutlakRelatif;
+  }
+  f.dfx = p.TypedF && p.TypedDF ? p.TypedDF->Text() : std::string();
+}
+
+std::string ParameterFields::*ParameterLogic::StartEdit(TMetode m, double TPNL::*value) {
+  const StartLayout& layout = LayoutOf(m);
+  for (const auto fields : {layout.first, layout.second})
+    for (const StartField& field : fields)
+      if (field.value == value) return field.edit;
+  return nullptr;
+}
+
 void ParameterLogic::FillGx(ParameterFields& f, std::uint8_t fn) {
   f.gxItems.clear();
   for (std::uint8_t i = 1; i <= GChoiceCount(fn); ++i) f.gxItems.emplace_back(GText(fn, i));

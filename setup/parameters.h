@@ -101,6 +101,15 @@ class ParameterLogic {
   // True when the run was prepared (its initial interval may still have been rejected).
   bool OKBtnClick(ParameterFields& f, const std::function<void()>& createRunWindows);
 
+  // The fields as they show the run object exactly, for a change of one start value made
+  // outside the dialog: FormActivate, and then the run's own g(x) (FormActivate shows the first
+  // variant), its stop condition's buttons (the dialog's keep what they showed) and its typed
+  // f'(x).
+  void ShowRun(ParameterFields& f);
+  // The edit of method m that holds the run object's start value `value`; null when m does not
+  // use that value.
+  static std::string ParameterFields::*StartEdit(TMetode m, double TPNL::*value);
+
   // The function list and the g(x) list for the given method and function.
   void FillFunctions(ParameterFields& f) const;
   static void FillGx(ParameterFields& f, std::uint8_t fn);

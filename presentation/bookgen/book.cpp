@@ -89,8 +89,9 @@ std::vector<Marker> Markers(const std::string& text) {
 
 
 // The Indonesian text of the engine's table that `quoted` is, its placeholders standing for
-// anything (a name, a number, "..."); empty when it is none. Only texts with words of their
-// own count, not those that are all placeholders and symbols ("{method}: {reason}", "a{r}=").
+// anything (a name, a number, "..."); empty when it is none. Only sentences count, texts of
+// three words or more: not those that are all placeholders and symbols ("{method}: {reason}",
+// "a{r}="), nor a label that a window may have as well ("Kondisi berhenti").
 std::string_view EngineTextQuoted(const std::string& quoted) {
   const std::string text = std::regex_replace(quoted, std::regex("\\s*\n\\s*"), " ");
   for (std::size_t k = 1; k < TextCount; ++k) {
@@ -105,7 +106,7 @@ std::string_view EngineTextQuoted(const std::string& quoted) {
       if (open == std::string_view::npos) break;
       at = t.find('}', open) + 1;
     }
-    if (letters < 6) continue;
+    if (letters < 6 || std::count(t.begin(), t.end(), ' ') < 2) continue;
     if (pieces.size() == 1) {
       if (text == t) return t;
       continue;

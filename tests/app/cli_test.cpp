@@ -112,6 +112,18 @@ TEST(CommandLine, TheBatchLineLoadsNoQtLibrary) {
   }
 }
 
+// The PDF library is loaded by a worksheet alone, which needs no window library either.
+TEST(CommandLine, OnlyAWorksheetLoadsThePdfLibrary) {
+  for (const char* args : {"--tabel", "--tabel --metode Semua", "--sampling", "--help", "--version"})
+    EXPECT_EQ(LoadedLibraries(args).find("libcairo"), std::string::npos) << args;
+  ScratchFolder folder;
+  const std::string pdf = (folder.Path() / "lembar.pdf").string();
+  const std::string loaded = LoadedLibraries("--lembar-kerja '" + pdf + "' --acak 2 --benih 3");
+  EXPECT_NE(loaded.find("libcairo"), std::string::npos) << loaded;
+  EXPECT_EQ(loaded.find("libQt6"), std::string::npos) << loaded;
+  EXPECT_TRUE(fs::exists(pdf));
+}
+
 #ifdef VELDAR_DESKTOP
 // The same log shows Qt where it is loaded: the desktop program, which the command starts when
 // it is given no arguments.

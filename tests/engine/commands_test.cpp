@@ -22,7 +22,7 @@ CommandStates FromLetters(const std::string& letters) {
 }
 
 TEST(CommandStates, AtStartOnlyTheParameterDialogIsEnabled) {
-  EXPECT_EQ(Letters(StartCommandStates()), "EDDDDDDDDDDDDD");
+  EXPECT_EQ(Letters(StartCommandStates()), "EDDDDDDDDDDDDDDDD");
 }
 
 struct TransitionCase {
@@ -52,35 +52,35 @@ TEST_P(TransitionTable, SetsTheNamedCommandsAndLeavesTheOthers) {
   EXPECT_EQ(Letters(s), c.after) << c.name;
 }
 
-//                                 par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL Jen
+//                                 par Mul Hen Res Tut Pil sbM sbH sbR SBT combos Lan sbL Jen Lem Mun sbMu
 INSTANTIATE_TEST_SUITE_P(
     FromAllEnabled, TransitionTable,
     ::testing::Values(
-        TransitionCase{"ready", Transition::Ready, "EEEEEEEEEEEEEE", "EEDDEEEDDEEEEE"},
-        TransitionCase{"start", Transition::Start, "EEEEEEEEEEEEEE", "DDEDDEDEDEEDDE"},
-        TransitionCase{"pause", Transition::Pause, "EEEEEEEEEEEEEE", "EEEEEEEDEEEEEE"},
-        TransitionCase{"resume", Transition::Resume, "EEEEEEEEEEEEEE", "DDEDDEDEDEEDDE"},
-        TransitionCase{"finished", Transition::Finished, "EEEEEEEEEEEEEE", "EDDEEEDDEEEDDE"},
-        TransitionCase{"aborted", Transition::Aborted, "EEEEEEEEEEEEEE", "EDDDEDDDDEEDDE"},
-        TransitionCase{"reset", Transition::Reset, "EEEEEEEEEEEEEE", "EEDDEEEEEEEEEE"},
-        TransitionCase{"close all", Transition::CloseAll, "EEEEEEEEEEEEEE", "EDDDDDDDDDDDDD"},
-        TransitionCase{"run prepared", Transition::RunPrepared, "DDDDDDDDDDDDDD", "DDDDDDDDDDEDDD"},
-        TransitionCase{"comparison prepared", Transition::ComparisonPrepared, "EEEEEEEEEEEEEE",
-                       "EEEEEEEEEEDEEE"},
-        TransitionCase{"single step", Transition::SingleStep, "EEEEEEEEEEEEEE", "DDEDDEDEDEEDDE"}),
+        TransitionCase{"ready", Transition::Ready, "EEEEEEEEEEEEEEEEE", "EEDDEEEDDEEEEEEDD"},
+        TransitionCase{"start", Transition::Start, "EEEEEEEEEEEEEEEEE", "DDEDDEDEDEEDDEDDD"},
+        TransitionCase{"pause", Transition::Pause, "EEEEEEEEEEEEEEEEE", "EEEEEEEDEEEEEEEEE"},
+        TransitionCase{"resume", Transition::Resume, "EEEEEEEEEEEEEEEEE", "DDEDDEDEDEEDDEDDD"},
+        TransitionCase{"finished", Transition::Finished, "EEEEEEEEEEEEEEEEE", "EDDEEEDDEEEDDEEEE"},
+        TransitionCase{"aborted", Transition::Aborted, "EEEEEEEEEEEEEEEEE", "EDDDEDDDDEEDDEDEE"},
+        TransitionCase{"reset", Transition::Reset, "EEEEEEEEEEEEEEEEE", "EEDDEEEEEEEEEEEDD"},
+        TransitionCase{"close all", Transition::CloseAll, "EEEEEEEEEEEEEEEEE", "EDDDDDDDDDDDDDDDD"},
+        TransitionCase{"run prepared", Transition::RunPrepared, "DDDDDDDDDDDDDDDDD", "DDDDDDDDDDEDDDDDD"},
+        TransitionCase{"comparison prepared", Transition::ComparisonPrepared, "EEEEEEEEEEEEEEEEE",
+                       "EEEEEEEEEEDEEEEEE"},
+        TransitionCase{"single step", Transition::SingleStep, "EEEEEEEEEEEEEEEEE", "DDEDDEDEDEEDDEDDD"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     FromAllDisabled, TransitionTable,
     ::testing::Values(
-        TransitionCase{"ready", Transition::Ready, "DDDDDDDDDDDDDD", "DEDDDEEDDEDEEE"},
-        TransitionCase{"start", Transition::Start, "DDDDDDDDDDDDDD", "DDEDDDDEDDDDDD"},
-        TransitionCase{"pause", Transition::Pause, "DDDDDDDDDDDDDD", "EEEEEDEDEDDEED"},
-        TransitionCase{"resume", Transition::Resume, "DDDDDDDDDDDDDD", "DDEDDDDEDDDDDD"},
-        TransitionCase{"finished", Transition::Finished, "DDDDDDDDDDDDDD", "EDDEEDDDEDDDDD"},
-        TransitionCase{"aborted", Transition::Aborted, "DDDDDDDDDDDDDD", "EDDDEDDDDDDDDE"},
-        TransitionCase{"reset", Transition::Reset, "DDDDDDDDDDDDDD", "EEDDEDDDDDDDDD"},
-        TransitionCase{"single step", Transition::SingleStep, "DDDDDDDDDDDDDD", "DDEDDDDEDDDDDD"}),
+        TransitionCase{"ready", Transition::Ready, "DDDDDDDDDDDDDDDDD", "DEDDDEEDDEDEEEEDD"},
+        TransitionCase{"start", Transition::Start, "DDDDDDDDDDDDDDDDD", "DDEDDDDEDDDDDDDDD"},
+        TransitionCase{"pause", Transition::Pause, "DDDDDDDDDDDDDDDDD", "EEEEEDEDEDDEEDEEE"},
+        TransitionCase{"resume", Transition::Resume, "DDDDDDDDDDDDDDDDD", "DDEDDDDEDDDDDDDDD"},
+        TransitionCase{"finished", Transition::Finished, "DDDDDDDDDDDDDDDDD", "EDDEEDDDEDDDDDEEE"},
+        TransitionCase{"aborted", Transition::Aborted, "DDDDDDDDDDDDDDDDD", "EDDDEDDDDDDDDEDEE"},
+        TransitionCase{"reset", Transition::Reset, "DDDDDDDDDDDDDDDDD", "EEDDEDDDDDDDDDDDD"},
+        TransitionCase{"single step", Transition::SingleStep, "DDDDDDDDDDDDDDDDD", "DDEDDDDEDDDDDDDDD"}),
     CaseName);
 
 // The road of a typical run: prepared, started, paused, resumed, finished, closed.
@@ -88,17 +88,17 @@ TEST(CommandStates, ATypicalRunThroughAllStates) {
   CommandStates s = StartCommandStates();
   ApplyTransition(s, Transition::Ready);
   ApplyTransition(s, Transition::RunPrepared);
-  EXPECT_EQ(Letters(s), "EEDDDEEDDEEEEE");
+  EXPECT_EQ(Letters(s), "EEDDDEEDDEEEEEEDD");
   ApplyTransition(s, Transition::Start);
-  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDE");
+  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDEDDD");
   ApplyTransition(s, Transition::Pause);
-  EXPECT_EQ(Letters(s), "EEEEEEEDEEEEEE");
+  EXPECT_EQ(Letters(s), "EEEEEEEDEEEEEEEEE");
   ApplyTransition(s, Transition::Resume);
-  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDE");
+  EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDEDDD");
   ApplyTransition(s, Transition::Finished);
-  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDDE");
+  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDDEEEE");
   ApplyTransition(s, Transition::CloseAll);
-  EXPECT_EQ(Letters(s), "EDDDDDDDDDDDDD");
+  EXPECT_EQ(Letters(s), "EDDDDDDDDDDDDDDDD");
 }
 
 // Single steps from the prepared state: each runs as a started run and leaves the pause's
@@ -109,17 +109,18 @@ TEST(CommandStates, SingleStepsFromPreparedToFinished) {
   ApplyTransition(s, Transition::RunPrepared);
   for (int step = 1; step <= 2; ++step) {
     ApplyTransition(s, Transition::SingleStep);
-    EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDE") << "during step " << step;
+    EXPECT_EQ(Letters(s), "DDEDDEDEDEEDDEDDD") << "during step " << step;
     ApplyTransition(s, Transition::Pause);
-    EXPECT_EQ(Letters(s), "EEEEEEEDEEEEEE") << "after step " << step;
+    EXPECT_EQ(Letters(s), "EEEEEEEDEEEEEEEEE") << "after step " << step;
   }
   ApplyTransition(s, Transition::SingleStep);
   ApplyTransition(s, Transition::Finished);
-  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDDE");
+  EXPECT_EQ(Letters(s), "EDDEEEDDEEEDDEEEE");
 }
 
-// The single step's menu item and button are enabled exactly when the start button is, after
-// every transition from every state of a run's road.
+// The single step's menu item and button are enabled exactly when the start button is, and the
+// step back's button when its menu item is, after every transition from every state of a run's
+// road.
 TEST(CommandStates, TheSingleStepFollowsTheStartButton) {
   const Transition road[] = {Transition::Ready,    Transition::RunPrepared, Transition::Start,
                              Transition::Pause,    Transition::Resume,      Transition::SingleStep,
@@ -137,6 +138,7 @@ TEST(CommandStates, TheSingleStepFollowsTheStartButton) {
       ApplyTransition(s, static_cast<Transition>(t));
       EXPECT_EQ(s[cmLangkah1], s[cmSbMulai]) << Letters(from) << " then transition " << t;
       EXPECT_EQ(s[cmSbLangkah], s[cmSbMulai]) << Letters(from) << " then transition " << t;
+      EXPECT_EQ(s[cmSbMundur], s[cmMundur1]) << Letters(from) << " then transition " << t;
     }
   }
 }

@@ -244,6 +244,26 @@ TEST_F(DriverTest, IdleStepDoesNothingWhileTheRunIsOff) {
   Prepare({});
   engine.IdleStep();
   EXPECT_EQ(engine.Bracket[mtBagidua].R, 0);
+  EXPECT_EQ(engine.StepsTaken, 0u);
+}
+
+// The steps since the run was prepared, as a step back counts them: one per step performed,
+// through a Berurutan hand-over, none for a step asked for while the run is off, and back to
+// none when the run is prepared again.
+TEST_F(DriverTest, StepsTakenCountTheStepsSinceThePreparation) {
+  RunSetup sequence;
+  sequence.method = mtBerurutan;
+  sequence.n = 2;
+  Prepare(sequence);
+  engine.Mulai1Click();
+  for (int i = 0; i < 3; ++i) engine.IdleStep();
+  EXPECT_EQ(engine.StepsTaken, 3u);
+  EXPECT_EQ(engine.SeqMethod, mtRegulaFalsi) << "the third step is Regula Falsi's first";
+  engine.Pnl.Running = false;
+  engine.IdleStep();
+  EXPECT_EQ(engine.StepsTaken, 3u);
+  engine.PrepareRun();
+  EXPECT_EQ(engine.StepsTaken, 0u);
 }
 
 // Inside a step the ports cannot change under it: attaching other windows, or taking the

@@ -181,7 +181,8 @@ TEST(Installation, TheDebianPackageUnpackedRunsFromWhereItLies) {
   ASSERT_EQ(fields.status, 0) << fields.out;
   EXPECT_NE(fields.out.find("Package: veldar\n"), std::string::npos) << fields.out;
   EXPECT_NE(fields.out.find("Maintainer: VELDAR <veldar@example.org>\n"), std::string::npos) << fields.out;
-  for (const char* dependency : {"fonts-liberation2", "fonts-dejavu-core", "libqt6widgets6", "libc6"})
+  for (const char* dependency :
+       {"fonts-liberation2", "fonts-dejavu-core", "libqt6widgets6", "libc6", "libcairo2"})
     EXPECT_NE(fields.out.find(dependency), std::string::npos) << dependency << " in " << fields.out;
   // Every commit makes a newer package, which apt installs over the one before.
   const std::string version = ExpectedPackageVersion();
