@@ -34,6 +34,7 @@
 #include "forms/panel.h"
 #include "forms/qtext.h"
 #include "forms/zoom.h"
+#include "graph/fit.h"
 #include "graph/graph_form.h"
 #include "presentation/apreform.h"
 #include "setup/inputform.h"
@@ -178,6 +179,7 @@ void TMainForm::CreateActions() {
   TampilanProyektor = add(EksekusiMetode1, QStringLiteral("Tampilan Pro&yektor"), {},
                           &TMainForm::TampilanProyektorClick);
   TampilanProyektor->setCheckable(true);
+  Sesuaikan1 = add(EksekusiMetode1, tr("&Sesuaikan Tampilan"), {}, &TMainForm::FitView);
   EksekusiMetode1->addSeparator();  // N4
   Pilihan = add(EksekusiMetode1, tr("P&ilihan..."), Qt::CTRL | Qt::Key_O,
                 &TMainForm::PilihanClick);
@@ -310,6 +312,8 @@ void TMainForm::ShowCommandStates() {
   CBxScale->setEnabled(states_[cmScaleCombos]);
   CByScale->setEnabled(states_[cmScaleCombos]);
   GrafikKonvergensi->setEnabled(OpenWindows() != 0);
+  // A change of view, as the scale boxes make it.
+  Sesuaikan1->setEnabled(states_[cmScaleCombos] && runWindows_->Graph() != nullptr);
 }
 
 void TMainForm::ResetScaleTexts() { ShowScales(50, 50); }
@@ -492,6 +496,15 @@ void TMainForm::TampilanProyektorClick() {
 }
 
 void TMainForm::GrafikKonvergensiClick() { runWindows_->ShowConvergence(); }
+
+// Through the graph's one rebuild of a view change, which a running animation survives.
+void TMainForm::FitView() {
+  TGraphForm* graph = runWindows_->Graph();
+  if (!graph) return;
+  ApplyFittedView(*graph, FitRun(graph->View(), engine_));
+  ShowScales(graph->ScaleX(), graph->ScaleY());
+  KeepOptions();
+}
 
 void TMainForm::SBTabelClick() {
   if (engine_.Pnl.Method == mtBerurutan) {
@@ -777,6 +790,14 @@ TInputForm& TMainForm::InputForm() {
     inputForm_ = std::make_unique<TInputForm>(
         engine_, *this, [this]() -> TSamplingForm& { return SamplingForm(); }, this);
     AddHelpKey(*inputForm_);
+    if (settings_) {
+      inputForm_->SetKeptFunctions(settings_->values.keptFunctions,
+                                   [this](const std::vector<KeptFunction>& kept) {
+                                     if (!settings_) return;
+                                     settings_->values.keptFunctions = kept;
+                                     settings_->Save();
+                                   });
+    }
   }
   return *inputForm_;
 }

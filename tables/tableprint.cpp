@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "catalogue/functions.h"
+#include "engine/equation.h"
 #include "forms/qtext.h"
 
 namespace veldar {
@@ -57,8 +58,10 @@ PrintDialog SystemPrintDialog() {
 }
 
 QString PrintTitle(const TPNL& run) {
-  QString title = QStringLiteral("f(x) = ") + ToQString(FunctionText(run.FunctionNo));
-  const std::string_view g = GText(run.FunctionNo, run.GChoice);
+  // The run's own texts: a typed f(x) and g(x) as typed.
+  const RunObjectEquation equation(run);
+  QString title = QStringLiteral("f(x) = ") + ToQString(equation.FText());
+  const std::string_view g = equation.GText();
   if (UsesGx(run.Method) && !g.empty()) title += QStringLiteral("    g(x) = ") + ToQString(g);
   return title + QStringLiteral("    Metode : ") + QString::fromLatin1(MethodText(run.Method));
 }

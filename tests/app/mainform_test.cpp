@@ -22,6 +22,7 @@
 #include <QToolTip>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ TEST_F(MainFormTest, MenuItemsHaveTheirCaptionsShortcutsAndStartStates) {
       {&TMainForm::Pilihan, "P&ilihan...", "Ctrl+O", false},
       {&TMainForm::GrafikKonvergensi, "Grafik &Konvergensi", "Ctrl+K", false},
       {&TMainForm::Bantuan1, "&Bantuan", "F1", true},
+      {&TMainForm::Sesuaikan1, "&Sesuaikan Tampilan", "", false},
       {&TMainForm::Tentang1, "&Tentang", "", true},
       {&TMainForm::Kembalikan1, "&Kembalikan Pengaturan Awal", "", true},
       {&TMainForm::Keluar1, "Keluar", "Alt+F4", true},
@@ -103,10 +105,31 @@ TEST_F(MainFormTest, MenusHoldTheirItemsInOrder) {
   EXPECT_EQ(Entries(form.Tutorial1), QStringList({"&Presentasi", "&Daftar Acuan", "&Bantuan"}));
   EXPECT_EQ(Entries(form.EksekusiMetode1),
             QStringList({"&Parameter...", "-", "M&ulai", "He&ntikan", "Satu Lan&gkah", "&Reset", "-",
-                         "Tabel &Lelaran", "&Tutup Semua Jendela", "Tampilan Pro&yektor", "-",
+                         "Tabel &Lelaran", "&Tutup Semua Jendela", "Tampilan Pro&yektor",
+                         "&Sesuaikan Tampilan", "-",
                          "P&ilihan...", "Grafik &Konvergensi"}));
   EXPECT_EQ(Entries(form.Program1),
             QStringList({"&Tentang", "&Kembalikan Pengaturan Awal", "-", "Keluar"}));
+}
+
+// Alt and a letter, or the letter in an open menu, reaches one item only: within the menu bar
+// and within each menu, no two entries share their accelerator letter.
+TEST_F(MainFormTest, AcceleratorsAreUniqueWithinEachMenu) {
+  std::vector<const QWidget*> menus = {form.menuBar()};
+  for (const QAction* a : form.menuBar()->actions())
+    if (a->menu()) menus.push_back(a->menu());
+  for (const QWidget* menu : menus) {
+    std::map<QChar, QString> taken;
+    for (const QAction* a : menu->actions()) {
+      const QString text = a->text();
+      const qsizetype amp = text.indexOf(QLatin1Char('&'));
+      if (a->isSeparator() || amp < 0 || amp + 1 >= text.size()) continue;
+      const QChar letter = text[amp + 1].toLower();
+      const auto [it, fresh] = taken.emplace(letter, text);
+      EXPECT_TRUE(fresh) << text.toStdString() << " and " << it->second.toStdString() << " share '"
+                         << QString(letter).toStdString() << "'";
+    }
+  }
 }
 
 TEST_F(MainFormTest, ToolBarButtonsSitAtTheirPlacesWithTheirHints) {

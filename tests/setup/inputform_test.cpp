@@ -121,10 +121,10 @@ TEST_F(InputFormTest, ControlsHaveTheirKindsCaptionsHintsAndDesignStates) {
 
 TEST_F(InputFormTest, TheFrameHoldsItsControlsAndTheBoxesAddAndCompleteNothing) {
   EXPECT_EQ(dialog.windowTitle(), "Parameter Eksekusi");
-  EXPECT_EQ(dialog.size(), QSize(543, 529));
+  EXPECT_EQ(dialog.size(), QSize(543, 626));
   dialog.ensurePolished();  // the sizes of the fonts and style it is shown with
   EXPECT_LE(dialog.layout()->minimumSize().width(), 543);
-  EXPECT_LE(dialog.layout()->minimumSize().height(), 529);
+  EXPECT_LE(dialog.layout()->minimumSize().height(), 626);
   EXPECT_TRUE(W<QPushButton>("OKBtn")->isDefault());
   EXPECT_FALSE(W<QPushButton>("BatalBtn")->isDefault());
   for (const char* name : {"CBMetode", "CBFungsi", "CBGx"}) {
