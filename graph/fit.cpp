@@ -29,7 +29,7 @@ void Widen(double& lo, double& hi) {
 std::span<const std::int16_t> ScaleSteps() { return kSteps; }
 
 void FitAxis(double lo, double hi, double before, double after, std::int16_t& center,
-             std::int16_t& scale) {
+             std::int16_t& scale, std::optional<double> keep) {
   // The centre that leaves the same share of the room on both sides.
   const double even = (hi * before + lo * after) / (before + after);
   for (auto step = std::rbegin(kSteps); step != std::rend(kSteps); ++step) {
@@ -42,9 +42,11 @@ void FitAxis(double lo, double hi, double before, double after, std::int16_t& ce
     scale = *step;
     return;
   }
+  // Too large for the smallest scale: as much of it as the plot shows, around `keep`.
   scale = kSteps[0];
-  center = static_cast<std::int16_t>(
-      std::clamp(std::nearbyint(even), -double(kCenterLimit), double(kCenterLimit)));
+  double c = std::nearbyint(even);
+  if (keep) c = std::clamp(c, std::ceil(*keep - after), std::floor(*keep + before));
+  center = static_cast<std::int16_t>(std::clamp(c, -double(kCenterLimit), double(kCenterLimit)));
 }
 
 FittedView FitView(const Viewport& view, double lo, double hi,
@@ -54,7 +56,7 @@ FittedView FitView(const Viewport& view, double lo, double hi,
   origin.SetOrigin();
   FittedView fit;
   const double half = kWidthShare * (origin.Width - 2 * PlotMargin) / 2;
-  FitAxis(lo, hi, half, half, fit.CenterX, fit.ScaleX);
+  FitAxis(lo, hi, half, half, fit.CenterX, fit.ScaleX, std::nullopt);
 
   // The x axis, where the roots are, is always part of the picture.
   double ylo = 0, yhi = 0;
@@ -71,7 +73,7 @@ FittedView FitView(const Viewport& view, double lo, double hi,
   Widen(ylo, yhi);
   const double below = kHeightShare * (origin.Height - PlotBottomMargin - origin.OriginY);
   const double above = kHeightShare * (origin.OriginY - PlotMargin);
-  FitAxis(ylo, yhi, below, above, fit.CenterY, fit.ScaleY);
+  FitAxis(ylo, yhi, below, above, fit.CenterY, fit.ScaleY, 0.0);
   return fit;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "engine/engine.h"
@@ -28,14 +29,14 @@ struct FittedView {
 
 // The largest scale step that puts [lo, hi] within `before` pixels below the reference and
 // `after` above it, with a whole centre in -1000..1000 (the one nearest the centre that shares
-// the room out evenly); the smallest step when none does.
+// the room out evenly). When no step does, the smallest, with `keep` (if given) still in sight.
 void FitAxis(double lo, double hi, double before, double after, std::int16_t& center,
-             std::int16_t& scale);
+             std::int16_t& scale, std::optional<double> keep);
 
 // The view of a window of the size of `view` in which [lo, hi] spans about the middle 60 % of
 // the width and the values of `curve` sampled over [lo, hi] (those beyond +-1e7, which stand
 // for undefined, left out), together with y = 0 and, when `identity` is set, the line y = x,
-// fit the plot's height.
+// fit the plot's height. Values too far apart for the smallest scale keep the x axis in sight.
 FittedView FitView(const Viewport& view, double lo, double hi,
                    const std::function<double(double)>& curve, bool identity);
 

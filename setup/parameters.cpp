@@ -476,6 +476,8 @@ bool ParameterLogic::OKBtnClick(ParameterFields& f, const std::function<void()>&
         double a = 0, b = 0;
         if (HasInterval(m))
           CheckSpan(m, next.A0, next.B0, a, b);
+        else if (MethodOf(m).starts == StartValues::OnePoint)
+          CheckSpan(m, next.X0, next.X0, a, b);
         else
           CheckSpan(m, next.XMinus1, next.X0, a, b);
         const std::string warning = DerivativeWarning(*next.TypedF, *next.TypedDF, a, b);
