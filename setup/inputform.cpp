@@ -260,12 +260,10 @@ void TInputForm::CBE2Click() {
 // The dialog closes after the confirmation, whatever it found.
 void TInputForm::OKBtnClick() {
   ReadFields();
-  logic_.OKBtnClick(fields_, [this] {
-    shell_.CreateRunWindows();
-    // A typed function has no view of its own in the catalogue: the view fits the run before
-    // its start picture is drawn.
-    if (logic_.RunEngine().Pnl.TypedF) shell_.FitView();
-  });
+  const bool prepared = logic_.OKBtnClick(fields_, [this] { shell_.CreateRunWindows(); });
+  // A typed function has no view of its own in the catalogue: the view fits the prepared run
+  // (after its start, which may centre the plot on the x axis).
+  if (prepared && logic_.RunEngine().Pnl.TypedF) shell_.FitView();
   accept();
 }
 
