@@ -413,8 +413,10 @@ std::string Book::Value(const Page& page, const std::string& name,
     } else if (w[1] == "perubahan") {
       v = std::fabs(x - before);
     } else if (w[1] == "sisa") {
-      v = std::fabs(EvalF(t.fn, x, false, nullptr));
+      v = std::fabs(t.typedF ? t.typedF->Eval(x, false, nullptr) : EvalF(t.fn, x, false, nullptr));
     } else if (w[1] == "galat") {
+      // The roots known are the catalogue's.
+      if (t.typedF) throw std::runtime_error(Name(page) + ": galat wants a catalogue function: " + w[0]);
       const std::vector<FoundRoot>& roots = RootsInView(t.fn);
       if (roots.empty()) throw std::runtime_error(Name(page) + ": no root for " + w[0]);
       v = std::fabs(x - roots[0].x);
@@ -495,6 +497,7 @@ std::string Book::NewtonWithoutLimit(const Page& page, const std::string& id) {
   constexpr double kSlopeLimit = 1e10;
   const NamedRun& run = Run(id);
   const TPNL p = RunObject(run.cmd);
+  if (p.TypedF) throw std::runtime_error(Name(page) + ": " + id + " is no run of a catalogue function");
   if (p.Method != mtNewtonRaphson || run.output.grids.empty())
     throw std::runtime_error(Name(page) + ": " + id + " is no Newton-Raphson run");
   const FunctionNotes& notes = NotesOf(p.FunctionNo);

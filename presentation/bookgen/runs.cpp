@@ -64,11 +64,35 @@ TMetode RunMethod(const BatchCommand& cmd) {
   throw std::runtime_error("unknown method " + wanted);
 }
 
+namespace {
+
+// A typed formula of the options; throws when it cannot be read.
+std::shared_ptr<const Formula> Typed(const BatchCommand& cmd, std::string_view name, FormulaRole role) {
+  std::string error;
+  auto f = Formula::Read(cmd.Option(name), role, error);
+  if (!f) throw std::runtime_error("--" + std::string(name) + ": " + error);
+  return f;
+}
+
+}  // namespace
+
 TPNL RunObject(const BatchCommand& cmd) {
   TPNL p;
   p.Method = RunMethod(cmd);
   p.FunctionNo = static_cast<std::uint8_t>(Number(cmd, "fungsi", 1));
   p.GChoice = static_cast<std::uint8_t>(Number(cmd, "gx", 1));
+  // --fx, --dfx and --g as the batch line takes them: f'(x) derived where it is not typed.
+  if (cmd.Has("fx")) {
+    p.TypedF = Typed(cmd, "fx", FormulaRole::F);
+    if (cmd.Has("dfx")) {
+      p.TypedDF = Typed(cmd, "dfx", FormulaRole::DF);
+    } else if (NeedsDerivative(p.Method)) {
+      Derivative d = Derive(*p.TypedF);
+      if (!d.formula) throw std::runtime_error("--fx: " + d.error);
+      p.TypedDF = std::move(d.formula);
+    }
+  }
+  if (cmd.Has("g")) p.TypedG = Typed(cmd, "g", FormulaRole::G);
   p.A0 = Number(cmd, "a0", p.A0);
   p.B0 = Number(cmd, "b0", p.B0);
   p.X0 = Number(cmd, "x0", p.X0);
@@ -249,6 +273,7 @@ Trace TraceRun(const BatchCommand& options) {
   e.Pnl = RunObject(cmd);
   trace.method = e.Pnl.Method;
   trace.fn = e.Pnl.FunctionNo;
+  trace.typedF = e.Pnl.TypedF;
   trace.gChoice = e.Pnl.GChoice;
   e.RunWindowsCreated();
   e.PrepareRun();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,7 @@ struct Trace {
   TMetode method = mtBagidua;
   std::uint8_t fn = 1;
   std::uint8_t gChoice = 1;
+  std::shared_ptr<const Formula> typedF;  // a typed f(x) in place of function fn
   // states[k] is the state before step k; the last entry is the state after the last step.
   std::vector<EngineState> states;
   BatchOutput batch;  // the same run on the batch line
