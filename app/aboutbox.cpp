@@ -56,7 +56,7 @@ QPixmap TAboutBox::TitlePicture() {
 }
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
-  MakeDialogFrame(*this, QStringLiteral("Tentang Program"), {423, 280});
+  MakeDialogFrame(*this, tr("Tentang Program"), {423, 280});
   // A dialog border without title-bar buttons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowIcon(veldar::ProgramIcon());
@@ -74,8 +74,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   ProgramIcon->setGeometry(23, 102, 32, 32);
   ProgramIcon->setPixmap(veldar::ProgramIcon().pixmap(32, 32));
 
-  Label3 = new QLabel(QStringLiteral("Visualisasi Metode Numerik untuk Akar Persamaan f(x) = 0"),
-                      Panel1);
+  Label3 = new QLabel(tr("Visualisasi Metode Numerik untuk Akar Persamaan f(x) = 0"), Panel1);
   Label3->setGeometry(63, 96, 320, 46);
   Label3->setFont(SerifFont(20, true));
   Label3->setWordWrap(true);
@@ -87,9 +86,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   Panel2 = new BevelPanel(face, Bevel::Lowered, Bevel::None, Panel1);
   Panel2->setGeometry(23, 148, 360, 64);
   const QFont credit = SansFont(16, false);
-  Credits[0] = Line(Panel2, QStringLiteral("Program ajar VELDAR"), {2, 3, 356, 19}, credit);
-  Credits[1] = Line(Panel2, QStringLiteral("Versi ") + QStringLiteral(VELDAR_VERSION),
-                    {2, 22, 356, 19}, credit);
+  Credits[0] = Line(Panel2, tr("Program ajar VELDAR"), {2, 3, 356, 19}, credit);
+  Credits[1] = Line(Panel2, tr("Versi %1").arg(QStringLiteral(VELDAR_VERSION)), {2, 22, 356, 19},
+                    credit);
   Credits[2] = Line(Panel2, QStringLiteral("\u00a9 ") + QStringLiteral(VELDAR_YEAR) +
                                 QStringLiteral(" VELDAR"),
                     {2, 41, 356, 19}, credit);

@@ -2,6 +2,7 @@
 // that name the program, its version and the year.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPixmap>
 
@@ -13,6 +14,8 @@ namespace veldar {
 class BevelPanel;
 
 class TAboutBox : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(veldar::TAboutBox)
+
  public:
   explicit TAboutBox(QWidget* parent = nullptr);
 

@@ -55,6 +55,11 @@ QString PageTitle(const QString& path) {
                       : QString();
 }
 
+QString MissingPageText(const QUrl& page) {
+  return THelpForm::tr("Halaman %1 tidak ditemukan !")
+      .arg(QDir::toNativeSeparators(page.toLocalFile()));
+}
+
 QString Paragraph(const QString& text) {
   return QStringLiteral("<html><body><p>") + text.toHtmlEscaped() +
          QStringLiteral("</p></body></html>");
@@ -203,20 +208,20 @@ void BookBrowser::changeEvent(QEvent* event) {
 // --- THelpForm ---
 
 THelpForm::THelpForm(DataFolder data, QWidget* parent) : QMainWindow(parent), data_(std::move(data)) {
-  setWindowTitle(QStringLiteral("Materi Ajar VELDAR"));
+  setWindowTitle(tr("Materi Ajar VELDAR"));
   setWindowIcon(ProgramIcon());
   resize(kCreatedSize);
 
   Browser = new BookBrowser;
   Browser->SetMissingPage([this](const QUrl& url) {
     if (WithoutFragment(url) == ContentsUrl()) {
-      return Paragraph(QStringLiteral("Buku materi tidak ditemukan di folder ") +
-                       QDir::toNativeSeparators(BookFolder()) + QStringLiteral(" !"));
+      return Paragraph(tr("Buku materi tidak ditemukan di folder %1 !")
+                           .arg(QDir::toNativeSeparators(BookFolder())));
     }
-    return Paragraph(QStringLiteral("Halaman ") + QDir::toNativeSeparators(url.toLocalFile()) +
-                     QStringLiteral(" tidak ditemukan !"));
+    return Paragraph(MissingPageText(url));
   });
   Isi = new QListWidget;
+  Isi->setAccessibleName(tr("Daftar halaman"));
   Isi->setMinimumWidth(200);
   Isi->setSpacing(2);
   Isi->setFont(Browser->font());
@@ -249,7 +254,7 @@ THelpForm::THelpForm(DataFolder data, QWidget* parent) : QMainWindow(parent), da
 }
 
 void THelpForm::CreateActions() {
-  QToolBar* bar = addToolBar(QStringLiteral("Navigasi"));
+  QToolBar* bar = addToolBar(tr("Navigasi"));
   bar->setMovable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   const auto add = [this, bar](const QString& text, const QString& tip,
@@ -263,20 +268,20 @@ void THelpForm::CreateActions() {
     bar->addAction(action);
     return action;
   };
-  DaftarIsi = add(QStringLiteral("Daftar Isi"), QStringLiteral("Halaman daftar isi (Alt+Home)"),
+  DaftarIsi = add(tr("Daftar Isi"), tr("Halaman daftar isi (Alt+Home)"),
                   {Qt::ALT | Qt::Key_Home}, [this] { OpenContents(); }, QStyle::SP_DirHomeIcon);
-  Kembali = add(QStringLiteral("Kembali"), QStringLiteral("Halaman sebelumnya (Alt+Kiri)"),
+  Kembali = add(tr("Kembali"), tr("Halaman sebelumnya (Alt+Kiri)"),
                 {QKeySequence::Back}, [this] { Browser->backward(); }, QStyle::SP_ArrowBack);
-  Maju = add(QStringLiteral("Maju"), QStringLiteral("Halaman berikutnya (Alt+Kanan)"),
+  Maju = add(tr("Maju"), tr("Halaman berikutnya (Alt+Kanan)"),
              {QKeySequence::Forward}, [this] { Browser->forward(); }, QStyle::SP_ArrowForward);
   bar->addSeparator();
-  Cari = add(QStringLiteral("Cari"), QStringLiteral("Cari di halaman ini (Ctrl+F)"),
+  Cari = add(tr("Cari"), tr("Cari di halaman ini (Ctrl+F)"),
              {QKeySequence::Find}, [this] { OpenFindBar(); });
   bar->addSeparator();
-  Perbesar = add(QStringLiteral("A+"), QStringLiteral("Perbesar huruf (Ctrl++)"),
+  Perbesar = add(QStringLiteral("A+"), tr("Perbesar huruf (Ctrl++)"),
                  {QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Equal},
                  [this] { SetZoomStep(zoomStep_ + 1); });
-  Perkecil = add(QStringLiteral("A\u2212"), QStringLiteral("Perkecil huruf (Ctrl+-)"),
+  Perkecil = add(QStringLiteral("A\u2212"), tr("Perkecil huruf (Ctrl+-)"),
                  {QKeySequence::ZoomOut}, [this] { SetZoomStep(zoomStep_ - 1); });
   auto* normal = new QAction(this);
   normal->setShortcut(Qt::CTRL | Qt::Key_0);
@@ -284,6 +289,9 @@ void THelpForm::CreateActions() {
   addAction(normal);
   Kembali->setEnabled(false);
   Maju->setEnabled(false);
+  // The zoom buttons show a sign; a screen reader reads what they do.
+  bar->widgetForAction(Perbesar)->setAccessibleName(tr("Perbesar huruf"));
+  bar->widgetForAction(Perkecil)->setAccessibleName(tr("Perkecil huruf"));
 }
 
 QWidget* THelpForm::CreateFindBar() {
@@ -291,7 +299,7 @@ QWidget* THelpForm::CreateFindBar() {
   auto* layout = new QHBoxLayout(FindBar);
   layout->setContentsMargins(6, 3, 6, 3);
   FindText = new QLineEdit;
-  FindText->setPlaceholderText(QStringLiteral("Teks yang dicari"));
+  FindText->setPlaceholderText(tr("Teks yang dicari"));
   FindText->setClearButtonEnabled(true);
   const auto button = [this](const QString& text, auto handler) {
     auto* b = new QToolButton;
@@ -301,12 +309,17 @@ QWidget* THelpForm::CreateFindBar() {
     return b;
   };
   FindState = new QLabel;
-  layout->addWidget(new QLabel(QStringLiteral("Cari:")));
+  auto* findLabel = new QLabel(tr("Cari:"));
+  layout->addWidget(findLabel);
   layout->addWidget(FindText, 1);
-  layout->addWidget(button(QStringLiteral("Sebelumnya"), [this] { FindInPage(FindText->text(), true); }));
-  layout->addWidget(button(QStringLiteral("Berikutnya"), [this] { FindInPage(FindText->text()); }));
+  layout->addWidget(button(tr("Sebelumnya"), [this] { FindInPage(FindText->text(), true); }));
+  layout->addWidget(button(tr("Berikutnya"), [this] { FindInPage(FindText->text()); }));
   layout->addWidget(FindState);
-  layout->addWidget(button(QStringLiteral("\u00d7"), [this] { CloseFindBar(); }));
+  QToolButton* close = button(QStringLiteral("\u00d7"), [this] { CloseFindBar(); });
+  layout->addWidget(close);
+  // A screen reader names the field by its label and the cross by what it does.
+  findLabel->setBuddy(FindText);
+  close->setAccessibleName(tr("Tutup pencarian"));
 
   connect(FindText, &QLineEdit::returnPressed, this, [this] { FindInPage(FindText->text()); });
   auto* backward = new QShortcut(Qt::SHIFT | Qt::Key_Return, FindText);
@@ -389,7 +402,7 @@ void THelpForm::ReadContentsList() {
   contents.setBaseUrl(ContentsUrl());
   contents.setHtml(QString::fromUtf8(file.readAll()));
 
-  std::vector<std::pair<QUrl, QString>> pages{{ContentsUrl(), QStringLiteral("Daftar Isi")}};
+  std::vector<std::pair<QUrl, QString>> pages{{ContentsUrl(), tr("Daftar Isi")}};
   const auto listed = [&pages](const QUrl& url) {
     return std::any_of(pages.begin(), pages.end(),
                        [&url](const auto& page) { return WithoutFragment(page.first) == url; });
@@ -451,13 +464,11 @@ bool THelpForm::InBook(const QUrl& url) const {
 void THelpForm::FollowLink(const QUrl& link) {
   const QUrl target = Browser->source().resolved(link);
   if (!InBook(target)) {
-    statusBar()->showMessage(QStringLiteral("Tautan ke luar buku tidak dibuka: ") + link.toString());
+    statusBar()->showMessage(tr("Tautan ke luar buku tidak dibuka: %1").arg(link.toString()));
     return;
   }
   if (!QFileInfo(target.toLocalFile()).isFile()) {
-    statusBar()->showMessage(QStringLiteral("Halaman ") +
-                             QDir::toNativeSeparators(target.toLocalFile()) +
-                             QStringLiteral(" tidak ditemukan !"));
+    statusBar()->showMessage(MissingPageText(target));
     return;
   }
   statusBar()->clearMessage();
@@ -500,7 +511,7 @@ bool THelpForm::FindInPage(const QString& text, bool backward) {
     Browser->setTextCursor(cursor);
     found = Browser->find(text, flags);
   }
-  FindState->setText(found ? QString() : QStringLiteral("Tidak ditemukan"));
+  FindState->setText(found ? QString() : tr("Tidak ditemukan"));
   return found;
 }
 

@@ -3,6 +3,7 @@
 // is a window of its own beside the main window and takes no part in a run.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QTextBrowser>
 #include <QUrl>
@@ -55,6 +56,8 @@ class BookBrowser final : public QTextBrowser {
 };
 
 class THelpForm final : public QMainWindow {
+  Q_DECLARE_TR_FUNCTIONS(veldar::THelpForm)
+
  public:
   explicit THelpForm(DataFolder data, QWidget* parent = nullptr);
 

@@ -11,21 +11,9 @@
 #include <string>
 
 #include "setup/batch.h"
+#include "setup/commandline.h"
 
 namespace {
-
-constexpr const char* kUsage =
-    "Pemakaian: veldar                        program visualisasi (desktop)\n"
-    "           veldar --tabel [OPSI RUN]     satu run tanpa jendela; mencetak tabelnya\n"
-    "           veldar --sampling [OPSI]      daftar tanda f(x) untuk memilih selang akar\n"
-    "           veldar --help | --version\n"
-    "Opsi run: --metode TEKS  --fungsi N|TEKS  --gx K  --a0 V  --b0 V  --x0 V  --x_1 V\n"
-    "          --n N  --e1 V  --e2 V\n"
-    "          --fx RUMUS  f(x) ketikan sendiri, sebagai ganti --fungsi (mis. \"x^3-2x-5\")\n"
-    "          --dfx RUMUS f'(x) ketikan sendiri; tanpa opsi ini diturunkan dari --fx\n"
-    "          --g RUMUS   g(x) ketikan sendiri, sebagai ganti --gx (mis. \"AKAR(2x[r]+3)\")\n"
-    "          --alasan    baris \"stop: ...\" di stderr: mengapa run berhenti\n"
-    "Opsi sampling: --fungsi N|TEKS  --fx RUMUS  --a0 V  --b0 V  --selang V\n";
 
 // The folder that holds this program, links resolved, so that an installed command finds the
 // desktop program of its own installation.
@@ -58,8 +46,8 @@ int StartDesktop(char** argv) {
 
 int main(int argc, char* argv[]) {
   if (argc > 1) {
-    if (std::strcmp(argv[1], "--help") == 0) {
-      std::fputs(kUsage, stdout);
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+      std::cout << veldar::HelpText();
       return 0;
     }
     if (std::strcmp(argv[1], "--version") == 0) {
@@ -67,7 +55,7 @@ int main(int argc, char* argv[]) {
       return 0;
     }
     if (veldar::IsBatchCommand(argc, argv)) return veldar::RunBatch(argc, argv, std::cout, std::cerr);
-    std::fprintf(stderr, "error: opsi tidak dikenal: %s\n", argv[1]);
+    std::cerr << "error: opsi tidak dikenal: " << veldar::EscapedArgument(argv[1]) << '\n';
     return 2;
   }
   return StartDesktop(argv);

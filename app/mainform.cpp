@@ -54,9 +54,10 @@ constexpr int kMethodHeight = 23;  // LMetode, 7 pixels below the tool bar's top
 // How much the tool bar and the status bar together grow for each unit of zoom.
 constexpr int kBarsGrowth = kMethodHeight + 25;
 
-const QString kHentikan = QStringLiteral("He&ntikan");
-const QString kLanjutkan = QStringLiteral("La&njutkan");
-const QString kScaleHint = QStringLiteral("Skala jendela Visualisasi");
+// Texts read when they are shown, so that they follow the translation installed then.
+QString HentikanText() { return TMainForm::tr("He&ntikan"); }
+QString LanjutkanText() { return TMainForm::tr("La&njutkan"); }
+QString ScaleHint() { return TMainForm::tr("Skala jendela Visualisasi"); }
 
 QComboBox* ScaleCombo(QWidget* parent, int x) {
   auto* combo = new QComboBox(parent);
@@ -66,7 +67,7 @@ QComboBox* ScaleCombo(QWidget* parent, int x) {
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->addItems({"1", "2", "5", "10", "20", "30", "50", "75", "100", "150", "200", "250"});
   combo->setEditText(QStringLiteral("50"));
-  combo->setToolTip(kScaleHint);
+  combo->setToolTip(ScaleHint());
   combo->setGeometry(x, 5, 74, combo->sizeHint().height());
   return combo;
 }
@@ -78,7 +79,7 @@ QLabel* ToolBarLabel(QWidget* parent, const QString& text, int x) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
   label->setPalette(palette);
-  label->setToolTip(kScaleHint);
+  label->setToolTip(ScaleHint());
   label->adjustSize();
   label->move(x, 8);
   return label;
@@ -151,46 +152,48 @@ void TMainForm::CreateActions() {
     return action;
   };
 
-  Apresiasi1 = add(bar, QStringLiteral("&Apresiasi "), Qt::CTRL | Qt::Key_A,
+  Apresiasi1 = add(bar, tr("&Apresiasi "), Qt::CTRL | Qt::Key_A,
                    &TMainForm::Apresiasi1Click);
 
-  Tutorial1 = bar->addMenu(QStringLiteral(" &Tutorial "));
-  Presentasi1 = add(Tutorial1, QStringLiteral("&Presentasi"), Qt::CTRL | Qt::Key_P,
+  Tutorial1 = bar->addMenu(tr(" &Tutorial "));
+  Presentasi1 = add(Tutorial1, tr("&Presentasi"), Qt::CTRL | Qt::Key_P,
                     &TMainForm::Presentasi1Click);
-  Referensi1 = add(Tutorial1, QStringLiteral("&Daftar Acuan"), {}, &TMainForm::Referensi1Click);
+  Referensi1 = add(Tutorial1, tr("&Daftar Acuan"), {}, &TMainForm::Referensi1Click);
   Bantuan1 = add(Tutorial1, tr("&Bantuan"), Qt::Key_F1, &TMainForm::Bantuan1Click);
 
-  EksekusiMetode1 = bar->addMenu(QStringLiteral(" &Visualisasi"));
-  parameter = add(EksekusiMetode1, QStringLiteral("&Parameter..."), Qt::Key_F3,
+  EksekusiMetode1 = bar->addMenu(tr(" &Visualisasi"));
+  parameter = add(EksekusiMetode1, tr("&Parameter..."), Qt::Key_F3,
                   &TMainForm::parameterClick);
   EksekusiMetode1->addSeparator();  // N2
   // Like the tool bar's start button, the item starts a prepared run or resumes a paused one.
-  Mulai1 = add(EksekusiMetode1, QStringLiteral("M&ulai"), Qt::Key_F9, &TMainForm::sbMulaiClick);
-  Hentikan1 = add(EksekusiMetode1, kHentikan, Qt::CTRL | Qt::Key_S, &TMainForm::Hentikan1Click);
-  Langkah1 = add(EksekusiMetode1, QStringLiteral("Satu Lan&gkah"), Qt::Key_F8,
+  Mulai1 = add(EksekusiMetode1, tr("M&ulai"), Qt::Key_F9, &TMainForm::sbMulaiClick);
+  Hentikan1 =
+      add(EksekusiMetode1, HentikanText(), Qt::CTRL | Qt::Key_S, &TMainForm::Hentikan1Click);
+  Langkah1 = add(EksekusiMetode1, tr("Satu Lan&gkah"), Qt::Key_F8,
                  &TMainForm::Langkah1Click);
-  Reset1 = add(EksekusiMetode1, QStringLiteral("&Reset"), Qt::CTRL | Qt::Key_R,
+  Reset1 = add(EksekusiMetode1, tr("&Reset"), Qt::CTRL | Qt::Key_R,
                &TMainForm::Reset1Click);
   EksekusiMetode1->addSeparator();  // N3
-  Jendela1 = add(EksekusiMetode1, QStringLiteral("Tabel &Lelaran"), Qt::CTRL | Qt::Key_L,
+  Jendela1 = add(EksekusiMetode1, tr("Tabel &Lelaran"), Qt::CTRL | Qt::Key_L,
                  &TMainForm::Jendela1Click);
-  TutupJendela = add(EksekusiMetode1, QStringLiteral("&Tutup Semua Jendela"), {},
+  TutupJendela = add(EksekusiMetode1, tr("&Tutup Semua Jendela"), {},
                      &TMainForm::TutupJendelaClick);
-  TampilanProyektor = add(EksekusiMetode1, QStringLiteral("Tampilan Pro&yektor"), {},
+  TampilanProyektor = add(EksekusiMetode1, tr("Tampilan Pro&yektor"), {},
                           &TMainForm::TampilanProyektorClick);
   TampilanProyektor->setCheckable(true);
   Sesuaikan1 = add(EksekusiMetode1, tr("&Sesuaikan Tampilan"), {}, &TMainForm::FitView);
   EksekusiMetode1->addSeparator();  // N4
   Pilihan = add(EksekusiMetode1, tr("P&ilihan..."), Qt::CTRL | Qt::Key_O,
                 &TMainForm::PilihanClick);
-  GrafikKonvergensi = add(EksekusiMetode1, QStringLiteral("Grafik &Konvergensi"),
+  GrafikKonvergensi = add(EksekusiMetode1, tr("Grafik &Konvergensi"),
                           Qt::CTRL | Qt::Key_K, &TMainForm::GrafikKonvergensiClick);
 
-  Program1 = bar->addMenu(QStringLiteral(" &Program"));
-  Tentang1 = add(Program1, QStringLiteral("&Tentang"), {}, &TMainForm::Tentang1Click);
-  Kembalikan1 = add(Program1, tr("&Kembalikan Pengaturan Awal"), {}, &TMainForm::Kembalikan1Click);
+  Program1 = bar->addMenu(tr(" &Program"));
+  Tentang1 = add(Program1, tr("&Tentang"), {}, &TMainForm::Tentang1Click);
+  Kembalikan1 =
+      add(Program1, tr("&Kembalikan Pengaturan Awal"), {}, &TMainForm::Kembalikan1Click);
   Program1->addSeparator();  // N1
-  Keluar1 = add(Program1, QStringLiteral("Keluar"), Qt::ALT | Qt::Key_F4, &TMainForm::Keluar1Click);
+  Keluar1 = add(Program1, tr("Keluar"), Qt::ALT | Qt::Key_F4, &TMainForm::Keluar1Click);
 }
 
 // The hint ends with the shortcut of the menu item that does the same.
@@ -207,24 +210,40 @@ QToolButton* TMainForm::AddSpeedButton(int x, Glyph glyph, const QString& hint,
   return button;
 }
 
+// A screen reader names each button by its command (its hint describes it) and each scale box,
+// and the edit inside it, by its axis; the labels before the boxes lead to them.
+void TMainForm::NameToolBarControls() {
+  const std::pair<QToolButton*, QString> buttons[] = {
+      {sbPresentasi, tr("Presentasi")}, {sbMulai, tr("Mulai")},   {sbHentikan, tr("Hentikan")},
+      {sbLangkah, tr("Satu Langkah")},  {sbReset, tr("Reset")},   {SBTabel, tr("Tabel Lelaran")}};
+  for (const auto& [button, name] : buttons) button->setAccessibleName(name);
+  const std::pair<QComboBox*, QString> scales[] = {{CBxScale, tr("Skala x")}, {CByScale, tr("Skala y")}};
+  for (const auto& [combo, name] : scales) {
+    combo->setAccessibleName(name);
+    combo->lineEdit()->setAccessibleName(name);
+  }
+  Label9->setBuddy(CBxScale);
+  Label10->setBuddy(CByScale);
+}
+
 void TMainForm::CreateToolBar() {
   Panel2 = new BevelPanel(kGray, Bevel::Lowered, Bevel::Raised);
   Panel2->setFixedHeight(kToolBarHeight);
   Panel2->installEventFilter(this);
 
-  sbPresentasi = AddSpeedButton(7, Glyph::Presentasi, QStringLiteral("Presentasikan Materi ajar KUVO"),
+  sbPresentasi = AddSpeedButton(7, Glyph::Presentasi, tr("Presentasikan Materi ajar KUVO"),
                                 &TMainForm::sbPresentasiClick, Presentasi1);
-  sbMulai = AddSpeedButton(44, Glyph::Mulai, QStringLiteral("Jalankan Visualisasi"),
-                           &TMainForm::sbMulaiClick, Mulai1);
-  sbHentikan = AddSpeedButton(71, Glyph::Hentikan, QStringLiteral("Hentikan Visualisasi"),
+  sbMulai = AddSpeedButton(44, Glyph::Mulai, tr("Jalankan Visualisasi"), &TMainForm::sbMulaiClick,
+                           Mulai1);
+  sbHentikan = AddSpeedButton(71, Glyph::Hentikan, tr("Hentikan Visualisasi"),
                               &TMainForm::Hentikan1Click, Hentikan1);
   // Right of the y scale box, with the gap that parts the first two buttons: every other
   // control of the tool bar keeps its place.
-  sbLangkah = AddSpeedButton(393, Glyph::Langkah, QStringLiteral("Jalankan satu lelaran"),
+  sbLangkah = AddSpeedButton(393, Glyph::Langkah, tr("Jalankan satu lelaran"),
                              &TMainForm::Langkah1Click, Langkah1);
-  sbReset = AddSpeedButton(98, Glyph::Reset, QStringLiteral("Reset Visualisasi"),
-                           &TMainForm::Reset1Click, Reset1);
-  SBTabel = AddSpeedButton(125, Glyph::Tabel, QStringLiteral("Tamilkan/Sembunyikan Tabel Lelaran"),
+  sbReset = AddSpeedButton(98, Glyph::Reset, tr("Reset Visualisasi"), &TMainForm::Reset1Click,
+                           Reset1);
+  SBTabel = AddSpeedButton(125, Glyph::Tabel, tr("Tamilkan/Sembunyikan Tabel Lelaran"),
                            &TMainForm::SBTabelClick, Jendela1);
 
   Label9 = ToolBarLabel(Panel2, QStringLiteral("x :"), 166);
@@ -244,6 +263,7 @@ void TMainForm::CreateToolBar() {
       if (combo->lineEdit()->isModified()) (this->*change)();
     });
   }
+  NameToolBarControls();
 
   LMetode = new QLabel(Panel2);
   LMetode->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -320,7 +340,7 @@ void TMainForm::ResetScaleTexts() { ShowScales(50, 50); }
 
 void TMainForm::SetUiReady() {
   Apply(Transition::Ready);
-  Hentikan1->setText(kHentikan);
+  Hentikan1->setText(HentikanText());
   ResetScaleTexts();
   // The method box of the parameter dialog shows this text for the run's method.
   SetMethodLabel(QString::fromLatin1(MethodText(engine_.Pnl.Method)));
@@ -330,14 +350,14 @@ void TMainForm::SetUiFinished() { Apply(Transition::Finished); }
 
 void TMainForm::SetUiAborted() {
   Apply(Transition::Aborted);
-  Hentikan1->setText(kHentikan);
+  Hentikan1->setText(HentikanText());
   ResetScaleTexts();
 }
 
 // A started run runs: the command pauses it.
 void TMainForm::SetUiStarted() {
   Apply(Transition::Start);
-  Hentikan1->setText(kHentikan);
+  Hentikan1->setText(HentikanText());
 }
 
 void TMainForm::SetMethodCaption(std::string_view text) { SetMethodLabel(ToQString(text)); }
@@ -409,18 +429,18 @@ void TMainForm::Mulai1Click() {
 void TMainForm::Hentikan1Click() {
   if (engine_.Pnl.Running) {
     engine_.Pnl.Running = false;
-    ShowBox(BoxKind::Information, "Proses lelaran dihentikan");
+    boxes_->Show(this, BoxKind::Information, tr("Proses lelaran dihentikan"));
     ShowPaused();
   } else {
     engine_.Pnl.Running = true;
-    Hentikan1->setText(kHentikan);
+    Hentikan1->setText(HentikanText());
     Apply(Transition::Resume);
     driver_->Wake();
   }
 }
 
 void TMainForm::ShowPaused() {
-  Hentikan1->setText(kLanjutkan);
+  Hentikan1->setText(LanjutkanText());
   Apply(Transition::Pause);
 }
 
@@ -431,7 +451,7 @@ void TMainForm::Langkah1Click() {
   WhenStepReturned([this] {
     if (!Langkah1->isEnabled() && !sbLangkah->isEnabled()) return;
     engine_.Pnl.Running = true;
-    Hentikan1->setText(kHentikan);
+    Hentikan1->setText(HentikanText());
     Apply(Transition::SingleStep);
     driver_->StepOnce([this] {
       engine_.Pnl.Running = false;
@@ -451,7 +471,7 @@ void TMainForm::sbMulaiClick() {
 void TMainForm::Reset1Click() {
   WhenStepReturned([this] {
     if (!Reset1->isEnabled() && !sbReset->isEnabled()) return;
-    Hentikan1->setText(kHentikan);
+    Hentikan1->setText(HentikanText());
     Apply(Transition::Reset);
     engine_.PrepareRun();
   });

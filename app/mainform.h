@@ -194,6 +194,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void FormCreate();
   void CreateActions();
   void CreateToolBar();
+  void NameToolBarControls();
   void FormResize();
   double Zoom() const { return zoom_; }
   void Apply(Transition t);

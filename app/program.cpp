@@ -13,6 +13,7 @@
 #include "app/mainform.h"
 #include "app/settings.h"
 #include "app/translation.h"
+#include "forms/accessible.h"
 #include "forms/datafolder.h"
 
 namespace veldar {
@@ -67,6 +68,7 @@ void PassOnHeldMessages() {
 }  // namespace
 
 void InitApplication() {
+  InstallAccessibleInterfaces();
   QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
   // The installed menu entry, so that a desktop shows its icon for the program's windows.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.veldar"));

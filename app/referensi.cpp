@@ -16,22 +16,29 @@ struct Book {
   const char* authors;
 };
 
+// Read through tr() where they are shown.
 constexpr Book kBooks[TReferensi::kBookCount] = {
-    {"1. Applied Numerical Analysis",
-     "Curtis F. Gerald dan Patrick O. Wheatley, edisi ke-5,\n"
-     "Addison-Wesley, Reading, Massachusetts, 1994"},
-    {"2. Applied Numerical Methods in C",
-     "Shoichiro Nakamura, edisi pertama,\n"
-     "Prentice Hall, Englewood Cliffs, New Jersey, 1993"},
-    {"3. Dasar-dasar Analisis Numerik",
-     "S. D. Conte dan Carl de Boor, terjemahan dari Elementary Numerical Analysis:\n"
-     "An Algorithmic Approach, edisi ke-3 (McGraw-Hill, New York, 1980)"},
-    {"4. Metode Numerik, Jilid 1.",
-     "Steven C. Chapra dan Raymond P. Canale, terjemahan dari\n"
-     "Numerical Methods for Engineers (McGraw-Hill, New York)"},
-    {"5. Numerical Methods",
-     "Germund Dahlquist dan Åke Björck, terjemahan Ned Anderson,\n"
-     "Prentice-Hall, Englewood Cliffs, New Jersey, 1974"},
+    {QT_TRANSLATE_NOOP("veldar::TReferensi", "1. Applied Numerical Analysis"),
+     QT_TRANSLATE_NOOP("veldar::TReferensi",
+                       "Curtis F. Gerald dan Patrick O. Wheatley, edisi ke-5,\n"
+                       "Addison-Wesley, Reading, Massachusetts, 1994")},
+    {QT_TRANSLATE_NOOP("veldar::TReferensi", "2. Applied Numerical Methods in C"),
+     QT_TRANSLATE_NOOP("veldar::TReferensi",
+                       "Shoichiro Nakamura, edisi pertama,\n"
+                       "Prentice Hall, Englewood Cliffs, New Jersey, 1993")},
+    {QT_TRANSLATE_NOOP("veldar::TReferensi", "3. Dasar-dasar Analisis Numerik"),
+     QT_TRANSLATE_NOOP("veldar::TReferensi",
+                       "S. D. Conte dan Carl de Boor, terjemahan dari Elementary Numerical "
+                       "Analysis:\nAn Algorithmic Approach, edisi ke-3 (McGraw-Hill, New York, "
+                       "1980)")},
+    {QT_TRANSLATE_NOOP("veldar::TReferensi", "4. Metode Numerik, Jilid 1."),
+     QT_TRANSLATE_NOOP("veldar::TReferensi",
+                       "Steven C. Chapra dan Raymond P. Canale, terjemahan dari\n"
+                       "Numerical Methods for Engineers (McGraw-Hill, New York)")},
+    {QT_TRANSLATE_NOOP("veldar::TReferensi", "5. Numerical Methods"),
+     QT_TRANSLATE_NOOP("veldar::TReferensi",
+                       "Germund Dahlquist dan Åke Björck, terjemahan Ned Anderson,\n"
+                       "Prentice-Hall, Englewood Cliffs, New Jersey, 1974")},
 };
 
 QLabel* Label(QWidget* parent, const QString& text, QPoint at, const QFont& font) {
@@ -48,7 +55,7 @@ QLabel* Label(QWidget* parent, const QString& text, QPoint at, const QFont& font
 }  // namespace
 
 TReferensi::TReferensi(QWidget* parent) : QDialog(parent) {
-  MakeDialogFrame(*this, QStringLiteral("Daftar Buku Acuan Kuliah"), {624, 410});
+  MakeDialogFrame(*this, tr("Daftar Buku Acuan Kuliah"), {624, 410});
   QPalette silver = palette();
   silver.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(silver);
@@ -60,8 +67,8 @@ TReferensi::TReferensi(QWidget* parent) : QDialog(parent) {
   const QFont authors = SerifFont(17, false);
   for (int i = 0; i < kBookCount; ++i) {
     const int y = 22 + i * 66;
-    Titles[i] = Label(this, QString::fromUtf8(kBooks[i].title), {24, y}, title);
-    Authors[i] = Label(this, QString::fromUtf8(kBooks[i].authors), {48, y + 26}, authors);
+    Titles[i] = Label(this, tr(kBooks[i].title), {24, y}, title);
+    Authors[i] = Label(this, tr(kBooks[i].authors), {48, y + 26}, authors);
   }
   Tutup = AddCloseButton(*this);
 }

@@ -2,6 +2,7 @@
 // authors and publisher.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLabel;
@@ -12,6 +13,8 @@ namespace veldar {
 class FrameBevel;
 
 class TReferensi : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(veldar::TReferensi)
+
  public:
   static constexpr int kBookCount = 5;
 

@@ -39,10 +39,10 @@ std::string ProgramFolder() {
 }
 
 #ifndef VELDAR_MODULE_RELDIR
-#define VELDAR_MODULE_RELDIR "../lib/veldar"
+#define VELDAR_MODULE_RELDIR "../lib/veldar/modules"
 #endif
 #ifndef VELDAR_MODULE_FROM_LIBEXEC
-#define VELDAR_MODULE_FROM_LIBEXEC "../../lib/veldar"
+#define VELDAR_MODULE_FROM_LIBEXEC "../../lib/veldar/modules"
 #endif
 constexpr const char* kModuleName = "libveldar_rumus.so";
 

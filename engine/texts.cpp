@@ -187,6 +187,7 @@ constexpr TextRow kIndonesian[] = {
     {TextKey::BatchNOutOfRange, "Jumlah lelaran N harus bilangan bulat 1 sampai 25 !"},
     {TextKey::BatchBoundsInCombinedMode,
      "Metode Berurutan dan Semua hanya memakai jumlah lelaran N !"},
+    {TextKey::BatchFlagWithValue, "Opsi {option} tidak memakai nilai"},
 };
 
 // Every language's table, in the order of Language.

@@ -177,6 +177,7 @@ enum class TextKey : std::uint16_t {
   BatchMissingValue,
   BatchNOutOfRange,
   BatchBoundsInCombinedMode,
+  BatchFlagWithValue,
 
   Count
 };

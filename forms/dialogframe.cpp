@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "forms/texts.h"
+
 namespace veldar {
 
 void MakeDialogFrame(QDialog& dialog, const QString& caption, QSize clientSize) {
@@ -12,7 +14,7 @@ void MakeDialogFrame(QDialog& dialog, const QString& caption, QSize clientSize) 
 }
 
 QPushButton* AddCloseButton(QDialog& dialog) {
-  auto* close = new QPushButton(QStringLiteral("&Tutup"), &dialog);
+  auto* close = new QPushButton(SharedTexts::tr("&Tutup"), &dialog);
   close->setDefault(true);
   close->adjustSize();
   const QSize client = dialog.size();

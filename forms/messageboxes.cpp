@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "forms/texts.h"
+
 namespace veldar {
 namespace {
 
@@ -33,9 +35,9 @@ MessageBoxes& ModalMessageBoxes() {
 
 QString BoxTitle(BoxKind kind) {
   switch (kind) {
-    case BoxKind::Information: return QStringLiteral("Informasi");
-    case BoxKind::Warning: return QStringLiteral("Peringatan");
-    case BoxKind::Error: return QStringLiteral("Kesalahan");
+    case BoxKind::Information: return SharedTexts::tr("Informasi");
+    case BoxKind::Warning: return SharedTexts::tr("Peringatan");
+    case BoxKind::Error: return SharedTexts::tr("Kesalahan");
     case BoxKind::Plain: break;
   }
   return QString::fromLatin1(kApplicationTitle);

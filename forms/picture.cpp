@@ -8,12 +8,13 @@
 #include <QWidget>
 
 #include "engine/engine.h"
+#include "forms/texts.h"
 
 namespace veldar {
 
 void SavePicture(QWidget* parent, const SaveDialog& dialog, const QImage& image, MainPort& main) {
-  const std::optional<SaveChoice> choice = dialog(parent, QStringLiteral("Simpan Gambar"),
-                                                  {QStringLiteral("Gambar PNG (*.png)")},
+  const std::optional<SaveChoice> choice = dialog(parent, SharedTexts::tr("Simpan Gambar"),
+                                                  {SharedTexts::tr("Gambar PNG (*.png)")},
                                                   QStringLiteral("png"));
   if (!choice) return;
   QByteArray png;
@@ -24,8 +25,8 @@ void SavePicture(QWidget* parent, const SaveDialog& dialog, const QImage& image,
   const std::optional<QString> reason =
       writer.write(image) ? SaveAtomically(choice->path, png) : writer.errorString();
   if (reason) {
-    const QByteArray text = (QStringLiteral("Gambar tidak dapat disimpan ke ") + choice->path +
-                             QStringLiteral(" : ") + *reason)
+    const QByteArray text = SharedTexts::tr("Gambar tidak dapat disimpan ke %1 : %2")
+                                .arg(choice->path, *reason)
                                 .toUtf8();
     main.ShowBox(BoxKind::Error, std::string_view(text.constData(), text.size()));
   }
@@ -38,14 +39,17 @@ PictureCommands::PictureCommands(QWidget& target, Engine& engine,
       engine_(engine),
       render_(std::move(render)),
       saveDialog_(FileSaveDialog()) {
-  save_ = new QAction(QStringLiteral("Simpan Gambar..."), &target);
+  save_ = new QAction(SharedTexts::tr("Simpan Gambar..."), &target);
   connect(save_, &QAction::triggered, this, [this] { Save(1); });
-  save2x_ = new QAction(QStringLiteral("Simpan Gambar 2×..."), &target);
+  save2x_ = new QAction(SharedTexts::tr("Simpan Gambar 2×..."), &target);
   connect(save2x_, &QAction::triggered, this, [this] { Save(2); });
-  copy_ = new QAction(QStringLiteral("Salin Gambar"), &target);
+  copy_ = new QAction(SharedTexts::tr("Salin Gambar"), &target);
   connect(copy_, &QAction::triggered, this, &PictureCommands::Copy);
   target.addActions({save_, save2x_, copy_});
   target.setContextMenuPolicy(Qt::ActionsContextMenu);
+  // The menu key opens the menu where the focus is: the picture takes the focus that its window
+  // gives on activation and that Tab gives.
+  if (target.focusPolicy() == Qt::NoFocus) target.setFocusPolicy(Qt::StrongFocus);
 }
 
 void PictureCommands::Save(int scale) {

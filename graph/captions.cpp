@@ -141,7 +141,7 @@ void TGraphForm::ShowChosenInterval(bool aEndMoved, double a, double b, std::str
   SetComment(comment, false);
   const std::string s(suffix);
   if (ScreenGapOk(xa, xb)) {
-    PlaceNote((a + b) / 2, 55 / sy, "Selang dipilih");
+    PlaceNote((a + b) / 2, 55 / sy, tr("Selang dipilih").toStdString());
     BlinkLine(a, 0, b, 0, psSolid, clYellow, 6);
     PlaceNote(view_.Width / static_cast<double>(view_.ScaleX), hidden, {});
     // The dotted ordinate of the moved end jumps to its new place.
@@ -172,7 +172,7 @@ void TGraphForm::ShowDirectStart() {
   const double x0 = engine_.Pnl.X0;
   const double above = 1.0 / view_.ScaleY;
   const double g0 = engine_.EvalG(x0, true);
-  SetComment("Keadaan awal : x0 adalah tebakan awal", false);
+  SetComment(tr("Keadaan awal : x0 adalah tebakan awal").toStdString(), false);
   AddLine(x0, above, x0, g0, psSolid, clYellow, pmCopy);
   SlidePointer(x0, above, x0, g0);
   AddArrowHead(x0, g0, engine_.EvalG(x0, true) > 0 ? pdUp : pdDown);
@@ -185,7 +185,7 @@ void TGraphForm::ShowDirectStart() {
 void TGraphForm::ShowNewtonStart() {
   EnsureBuffer();
   const double x0 = engine_.Pnl.X0;
-  SetComment("Keadaan awal : x0 adalah tebakan awal", false);
+  SetComment(tr("Keadaan awal : x0 adalah tebakan awal").toStdString(), false);
   AddLine(x0, 1.0 / view_.ScaleY, x0, engine_.EvalF(x0, true), psDot, clWhite, pmCopy);
   AddMark(1, x0, -15.0 / view_.ScaleY, "x0");
   for (std::uint8_t slot : {1, 2, 3}) SetLabelCaption(slot, {});
@@ -199,7 +199,7 @@ void TGraphForm::ShowSecantStart() {
   const double x0 = engine_.Pnl.X0;
   const double above = 1.0 / view_.ScaleY;
   const double below = -15.0 / view_.ScaleY;
-  SetComment("Keadaan awal : x_1 dan x0 adalah tebakan awal", false);
+  SetComment(tr("Keadaan awal : x_1 dan x0 adalah tebakan awal").toStdString(), false);
   AddLine(x1, above, x1, engine_.EvalF(x1, true), psDot, clWhite, pmCopy);
   AddMark(1, x1, below, "x_1");
   AddLine(x0, above, x0, engine_.EvalF(x0, true), psDot, clWhite, pmCopy);

@@ -42,7 +42,7 @@ QFont LabelFont(bool bold) {
 
 QFont CommentFont() { return LabelFont(true); }
 
-QString CreatedCaption() { return QStringLiteral("fungsi f(x) = .."); }
+QString CreatedCaption() { return TGraphForm::tr("fungsi f(x) = .."); }
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "forms/fonts.h"
 #include "forms/messageboxes.h"
 #include "forms/panel.h"
+#include "forms/texts.h"
 #include "forms/zoom.h"
 
 namespace veldar {
@@ -54,8 +55,8 @@ Picture ReadPicture(const QString& path, QImage& image) {
 }
 
 QString UnreadableText(const QString& path) {
-  return QStringLiteral("File ") + QDir::toNativeSeparators(path) +
-         QStringLiteral(" bukan gambar yang dapat dibaca !");
+  return TApreForm::tr("File %1 bukan gambar yang dapat dibaca !")
+      .arg(QDir::toNativeSeparators(path));
 }
 
 // One half of a two-part glyph, with the colour of the bitmap's bottom-left pixel transparent.
@@ -71,7 +72,7 @@ QPixmap GlyphPart(const QImage& glyphs, int part, QRgb transparent) {
 
 TApreForm::TApreForm(DataFolder data, MessageBoxes& boxes, QWidget* parent)
     : QDialog(parent), data_(std::move(data)), boxes_(boxes) {
-  MakeDialogFrame(*this, QStringLiteral("Apresiasi KUVO"), kClientSize);
+  MakeDialogFrame(*this, tr("Apresiasi KUVO"), kClientSize);
   setFont(SystemFont(13));
 
   Bevel1 = new FrameBevel(Bevel::Raised, this);
@@ -83,10 +84,13 @@ TApreForm::TApreForm(DataFolder data, MessageBoxes& boxes, QWidget* parent)
   Panel1->setGeometry(28, 428, 369, 49);
   Next = Button(Panel1, QStringLiteral(">"), {20, 8, 121, 33}, SansFont(21, true));
   Previ = Button(Panel1, QStringLiteral("<"), {152, 8, 65, 33}, SansFont(19, true));
-  Sinambung = Button(Panel1, QStringLiteral("Me&nerus"), {228, 8, 121, 33}, SansFont(13, true));
+  Sinambung = Button(Panel1, tr("Me&nerus"), {228, 8, 121, 33}, SansFont(13, true));
   Sinambung->setIconSize({16, 16});
-  Tutup = Button(this, QStringLiteral("&Tutup"), {440, 432, 137, 37}, SansFont(13, true));
+  Tutup = Button(this, SharedTexts::tr("&Tutup"), {440, 432, 137, 37}, SansFont(13, true));
   Tutup->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  // The arrows on the buttons, in words for a screen reader.
+  Next->setAccessibleName(tr("Slide berikutnya"));
+  Previ->setAccessibleName(tr("Slide sebelumnya"));
 
   for (QWidget* control : {static_cast<QWidget*>(Bevel1), static_cast<QWidget*>(Image1),
                            static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Next),
@@ -179,7 +183,7 @@ void TApreForm::FormActivate() {
   Previ->setEnabled(false);
   Next->setEnabled(true);
   Sinambung->setEnabled(true);
-  Sinambung->setText(QStringLiteral("Si&nambung"));
+  Sinambung->setText(tr("Si&nambung"));
   ShowSlide(SlideFolder, SlideNames(1));
   LoadGlyph(AnimatnPath());
   ShowSlide(SlideFolder, QStringLiteral("apre1.bmp"));
@@ -196,8 +200,8 @@ void TApreForm::ShowSlide(const QString& folder, const QString& name) {
     case Picture::Missing:
       if (AutoPlay) SinambungClick();
       boxes_.Show(this, BoxKind::Error,
-                  QStringLiteral("Jalur direktori ") + QDir::toNativeSeparators(folder) +
-                      QStringLiteral(" atau file ") + name + QStringLiteral(" tidak ditemukan !"));
+                  tr("Jalur direktori %1 atau file %2 tidak ditemukan !")
+                      .arg(QDir::toNativeSeparators(folder), name));
       return;
     case Picture::Unreadable:
       boxes_.Show(this, BoxKind::Error, UnreadableText(path));
@@ -221,8 +225,8 @@ void TApreForm::LoadGlyph(const QString& path) {
     }
     case Picture::Missing:
       boxes_.Show(this, BoxKind::Error,
-                  QStringLiteral("Direktori atau file ") + QDir::toNativeSeparators(path) +
-                      QStringLiteral(" tidak ditemukan !"));
+                  tr("Direktori atau file %1 tidak ditemukan !")
+                      .arg(QDir::toNativeSeparators(path)));
       return;
     case Picture::Unreadable:
       boxes_.Show(this, BoxKind::Error, UnreadableText(path));
@@ -258,12 +262,12 @@ void TApreForm::SinambungClick() {
   if (AutoPlay) {
     AutoPlay = false;
     autoTimer_.stop();
-    Sinambung->setText(QStringLiteral("Si&nambung"));
+    Sinambung->setText(tr("Si&nambung"));
     LoadGlyph(AnimatnPath());
     Next->setEnabled(SlideIndex != kSlideCount);
     Previ->setEnabled(SlideIndex != 1);
   } else {
-    Sinambung->setText(QStringLiteral(" he&ntikan"));
+    Sinambung->setText(tr(" he&ntikan"));
     LoadGlyph(VcrstopPath());
     Next->setEnabled(false);
     Previ->setEnabled(false);

@@ -3,6 +3,7 @@
 // projector view the window and its slides are shown larger, as large as the screen allows.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFont>
 #include <QImage>
@@ -25,6 +26,8 @@ class BevelPanel;
 class MessageBoxes;
 
 class TApreForm : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(veldar::TApreForm)
+
  public:
   static constexpr int kSlideCount = 17;
   static constexpr int kAutoPlayIntervalMs = 3000;

@@ -1,67 +1,24 @@
 #include "setup/batch.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
-#include <map>
 #include <ostream>
 #include <string>
 
-#include "setup/headless.h"
 #include "catalogue/functions.h"
 #include "engine/engine.h"
+#include "setup/commandline.h"
+#include "setup/headless.h"
 #include "setup/options.h"
 #include "setup/parameters.h"
 
 namespace veldar {
 namespace {
 
-using Options = std::map<std::string, std::string, std::less<>>;
-
-constexpr const char* kTabelOptions[] = {"metode", "fungsi", "gx", "a0", "b0", "x0", "x_1",
-                                         "n",      "e1",     "e2", "fx", "dfx", "g"};
-constexpr const char* kSamplingOptions[] = {"fungsi", "a0", "b0", "selang", "fx"};
-// --tabel's one option without a value: a stop: line that says why the run stopped.
-constexpr std::string_view kReasonFlag = "--alasan";
-
-// "--name VALUE" pairs; a refusal names the first unknown or incomplete one.
-template <std::size_t N>
-bool ParseOptions(const std::vector<std::string>& args, const char* const (&known)[N],
-                  Options& out, std::ostream& err) {
-  for (std::size_t i = 0; i < args.size(); i += 2) {
-    const std::string_view arg = args[i];
-    const bool isKnown =
-        arg.size() > 2 && arg.substr(0, 2) == "--" &&
-        std::any_of(std::begin(known), std::end(known),
-                    [&](const char* k) { return arg.substr(2) == k; });
-    if (!isKnown) {
-      err << "error: " << Say(TextKey::BatchUnknownOption, {{"option", arg}}) << '\n';
-      return false;
-    }
-    if (i + 1 >= args.size()) {
-      err << "error: " << Say(TextKey::BatchMissingValue, {{"option", arg}}) << '\n';
-      return false;
-    }
-    out[std::string(arg.substr(2))] = args[i + 1];
-  }
-  return true;
-}
-
-std::string Option(const Options& o, std::string_view name, std::string fallback) {
+// A value given, or the caller's fallback.
+std::string Option(const OptionValues& o, std::string_view name, std::string fallback) {
   const auto it = o.find(name);
   return it == o.end() ? fallback : it->second;
-}
-
-// A decimal integer (optional sign, digits only) within [lo, hi].
-bool ReadInteger(std::string_view text, int lo, int hi, int& value) {
-  std::size_t i = text.size() > 0 && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-  if (i == text.size() || text.size() - i > 6) return false;
-  for (std::size_t j = i; j < text.size(); ++j)
-    if (!std::isdigit(static_cast<unsigned char>(text[j]))) return false;
-  const int v = std::stoi(std::string(text));
-  if (v < lo || v > hi) return false;
-  value = v;
-  return true;
 }
 
 // The display text a --fungsi value names: a number 1..21 or the text itself.
@@ -85,29 +42,25 @@ void PrintTables(const Engine& engine, std::ostream& out) {
   }
 }
 
-// Takes --alasan out of the run options, where it stands in the place of an option's name.
-bool TakeReasonFlag(std::vector<std::string>& options) {
-  bool found = false;
-  for (std::size_t i = 0; i < options.size();) {
-    if (options[i] == kReasonFlag) {
-      options.erase(options.begin() + static_cast<std::ptrdiff_t>(i));
-      found = true;
-    } else {
-      i += 2;
-    }
-  }
-  return found;
-}
+// The run of the options read, confirmed as the parameter dialog confirms it.
+int PrepareRun(Engine& engine, const OptionValues& o, std::ostream& err,
+               const std::function<void()>& createRunWindows);
 
-int RunTabel(std::vector<std::string> options, std::ostream& out, std::ostream& err) {
+int RunTabel(const std::vector<std::string>& options, std::ostream& out, std::ostream& err) {
+  OptionValues o;
+  switch (ReadBatchOptions(options, kTabelCommand, true, o, err)) {
+    case ParsedOptions::Help: out << HelpText(); return 0;
+    case ParsedOptions::Refused: return 2;
+    case ParsedOptions::Read: break;
+  }
   HeadlessMain main(err);
   HeadlessGraph graph(err);
   Engine engine;
   engine.SetPorts(&main, &graph, nullptr, nullptr, nullptr);
   HeadlessStops stops(engine, err);
-  if (TakeReasonFlag(options)) engine.SetIterateObserver(&stops);
+  if (o.count("alasan")) engine.SetIterateObserver(&stops);
   if (const int refused =
-          PrepareTabelRun(engine, options, err, [&engine] { engine.RunWindowsCreated(); }))
+          PrepareRun(engine, o, err, [&engine] { engine.RunWindowsCreated(); }))
     return refused;
   const bool rejected = main.Aborted();
   if (!rejected) {
@@ -119,8 +72,12 @@ int RunTabel(std::vector<std::string> options, std::ostream& out, std::ostream& 
 }
 
 int RunSampling(const std::vector<std::string>& options, std::ostream& out, std::ostream& err) {
-  Options o;
-  if (!ParseOptions(options, kSamplingOptions, o, err)) return 2;
+  OptionValues o;
+  switch (ReadBatchOptions(options, kSamplingCommand, true, o, err)) {
+    case ParsedOptions::Help: out << HelpText(); return 0;
+    case ParsedOptions::Refused: return 2;
+    case ParsedOptions::Read: break;
+  }
   HeadlessMain main(err);
   Engine engine;
   engine.SetPorts(&main, nullptr, nullptr, nullptr, nullptr);
@@ -131,7 +88,7 @@ int RunSampling(const std::vector<std::string>& options, std::ostream& out, std:
   ParameterFields f;
   dialog.FormActivate(f);
   // --fungsi names a catalogue function only; --fx is the typed one.
-  const std::string named = FunctionOption(Option(o, "fungsi", "1"));
+  const std::string named = FunctionOption(OptionValue(o, "fungsi"));
   f.fungsi = o.count("fx") ? o.at("fx") : FunctionFromText(named) != NoFunction ? named : "";
   f.ea0 = Option(o, "a0", f.ea0);
   f.eb0 = Option(o, "b0", f.eb0);
@@ -163,9 +120,16 @@ int RunBatch(int argc, const char* const* argv, std::ostream& out, std::ostream&
 
 int PrepareTabelRun(Engine& engine, const std::vector<std::string>& options, std::ostream& err,
                     const std::function<void()>& createRunWindows) {
-  Options o;
-  if (!ParseOptions(options, kTabelOptions, o, err)) return 2;
-  const std::string method = Option(o, "metode", "Bagidua");
+  OptionValues o;
+  if (ReadBatchOptions(options, kTabelCommand, false, o, err) != ParsedOptions::Read) return 2;
+  return PrepareRun(engine, o, err, createRunWindows);
+}
+
+namespace {
+
+int PrepareRun(Engine& engine, const OptionValues& o, std::ostream& err,
+               const std::function<void()>& createRunWindows) {
+  const std::string method = OptionValue(o, "metode");
   const bool errorBounds = o.count("e1") || o.count("e2");
   int n = 0;
   if (o.count("n") && !ReadInteger(o.at("n"), 1, 25, n)) {
@@ -188,9 +152,9 @@ int PrepareTabelRun(Engine& engine, const std::vector<std::string>& options, std
   // typed f(x) goes in as typed, with its typed f'(x) if any.
   if (o.count("fx")) {
     f.fungsi = o.at("fx");
-    f.dfx = Option(o, "dfx", "");
+    f.dfx = OptionValue(o, "dfx");
   } else {
-    const std::string fn = FunctionOption(Option(o, "fungsi", "1"));
+    const std::string fn = FunctionOption(OptionValue(o, "fungsi"));
     const bool listed =
         std::find(f.fungsiItems.begin(), f.fungsiItems.end(), fn) != f.fungsiItems.end();
     f.fungsi = listed ? fn : std::string();
@@ -200,7 +164,7 @@ int PrepareTabelRun(Engine& engine, const std::vector<std::string>& options, std
   if (o.count("g"))
     f.gx = o.at("g");
   else
-    f.gx = ReadInteger(Option(o, "gx", "1"), 1, static_cast<int>(f.gxItems.size()), g)
+    f.gx = ReadInteger(OptionValue(o, "gx"), 1, static_cast<int>(f.gxItems.size()), g)
                ? f.gxItems[g - 1]
                : std::string();
 
@@ -228,8 +192,8 @@ int PrepareTabelRun(Engine& engine, const std::vector<std::string>& options, std
     f.rbIterate = false;
     f.cbE1 = o.count("e1") > 0;
     f.cbE2 = o.count("e2") > 0;
-    f.ee1 = Option(o, "e1", "");
-    f.ee2 = Option(o, "e2", "");
+    f.ee1 = OptionValue(o, "e1");
+    f.ee2 = OptionValue(o, "e2");
   } else {
     f.rbIterate = true;
     if (n > 0) f.nIterate = n;
@@ -237,4 +201,5 @@ int PrepareTabelRun(Engine& engine, const std::vector<std::string>& options, std
   return dialog.OKBtnClick(f, createRunWindows) ? 0 : 2;
 }
 
+}  // namespace
 }  // namespace veldar

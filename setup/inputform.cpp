@@ -5,6 +5,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 
+#include "forms/accessible.h"
 #include "forms/dialogframe.h"
 #include "forms/fonts.h"
 #include "forms/qtext.h"
@@ -75,7 +76,7 @@ TInputForm::TInputForm(Engine& engine, Shell& shell,
       samplingForm_(std::move(samplingForm)),
       logic_(engine) {
   ui->setupUi(this);
-  MakeDialogFrame(*this, QStringLiteral("Parameter Eksekusi"), {543, 626});
+  MakeDialogFrame(*this, windowTitle(), {543, 626});
   setFont(SystemFont(16));
   for (QComboBox* combo : {ui->CBMetode, ui->CBFungsi, ui->CBGx}) PlainEditable(combo);
   MakeNote(ui->LDfxNote, 2);
@@ -116,6 +117,7 @@ TInputForm::TInputForm(Engine& engine, Shell& shell,
     }
     ShowKeptMenu(edit, pos, edit->text(), menu);
   });
+  NameFields();
 }
 
 void TInputForm::ShowKeptMenu(QWidget* over, const QPoint& pos, const QString&, QMenu* menu) {
@@ -218,6 +220,23 @@ void TInputForm::ShowFields() {
   Show(ui->LGSlope, f.gxEnabled ? notes.gSlope : std::string());
   Show(ui->LGNote, f.gxEnabled && notes.gDivergent ? std::string(Say(TextKey::GDivergent))
                                                    : std::string());
+  NameFields();
+}
+
+// A screen reader names each field by the label before it (the check box or the radio button
+// of a stop condition), as the method has labelled it, and not by its group.
+void TInputForm::NameFields() {
+  NameField(*ui->CBMetode, ui->Label1->text());
+  NameField(*ui->CBFungsi, ui->Label2->text());
+  NameField(*ui->EDfx, ui->LDfx->text());
+  NameField(*ui->CBGx, ui->LGx->text());
+  NameField(*ui->Ea0, ui->La0->text());
+  NameField(*ui->Eb0, ui->Lb0->text());
+  NameField(*ui->Ex_1, ui->LX_1->text());
+  NameField(*ui->Ex0, ui->Lx0->text());
+  NameField(*ui->EE1, ui->CBE1->text());
+  NameField(*ui->EE2, ui->CBE2->text());
+  NameField(*ui->SEnIterate, ui->RBIterate->text());
 }
 
 // --- Handlers ---

@@ -68,6 +68,7 @@ class TInputForm final : public QDialog {
   void ReadFields();
   void ShowFields();
   void ShowKeptMenu(QWidget* over, const QPoint& pos, const QString& text, QMenu* menu);
+  void NameFields();
 
   std::unique_ptr<Ui::InputForm> ui;
   Shell& shell_;

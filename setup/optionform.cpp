@@ -3,6 +3,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 
+#include "forms/accessible.h"
 #include "forms/dialogframe.h"
 #include "forms/fonts.h"
 #include "forms/qtext.h"
@@ -22,11 +23,20 @@ TOptionForm::TOptionForm(Engine& engine, Shell& shell, std::function<GraphViewSe
       shell_(shell),
       graph_(std::move(graph)) {
   ui->setupUi(this);
-  MakeDialogFrame(*this, QStringLiteral("Pilihan"), {501, 441});
+  MakeDialogFrame(*this, windowTitle(), {501, 441});
   setFont(SystemFont(16));
   connect(ui->SEnWidth, &QSpinBox::valueChanged, this, &TOptionForm::SEnWidthChange);
   connect(ui->OKBtn, &QPushButton::clicked, this, &TOptionForm::OKBtnClick);
   connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  // A screen reader names each field by its label, the view's by its row and its axis.
+  NameField(*ui->SECenterX, ui->Label1->text() + ' ' + ui->Label9->text());
+  NameField(*ui->SECenterY, ui->Label1->text() + ' ' + ui->Label2->text());
+  NameField(*ui->SEskalaX, ui->Label3->text() + ' ' + ui->Label10->text());
+  NameField(*ui->SEskalaY, ui->Label3->text() + ' ' + ui->Label4->text());
+  NameField(*ui->SEnWidth, ui->Label6->text());
+  NameField(*ui->SEDecimal, ui->Label7->text());
+  NameField(*ui->SEDelayFactor, ui->Label8->text());
+  NameField(*ui->ESampling, ui->Label11->text());
 }
 
 TOptionForm::~TOptionForm() = default;

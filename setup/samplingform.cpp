@@ -10,6 +10,8 @@
 #include "forms/dialogframe.h"
 #include "forms/fonts.h"
 #include "forms/qtext.h"
+#include "forms/texts.h"
+#include "setup/parameters.h"
 
 namespace veldar {
 namespace {
@@ -55,11 +57,12 @@ class SamplingModel final : public QAbstractTableModel {
 
 TSamplingForm::TSamplingForm(QWidget* parent)
     : QDialog(parent), model_(std::make_unique<SamplingModel>(grid_)) {
-  MakeDialogFrame(*this, QStringLiteral("Sampling"), {221, 354});
+  MakeDialogFrame(*this, tr("Sampling"), {221, 354});
   setFont(SystemFont(21));
 
   SG = new QTableView(this);
   SG->setObjectName(QStringLiteral("SG"));
+  SG->setAccessibleName(tr("Daftar tanda f(x)"));
   SG->setModel(model_.get());
   SG->verticalHeader()->hide();
   SG->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -77,7 +80,7 @@ TSamplingForm::TSamplingForm(QWidget* parent)
   SG->setTextElideMode(Qt::ElideNone);
   SG->setFixedHeight(301);
 
-  CloseBtn = new QPushButton(QStringLiteral("&Tutup"), this);
+  CloseBtn = new QPushButton(SharedTexts::tr("&Tutup"), this);
   CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
   CloseBtn->setDefault(true);
   connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
@@ -97,10 +100,7 @@ TSamplingForm::~TSamplingForm() {
   if (filling_) QGuiApplication::restoreOverrideCursor();
 }
 
-void TSamplingForm::FormCreate() {
-  grid_.SetCell(0, 0, "Nilai  x");
-  grid_.SetCell(1, 0, "tanda f(x)");
-}
+void TSamplingForm::FormCreate() { WriteSamplingHeadings(grid_); }
 
 void TSamplingForm::GridAboutToReshape() {
   if (filling_) return;

@@ -2,6 +2,7 @@
 // the sign of f(x) there, to help choose an interval.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <memory>
@@ -16,6 +17,8 @@ namespace veldar {
 class SamplingModel;
 
 class TSamplingForm final : public QDialog, private GridObserver {
+  Q_DECLARE_TR_FUNCTIONS(veldar::TSamplingForm)
+
  public:
   static constexpr int DesignRows = 500;
 

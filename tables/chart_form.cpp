@@ -20,6 +20,7 @@
 #include "forms/picture.h"
 #include "forms/qtext.h"
 #include "forms/runwindowframe.h"
+#include "forms/texts.h"
 #include "forms/wait.h"
 
 namespace veldar {
@@ -61,10 +62,10 @@ QLabel* ColourPanel(const QString& text, QColor colour, QColor textColour, QRect
 TChartForm::TChartForm(Engine& engine, QWidget* parent)
     : ResultWindow(parent), engine_(engine), saveDialog_(FileSaveDialog()) {
   setObjectName(QStringLiteral("ChartForm"));
-  setWindowTitle(QStringLiteral("Kemangkusan antar Metode"));
+  setWindowTitle(tr("Kemangkusan antar Metode"));
   setFont(SystemFont(16));
 
-  BitBtn1 = new QPushButton(QStringLiteral("&Tutup"), this);
+  BitBtn1 = new QPushButton(SharedTexts::tr("&Tutup"), this);
   BitBtn1->setGeometry(296, 385, 133, 41);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { OuterOf(*this).showMinimized(); });
 
@@ -106,12 +107,12 @@ void TChartForm::BuildChart() {
   chart_->setDropShadowEnabled(false);
   // The white background fills the whole chart.
   chart_->layout()->setContentsMargins(0, 0, 0, 0);
-  chart_->setTitle(QStringLiteral("Diagram Galat"));
+  chart_->setTitle(tr("Diagram Galat"));
   chart_->setTitleFont(TitleFont());
   chart_->setTitleBrush(Qt::black);
 
-  absolute_ = new QBarSet(QStringLiteral("Gmutlak"));
-  relative_ = new QBarSet(QStringLiteral("GRelatif"));
+  absolute_ = new QBarSet(tr("Gmutlak"));
+  relative_ = new QBarSet(tr("GRelatif"));
   for (auto [set, colour] : {std::pair{absolute_, kLime}, std::pair{relative_, kBlue}}) {
     set->setColor(colour);
     set->setBorderColor(Qt::black);
@@ -124,13 +125,13 @@ void TChartForm::BuildChart() {
 
   auto* methods = new QBarCategoryAxis;
   methods->append({"1", "2", "3", "4", "5", "6"});
-  methods->setTitleText(QStringLiteral("Jenis Metode"));
+  methods->setTitleText(tr("Jenis Metode"));
   methods->setGridLineVisible(false);
   auto* errors = new QValueAxis;
   errors->setRange(0, 100);
   errors->setTickCount(11);
   errors->setLabelFormat(QStringLiteral("%d"));
-  errors->setTitleText(QStringLiteral("Besar Galat"));
+  errors->setTitleText(tr("Besar Galat"));
   for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{methods, errors}) {
     axis->setTitleFont(AxisTitleFont());
     axis->setLabelsFont(AxisLabelsFont());
@@ -147,16 +148,16 @@ void TChartForm::BuildChart() {
   ChartFX->setFrameShape(QFrame::NoFrame);
   ChartFX->setGeometry(QRect(QPoint(4, 4), ChartSize));
 
-  auto* save = new QAction(QStringLiteral("Simpan Gambar..."), ChartFX);
+  auto* save = new QAction(SharedTexts::tr("Simpan Gambar..."), ChartFX);
   connect(save, &QAction::triggered, this, &TChartForm::SaveImage);
-  auto* copy = new QAction(QStringLiteral("Salin Gambar"), ChartFX);
+  auto* copy = new QAction(SharedTexts::tr("Salin Gambar"), ChartFX);
   connect(copy, &QAction::triggered, this, &TChartForm::CopyImage);
   ChartFX->addActions({save, copy});
   ChartFX->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TChartForm::BuildLegend() {
-  GroupBox1 = new QGroupBox(QStringLiteral("Legenda"), this);
+  GroupBox1 = new QGroupBox(tr("Legenda"), this);
   GroupBox1->setGeometry(562, 4, 135, 367);
   // A heavy narrow face, so that the longest name fits the legend.
   QFont labelFont(QStringLiteral("Impact"));
@@ -167,12 +168,16 @@ void TChartForm::BuildLegend() {
   const struct {
     const char* text;
     int top;
-  } labels[] = {{"1:Bagidua", 28},          {"2:RegulaFalsi", 64},    {"3:Regula Falsi", 100},
-                {"Termodifikasi", 120},      {"4:Lelaran Langsung", 156}, {"5:Newton-Raphson", 192},
-                {"6:Secant", 228}};
+  } labels[] = {{QT_TR_NOOP("1:Bagidua"), 28},
+                {QT_TR_NOOP("2:RegulaFalsi"), 64},
+                {QT_TR_NOOP("3:Regula Falsi"), 100},
+                {QT_TR_NOOP("Termodifikasi"), 120},
+                {QT_TR_NOOP("4:Lelaran Langsung"), 156},
+                {QT_TR_NOOP("5:Newton-Raphson"), 192},
+                {QT_TR_NOOP("6:Secant"), 228}};
   int n = 1;
   for (const auto& l : labels) {
-    auto* label = new QLabel(QString::fromLatin1(l.text), GroupBox1);
+    auto* label = new QLabel(tr(l.text), GroupBox1);
     label->setObjectName(QStringLiteral("Label%1").arg(n++));
     label->setFont(labelFont);
     QPalette palette = label->palette();
@@ -183,8 +188,8 @@ void TChartForm::BuildLegend() {
     label->adjustSize();
     label->move(12, l.top);
   }
-  Panel2 = ColourPanel(QStringLiteral("Gmutlak"), kLime, Qt::black, {12, 276, 109, 33}, GroupBox1);
-  Panel3 = ColourPanel(QStringLiteral("GRelatif"), kBlue, Qt::white, {12, 320, 109, 33}, GroupBox1);
+  Panel2 = ColourPanel(tr("Gmutlak"), kLime, Qt::black, {12, 276, 109, 33}, GroupBox1);
+  Panel3 = ColourPanel(tr("GRelatif"), kBlue, Qt::white, {12, 320, 109, 33}, GroupBox1);
 }
 
 void TChartForm::SetCaption(std::string_view text) {

@@ -64,15 +64,16 @@ int TickInterval(int last) {
 
 }  // namespace
 
-const QString TConvergenceForm::AxisHint = QStringLiteral(
-    "Untuk metode tertutup (Bagidua, Regula Falsi, Modifikasi Regula Falsi) GMutlak di tabel "
-    "adalah lebar selang |a[r] - b[r]|, yang tidak digambar di sini: grafik ini menggambar "
-    "perubahan titik |c[r] - c[r-1]|.");
+QString TConvergenceForm::AxisHint() {
+  return tr("Untuk metode tertutup (Bagidua, Regula Falsi, Modifikasi Regula Falsi) GMutlak di "
+            "tabel adalah lebar selang |a[r] - b[r]|, yang tidak digambar di sini: grafik ini "
+            "menggambar perubahan titik |c[r] - c[r-1]|.");
+}
 
 TConvergenceForm::TConvergenceForm(Engine& engine, QWidget* parent)
     : QWidget(parent), engine_(engine) {
   setObjectName(QStringLiteral("ConvergenceForm"));
-  setWindowTitle(QStringLiteral("Grafik Konvergensi"));
+  setWindowTitle(tr("Grafik Konvergensi"));
   setFont(SystemFont(16));
 
   Tabs = new QTabWidget(this);
@@ -80,15 +81,15 @@ TConvergenceForm::TConvergenceForm(Engine& engine, QWidget* parent)
   charts_[tabRelative] = MakeChart(QStringLiteral("|x[r] - x[r-1]| / |x[r]|"));
   charts_[tabAbsolute].value = &IterateChange::absolute;
   charts_[tabRelative].value = &IterateChange::relative;
-  Tabs->addTab(charts_[tabAbsolute].view, QStringLiteral("Galat Mutlak"));
-  Tabs->addTab(charts_[tabRelative].view, QStringLiteral("Galat Relatif"));
+  Tabs->addTab(charts_[tabAbsolute].view, tr("Galat Mutlak"));
+  Tabs->addTab(charts_[tabRelative].view, tr("Galat Relatif"));
   connect(Tabs, &QTabWidget::currentChanged, this, [this](int tab) { Catch(charts_[tab]); });
 
   Summary = new QTableWidget(0, kSummaryColumns, this);
+  Summary->setAccessibleName(tr("Ringkasan per metode"));
   // The change's heading names what it is for the run's methods (ClearIterates).
-  Summary->setHorizontalHeaderLabels({QStringLiteral("Metode"), QStringLiteral("Lelaran"),
-                                      QStringLiteral("Titik f"), QString(),
-                                      QStringLiteral("Orde p"), QStringLiteral("Berhenti")});
+  Summary->setHorizontalHeaderLabels({tr("Metode"), tr("Lelaran"), tr("Titik f"), QString(),
+                                      tr("Orde p"), tr("Berhenti")});
   Summary->verticalHeader()->hide();
   // Rows as high as set, whatever the face would ask for.
   Summary->verticalHeader()->setMinimumSectionSize(1);
@@ -145,19 +146,21 @@ void TConvergenceForm::ApplyZoom() {
   const QFontMetrics cells(Summary->font());
   const QFontMetrics heads(headings->font());
   Summary->setColumnWidth(
-      0, cells.horizontalAdvance(QString::fromLatin1(MethodText(mtModRegulaFalsi))) + Scaled(12, zoom_));
-  for (int col : {1, 2})
-    Summary->setColumnWidth(
-        col, heads.horizontalAdvance(Summary->horizontalHeaderItem(col)->text()) + Scaled(20, zoom_));
-  Summary->setColumnWidth(kOrderColumn,
-                          std::max(heads.horizontalAdvance(QStringLiteral("Orde p")),
-                                   cells.horizontalAdvance(ToQString(OrderText(10.0)))) +
-                              Scaled(20, zoom_));
+      0, cells.horizontalAdvance(QString::fromLatin1(MethodText(mtModRegulaFalsi))) +
+             Scaled(12, zoom_));
+  const auto headingWidth = [&](int col) {
+    return heads.horizontalAdvance(Summary->horizontalHeaderItem(col)->text());
+  };
+  for (int col : {1, 2}) Summary->setColumnWidth(col, headingWidth(col) + Scaled(20, zoom_));
+  Summary->setColumnWidth(
+      kOrderColumn,
+      std::max(headingWidth(kOrderColumn), cells.horizontalAdvance(ToQString(OrderText(10.0)))) +
+          Scaled(20, zoom_));
   StopReason counted;
   counted.kind = StopKind::NReached;
   counted.n = 25;
   Summary->setColumnWidth(
-      kStopColumn, std::max(heads.horizontalAdvance(QStringLiteral("Berhenti")),
+      kStopColumn, std::max(headingWidth(kStopColumn),
                             cells.horizontalAdvance(ToQString(StopReasonText(counted, mtBagidua)))) +
                        Scaled(20, zoom_));
   const int change =
@@ -202,7 +205,7 @@ TConvergenceForm::Chart TConvergenceForm::MakeChart(const QString& axisTitle) {
   c.chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 
   c.axisX = new QValueAxis;
-  c.axisX->setTitleText(QStringLiteral("Lelaran r"));
+  c.axisX->setTitleText(tr("Lelaran r"));
   c.axisX->setLabelFormat(QStringLiteral("%d"));
   c.axisX->setTickType(QValueAxis::TicksDynamic);
   c.axisX->setTickAnchor(0);
@@ -397,7 +400,7 @@ bool TConvergenceForm::eventFilter(QObject* watched, QEvent* event) {
       const QPointF at = c.chart->mapFromScene(c.view->mapToScene(help->pos()));
       // The logarithmic axis with its labels and title lies left of the plot area.
       if (at.x() < c.chart->plotArea().left())
-        QToolTip::showText(help->globalPos(), AxisHint, c.view->viewport());
+        QToolTip::showText(help->globalPos(), AxisHint(), c.view->viewport());
       else
         QToolTip::hideText();
       return true;

@@ -5,6 +5,7 @@
 // each row before the engine goes on.
 #pragma once
 
+#include <QCoreApplication>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -29,11 +30,13 @@ namespace veldar {
 class PictureCommands;
 
 class TConvergenceForm final : public QWidget, public IterateObserver {
+  Q_DECLARE_TR_FUNCTIONS(veldar::TConvergenceForm)
+
  public:
   static constexpr QSize ChartSize{600, 400};
   enum Tab { tabAbsolute = 0, tabRelative = 1 };
   // The axis' tool tip: what this view plots for a bracketing method.
-  static const QString AxisHint;
+  static QString AxisHint();
 
   explicit TConvergenceForm(Engine& engine, QWidget* parent = nullptr);
   ~TConvergenceForm() override;

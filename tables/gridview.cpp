@@ -98,17 +98,17 @@ GridView::GridView(Engine& engine, TextGrid& grid, bool fixedColumn, QWidget* pa
   connect(&model_, &QAbstractItemModel::modelReset, this, &GridView::ApplyColumnWidths);
   ApplyColumnWidths();
 
-  copyCells_ = new QAction(QStringLiteral("Salin"), this);
+  copyCells_ = new QAction(tr("Salin"), this);
   copyCells_->setShortcut(QKeySequence::Copy);
   copyCells_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   connect(copyCells_, &QAction::triggered, this, &GridView::CopyCells);
-  copyTable_ = new QAction(QStringLiteral("Salin Tabel"), this);
+  copyTable_ = new QAction(tr("Salin Tabel"), this);
   connect(copyTable_, &QAction::triggered, this, &GridView::CopyTable);
-  saveAsCsv_ = new QAction(QStringLiteral("Simpan sebagai CSV..."), this);
+  saveAsCsv_ = new QAction(tr("Simpan sebagai CSV..."), this);
   connect(saveAsCsv_, &QAction::triggered, this, &GridView::SaveAsCsv);
-  print_ = new QAction(QStringLiteral("Cetak..."), this);
+  print_ = new QAction(tr("Cetak..."), this);
   connect(print_, &QAction::triggered, this, &GridView::Print);
-  saveAsPdf_ = new QAction(QStringLiteral("Simpan sebagai PDF..."), this);
+  saveAsPdf_ = new QAction(tr("Simpan sebagai PDF..."), this);
   connect(saveAsPdf_, &QAction::triggered, this, &GridView::SaveAsPdf);
   addActions({copyCells_, copyTable_, saveAsCsv_, print_, saveAsPdf_});
   setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -184,10 +184,10 @@ void GridView::CopyTable() {
 
 void GridView::SaveAsCsv() {
   const QStringList filters = {
-      QStringLiteral("CSV (pemisah koma, titik desimal) (*.csv)"),
-      QStringLiteral("CSV Indonesia (pemisah titik koma, koma desimal) (*.csv)")};
+      tr("CSV (pemisah koma, titik desimal) (*.csv)"),
+      tr("CSV Indonesia (pemisah titik koma, koma desimal) (*.csv)")};
   const std::optional<SaveChoice> choice =
-      saveDialog_(window(), QStringLiteral("Simpan Tabel"), filters, QStringLiteral("csv"));
+      saveDialog_(window(), tr("Simpan Tabel"), filters, QStringLiteral("csv"));
   if (!choice) return;
   const CsvFormat format = choice->filter == 1 ? CsvFormat::Indonesian : CsvFormat::Comma;
   const std::string csv = GridCsv(model_.Grid(), format);
@@ -211,8 +211,7 @@ void GridView::Print() {
 
 void GridView::SaveAsPdf() {
   const std::optional<SaveChoice> choice =
-      saveDialog_(window(), QStringLiteral("Simpan PDF"), {QStringLiteral("Dokumen PDF (*.pdf)")},
-                  QStringLiteral("pdf"));
+      saveDialog_(window(), tr("Simpan PDF"), {tr("Dokumen PDF (*.pdf)")}, QStringLiteral("pdf"));
   if (!choice) return;
   Save(choice->path, TablePdf(printed_(),
                               QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
@@ -223,9 +222,7 @@ void GridView::SaveAsPdf() {
 // A failed save shows the file and the system's reason.
 void GridView::Save(const QString& path, const QByteArray& data) {
   if (const std::optional<QString> reason = SaveAtomically(path, data)) {
-    const QByteArray text =
-        (QStringLiteral("Tabel tidak dapat disimpan ke ") + path + QStringLiteral(" : ") + *reason)
-            .toUtf8();
+    const QByteArray text = tr("Tabel tidak dapat disimpan ke %1 : %2").arg(path, *reason).toUtf8();
     engine_.Main().ShowBox(BoxKind::Error, std::string_view(text.constData(), text.size()));
   }
 }

@@ -6,6 +6,7 @@
 // CSV file, or the window's table printed or as a PDF file.
 #pragma once
 
+#include <QCoreApplication>
 #include <QTableView>
 
 #include <functional>
@@ -23,6 +24,8 @@ namespace veldar {
 QFont TableFont();
 
 class GridView final : public QTableView {
+  Q_DECLARE_TR_FUNCTIONS(veldar::GridView)
+
  public:
   static constexpr int RowHeight = 20;
 

@@ -26,7 +26,7 @@ constexpr GridPlace kPlaces[] = {
 }  // namespace
 
 TTable6Form::TTable6Form(Engine& engine, QWidget* parent)
-    : TableWindow(QStringLiteral("Tabel Perbandingan"), QStringLiteral("tabel6.png"), parent) {
+    : TableWindow(tr("Tabel Perbandingan"), QStringLiteral("tabel6.png"), parent) {
   setObjectName(QStringLiteral("Table6Form"));
   setFont(SystemFont(16));
   static_assert(std::size(kPlaces) == CombinedMethodCount, "a place for each grid");
@@ -39,6 +39,8 @@ TTable6Form::TTable6Form(Engine& engine, QWidget* parent)
     auto* grid = new GridView(engine, engine.Table6.Grid(m), IsBracketing(m), this);
     grid->SetColumnWidths([] { return 100; }, place.firstWidth);
     grid->setGeometry(place.grid);
+    // A screen reader names each grid by its caption.
+    grid->setAccessibleName(caption->text());
     captions_[i] = caption;
     grids_[i] = grid;
     layout_.Add(caption);

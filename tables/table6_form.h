@@ -3,6 +3,7 @@
 // iteration counts and errors can be compared side by side.
 #pragma once
 
+#include <QCoreApplication>
 #include <QSize>
 
 #include <array>
@@ -17,6 +18,8 @@ class QLabel;
 namespace veldar {
 
 class TTable6Form final : public TableWindow {
+  Q_DECLARE_TR_FUNCTIONS(veldar::TTable6Form)
+
  public:
   static constexpr QSize ClientSize{693, 515};
 

@@ -40,12 +40,13 @@ QPushButton* PanelButton(const QString& text, QWidget* panel) {
 }  // namespace
 
 TTableForm::TTableForm(Engine& engine, QWidget* parent)
-    : TableWindow(QStringLiteral("Tabel Lelaran"), QStringLiteral("tabel.png"), parent),
+    : TableWindow(tr("Tabel Lelaran"), QStringLiteral("tabel.png"), parent),
       engine_(engine) {
   setObjectName(QStringLiteral("TableForm"));
   setFont(FormFont());
 
   SG = new GridView(engine_, engine_.Table.SG, true, this);
+  SG->setAccessibleName(tr("Tabel Lelaran"));
   SG->SetColumnWidths([this] { return static_cast<int>(engine_.Table.DefaultColWidth); });
   Reason = new QLabel(this);
   Reason->setObjectName(QStringLiteral("Reason"));
@@ -53,8 +54,8 @@ TTableForm::TTableForm(Engine& engine, QWidget* parent)
   Reason->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   Panel = new BevelPanel(palette().color(QPalette::Window), Bevel::Lowered, Bevel::Raised, this);
   Panel->resize(Panel->width(), kPanelHeight);
-  FormatAngka = PanelButton(QStringLiteral("&Format Angka"), Panel);
-  Minimasi = PanelButton(QStringLiteral("&Minimasi"), Panel);
+  FormatAngka = PanelButton(tr("&Format Angka"), Panel);
+  Minimasi = PanelButton(tr("&Minimasi"), Panel);
   connect(FormatAngka, &QPushButton::clicked, this, &TTableForm::FormatAngkaClick);
   connect(Minimasi, &QPushButton::clicked, this, &TTableForm::Minimise);
   Minimasi->setFocus();

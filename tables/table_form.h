@@ -4,6 +4,7 @@
 // geometry.
 #pragma once
 
+#include <QCoreApplication>
 #include <QSize>
 
 #include <functional>
@@ -21,6 +22,8 @@ namespace veldar {
 class BevelPanel;
 
 class TTableForm final : public TableWindow {
+  Q_DECLARE_TR_FUNCTIONS(veldar::TTableForm)
+
  public:
   // Outer size; the grid, the stop line and the panel as laid out.
   static constexpr QSize CreatedSize{410, 401};

@@ -11,6 +11,7 @@
 #include "catalogue/functions.h"
 #include "engine/equation.h"
 #include "forms/qtext.h"
+#include "forms/texts.h"
 
 namespace veldar {
 namespace {
@@ -52,7 +53,7 @@ std::vector<int> ColumnChars(const TextGrid& grid) {
 PrintDialog SystemPrintDialog() {
   return [](QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Cetak Tabel"));
+    dialog.setWindowTitle(SharedTexts::tr("Cetak Tabel"));
     return dialog.exec() == QDialog::Accepted;
   };
 }
@@ -60,10 +61,12 @@ PrintDialog SystemPrintDialog() {
 QString PrintTitle(const TPNL& run) {
   // The run's own texts: a typed f(x) and g(x) as typed.
   const RunObjectEquation equation(run);
-  QString title = QStringLiteral("f(x) = ") + ToQString(equation.FText());
+  const QString f = ToQString(equation.FText());
+  const QString method = QString::fromLatin1(MethodText(run.Method));
   const std::string_view g = equation.GText();
-  if (UsesGx(run.Method) && !g.empty()) title += QStringLiteral("    g(x) = ") + ToQString(g);
-  return title + QStringLiteral("    Metode : ") + QString::fromLatin1(MethodText(run.Method));
+  if (UsesGx(run.Method) && !g.empty())
+    return SharedTexts::tr("f(x) = %1    g(x) = %2    Metode : %3").arg(f, ToQString(g), method);
+  return SharedTexts::tr("f(x) = %1    Metode : %2").arg(f, method);
 }
 
 PrintLayout LayOutTable(const PrintedTable& table, QPaintDevice& device) {

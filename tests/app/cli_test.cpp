@@ -62,15 +62,24 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
   const CommandResult version = RunProgram("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("veldar ", 0), 0u);
+  for (const char* same : {"-h", "--tabel --help", "--sampling -h", "--tabel --n=3 -h"}) {
+    const CommandResult r = RunProgram(same);
+    EXPECT_EQ(r.status, 0) << same;
+    EXPECT_EQ(r.out, help.out) << same;
+  }
 }
 
 TEST(CommandLine, UnknownArgumentsAreRefusedOnOneLine) {
-  for (const char* arg : {"--bogus", "-platform", "tabel", "--TABEL"}) {
+  for (const char* arg : {"--bogus", "-platform", "tabel", "--TABEL", "--help=1"}) {
     const CommandResult r = RunProgram(arg);
     EXPECT_EQ(r.status, 2) << arg;
     EXPECT_EQ(r.out.rfind("error: ", 0), 0u) << arg;
     EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << arg;
   }
+  // An argument's control characters are echoed as escapes, by the command and its batch line.
+  EXPECT_EQ(RunProgram("'x\ny'").out, "error: opsi tidak dikenal: x\\ny\n");
+  EXPECT_EQ(RunProgram("--tabel 'x\ny'").out, "error: Opsi tidak dikenal: x\\ny\n");
+  EXPECT_EQ(RunProgram("\"$(printf '\\033[2J')\"").out, "error: opsi tidak dikenal: \\x1B[2J\n");
 }
 
 // The libraries that the dynamic loader loads for the program with `args`, from its own log.
@@ -91,7 +100,7 @@ std::string LoadedLibraries(const std::string& args) {
 TEST(CommandLine, TheBatchLineLoadsNoQtLibrary) {
   for (const char* args :
        {"--tabel", "--tabel --metode Semua", "--tabel --metode Berurutan --n 2", "--sampling",
-        "--sampling --selang 1", "--help", "--version", "--bogus"}) {
+        "--sampling --selang 1", "--help", "-h", "--tabel --help", "--version", "--bogus"}) {
     const std::string loaded = LoadedLibraries(args);
     EXPECT_NE(loaded.find("libstdc++"), std::string::npos) << args << ": the loader's log is read";
     EXPECT_EQ(loaded.find("libQt6"), std::string::npos) << args << "\n" << loaded;

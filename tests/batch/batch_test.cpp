@@ -8,38 +8,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "tests/batch/run_batch.h"
 #include "tests/engine/fakes.h"
 
 namespace veldar {
 namespace {
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Result Batch(std::vector<std::string> args) {
-  args.insert(args.begin(), "veldar");
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  const int status = RunBatch(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::string Joined(const std::vector<std::string>& args) {
-  std::string text;
-  for (const std::string& a : args) text += (text.empty() ? "" : " ") + a;
-  return text;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing::Batch;
+using testing::Joined;
+using testing::Lines;
+using testing::Result;
 
 TEST(Batch, RecognisesItsCommands) {
   const char* tabel[] = {"veldar", "--tabel"};

@@ -138,7 +138,9 @@ TEST_P(FitViewTest, PutsTheSpanAcrossTheMiddleAndTheCurveWithinTheHeight) {
   EXPECT_GE(v.ScreenX(c.lo), left);
   EXPECT_LE(v.ScreenX(c.hi), right);
   // Not lost in the middle either, unless the largest scale is still too small for it.
-  if (fit.ScaleX < steps.back()) EXPECT_GE(v.ScreenX(c.hi) - v.ScreenX(c.lo), 0.25 * plot);
+  if (fit.ScaleX < steps.back()) {
+    EXPECT_GE(v.ScreenX(c.hi) - v.ScreenX(c.lo), 0.25 * plot);
+  }
 
   const int top = PlotMargin, bottom = c.height - PlotBottomMargin;
   double ylo = 0, yhi = 0;

@@ -197,7 +197,9 @@ TEST_F(InputFormTest, EachMethodArrangesTheControls) {
     // Every method change selects the first function the method allows.
     const QComboBox* fungsi = W<QComboBox>("CBFungsi");
     EXPECT_EQ(fungsi->currentText(), fungsi->itemText(0));
-    if (!a.rbError) EXPECT_TRUE(W<QRadioButton>("RBIterate")->isChecked());
+    if (!a.rbError) {
+      EXPECT_TRUE(W<QRadioButton>("RBIterate")->isChecked());
+    }
   }
   QStringList gx;
   for (int i = 0; i < W<QComboBox>("CBGx")->count(); ++i) gx << W<QComboBox>("CBGx")->itemText(i);

@@ -334,8 +334,8 @@ TEST_F(ConvergenceFormTest, TheAxisToolTipSaysWhatBracketingMethodsPlot) {
   };
   // A tip being hidden stays up a moment: the plot area first.
   EXPECT_TRUE(tipAt(plot.center()).isEmpty());
-  EXPECT_EQ(tipAt({plot.left() - 20, plot.center().y()}), TConvergenceForm::AxisHint);
-  EXPECT_TRUE(TConvergenceForm::AxisHint.contains("GMutlak"));
+  EXPECT_EQ(tipAt({plot.left() - 20, plot.center().y()}), TConvergenceForm::AxisHint());
+  EXPECT_TRUE(TConvergenceForm::AxisHint().contains("GMutlak"));
 }
 
 // "Simpan Gambar 2×..." draws the view again: its picture is not the window's pixels doubled.
