@@ -50,7 +50,7 @@ class TInputForm final : public QDialog {
 
   const ParameterLogic& Logic() const { return logic_; }
 
-  // The typed functions kept from earlier sessions; `changed` receives the list whenever a
+  // The typed functions kept from past sessions; `changed` receives the list whenever a
   // confirmation or a removal changes it.
   void SetKeptFunctions(const std::vector<KeptFunction>& kept,
                         std::function<void(const std::vector<KeptFunction>&)> changed);

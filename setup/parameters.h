@@ -146,7 +146,7 @@ class ParameterLogic {
   // True when the run was prepared (its initial interval may still have been rejected).
   bool OKBtnClick(ParameterFields& f, const std::function<void()>& createRunWindows);
 
-  // The typed functions kept from earlier confirmations, offered after the catalogue's; a
+  // The typed functions kept from past confirmations, offered after the catalogue's; a
   // confirmed run of a typed f(x) is kept. Empty on the batch line, which keeps nothing.
   KeptFunctions Kept;
   // A kept function removed from the function box: the list is filled again.
