@@ -91,7 +91,7 @@ constexpr Gloss kGlosses[] = {
     {"Rumus {} tidak dapat dibaca: ')' kurang pada posisi {}",
      "The formula {} cannot be read: ')' missing at position {}"},
     {"Rumus {} tidak dapat dibaca: ')' berlebih pada posisi {}",
-     "The formula {} cannot be read: ')' too many at position {}"},
+     "The formula {} cannot be read: an extra ')' at position {}"},
     {"Rumus {} tidak dapat dibaca: nama '{}' tidak dikenal pada posisi {}",
      "The formula {} cannot be read: unknown name '{}' at position {}"},
     {"Rumus {} tidak dapat dibaca: '{}' tidak terduga pada posisi {}",
