@@ -176,6 +176,11 @@ constexpr TextRow kIndonesian[] = {
      "Selang [a,b] terlalu lebar, atau selang penelusuran terlalu kecil !"},
     {TextKey::SamplingHeadings, "Nilai  x\ttanda f(x)"},
     {TextKey::SamplingStepInvalid, "Nilai interval belum benar, nilai tidak berubah !"},
+    {TextKey::DerivativeDiffers,
+     "f'(x) yang diketik berbeda dengan turunan f(x): di x = {x} nilainya {typed}, turunan f(x) "
+     "bernilai {derived}"},
+    {TextKey::GSlope, "|g'(x0)| = {value}"},
+    {TextKey::GDivergent, "kemungkinan divergen"},
 
     {TextKey::BatchUnknownOption, "Opsi tidak dikenal: {option}"},
     {TextKey::BatchMissingValue, "Nilai untuk opsi {option} tidak ada"},
