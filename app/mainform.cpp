@@ -40,6 +40,7 @@
 #include "forms/zoom.h"
 #include "engine/methods.h"
 #include "engine/silent_ports.h"
+#include "graph/fit.h"
 #include "graph/graph_form.h"
 #include "graph/practice_panel.h"
 #include "presentation/apreform.h"
@@ -197,6 +198,7 @@ void TMainForm::CreateActions() {
   TampilanProyektor = add(EksekusiMetode1, tr("Tampilan Pro&yektor"), {},
                           &TMainForm::TampilanProyektorClick);
   TampilanProyektor->setCheckable(true);
+  Sesuaikan1 = add(EksekusiMetode1, tr("&Sesuaikan Tampilan"), {}, &TMainForm::FitView);
   Latihan1 = add(EksekusiMetode1, tr("&Latihan"), {}, &TMainForm::Latihan1Click);
   Latihan1->setCheckable(true);
   EksekusiMetode1->addSeparator();  // N4
@@ -358,6 +360,8 @@ void TMainForm::ShowCommandStates() {
   CBxScale->setEnabled(states_[cmScaleCombos]);
   CByScale->setEnabled(states_[cmScaleCombos]);
   GrafikKonvergensi->setEnabled(OpenWindows() != 0);
+  // A change of view, as the scale boxes make it.
+  Sesuaikan1->setEnabled(states_[cmScaleCombos] && runWindows_->Graph() != nullptr);
   LembarKerja1->setEnabled(states_[cmLembarKerja]);
 }
 
@@ -831,6 +835,15 @@ void TMainForm::TampilanProyektorClick() {
 
 void TMainForm::GrafikKonvergensiClick() { runWindows_->ShowConvergence(); }
 
+// Through the graph's one rebuild of a view change, which a running animation survives.
+void TMainForm::FitView() {
+  TGraphForm* graph = runWindows_->Graph();
+  if (!graph) return;
+  ApplyFittedView(*graph, FitRun(graph->View(), engine_));
+  ShowScales(graph->ScaleX(), graph->ScaleY());
+  KeepOptions();
+}
+
 // The worksheet of the prepared run, in the table's number format: the run is made again apart
 // from the windows, so a paused run stays as it is.
 void TMainForm::LembarKerja1Click() {
@@ -1146,6 +1159,14 @@ TInputForm& TMainForm::InputForm() {
     inputForm_ = std::make_unique<TInputForm>(
         engine_, *this, [this]() -> TSamplingForm& { return SamplingForm(); }, this);
     AddHelpKey(*inputForm_);
+    if (settings_) {
+      inputForm_->SetKeptFunctions(settings_->values.keptFunctions,
+                                   [this](const std::vector<KeptFunction>& kept) {
+                                     if (!settings_) return;
+                                     settings_->values.keptFunctions = kept;
+                                     settings_->Save();
+                                   });
+    }
   }
   return *inputForm_;
 }

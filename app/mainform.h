@@ -81,6 +81,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void CreateRunWindows() override;
   void ShowScales(std::int16_t scaleX, std::int16_t scaleY) override;
   void PilihanClick() override;
+  void FitView() override;
 
   // --- Command handlers ---
   void Apresiasi1Click();
@@ -178,6 +179,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QAction* Jendela1 = nullptr;        // "Tabel &Lelaran": the run's table in front
   QAction* TutupJendela = nullptr;    // close all run windows
   QAction* TampilanProyektor = nullptr;  // the projector view, checked while on
+  QAction* Sesuaikan1 = nullptr;      // the view fitted to the run
   QAction* Latihan1 = nullptr;        // the exercise mode, checked while on
   QAction* Pilihan = nullptr;         // the options dialog
   QAction* GrafikKonvergensi = nullptr;  // the convergence view

@@ -24,6 +24,7 @@ constexpr auto kView = "Tampilan";
 constexpr auto kMain = "JendelaUtama";
 constexpr auto kRunWindows = "JendelaRun";
 constexpr auto kHelp = "Materi";
+constexpr auto kKept = "FungsiSendiri";
 }  // namespace key
 
 // An INI file as Qt writes it: UTF-8 text of sections, key = value lines, comments and blank
@@ -192,6 +193,36 @@ void WriteRun(QSettings& store, const std::optional<TPNL>& run) {
   store.endGroup();
 }
 
+// Each kept function as f(x), its typed f'(x) and its g(x); KeptFunctions::Assign leaves out
+// what the function box could not offer.
+std::vector<KeptFunction> ReadKept(QSettings& store) {
+  std::vector<KeptFunction> kept;
+  const int n = store.beginReadArray(QLatin1String(key::kKept));
+  for (int i = 0; i < n; ++i) {
+    store.setArrayIndex(i);
+    const auto text = [&store](const char* name) {
+      return store.value(QLatin1String(name)).toString().toStdString();
+    };
+    kept.push_back({text("Rumus"), text("Turunan"), text("G")});
+  }
+  store.endArray();
+  KeptFunctions list;
+  list.Assign(kept);
+  return list.Items();
+}
+
+void WriteKept(QSettings& store, const std::vector<KeptFunction>& kept) {
+  store.remove(QLatin1String(key::kKept));
+  store.beginWriteArray(QLatin1String(key::kKept), static_cast<int>(kept.size()));
+  for (int i = 0; i < static_cast<int>(kept.size()); ++i) {
+    store.setArrayIndex(i);
+    store.setValue(QStringLiteral("Rumus"), QString::fromStdString(kept[i].f));
+    store.setValue(QStringLiteral("Turunan"), QString::fromStdString(kept[i].dfx));
+    store.setValue(QStringLiteral("G"), QString::fromStdString(kept[i].g));
+  }
+  store.endArray();
+}
+
 }  // namespace
 
 bool IsConfirmableRun(const TPNL& run) {
@@ -275,6 +306,7 @@ void Settings::Read() {
     g.Bytes("Geometri", read.helpGeometry);
     g.Integer("Zoom", read.helpZoomStep, 0, 8);
   }
+  read.keptFunctions = ReadKept(*store_);
   values = read;
   if (wrong > 0 && problem_.isEmpty())
     problem_ = tr("Sebagian pengaturan di %1 tidak terbaca; dipakai nilai awalnya.").arg(shown);
@@ -306,12 +338,15 @@ bool Settings::Save() {
   s.setValue(QStringLiteral("Geometri"), values.helpGeometry);
   s.setValue(QStringLiteral("Zoom"), values.helpZoomStep);
   s.endGroup();
+  WriteKept(s, values.keptFunctions);
   s.sync();
   return s.status() == QSettings::NoError;
 }
 
 bool Settings::RestoreDefaults() {
+  std::vector<KeptFunction> kept = std::move(values.keptFunctions);
   values = SettingValues{};
+  values.keptFunctions = std::move(kept);
   if (!writable_ || !store_) return false;
   for (const char* group : {key::kOptions, key::kRun, key::kView, key::kMain, key::kRunWindows, key::kHelp})
     store_->remove(QLatin1String(group));

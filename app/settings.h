@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "engine/run.h"
+#include "setup/parameters.h"
 
 class QSettings;
 
@@ -55,6 +56,9 @@ struct SettingValues {
   RunWindowSizes runSizes;
   QByteArray helpGeometry;      // the help window's place and size
   int helpZoomStep = 2;         // THelpForm's zoom step
+  // The typed functions of the function box, most recent first. Not a setting: restoring the
+  // defaults keeps them.
+  std::vector<KeptFunction> keptFunctions;
 };
 
 // A run that the parameter dialog could have confirmed: a method, a function that the method

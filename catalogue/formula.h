@@ -65,9 +65,9 @@ struct Derivative {
 };
 Derivative Derive(const Formula& f);
 
-// The points at which a typed f'(x) is compared with the derived one: `count` points spread
-// over [a, b], ends included. A typed f' differs when at one of them the two values differ by
-// more than 1e-6 relative to the larger (or absolute, below 1).
+// Whether a typed f'(x) differs from the derived one at one of seven points spread evenly over
+// [a, b], ends included: by more than 1e-6 relative to the larger value (absolute, below 1).
+// `where` is the first such point.
 bool DerivativesDiffer(const Formula& typed, const Formula& derived, double a, double b,
                        double& where);
 

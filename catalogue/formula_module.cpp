@@ -261,6 +261,11 @@ class ToGiNaC {
         if (GiNaC::is_a<numeric>(base) && GiNaC::is_a<numeric>(exponent) &&
             !SmallExactPower(GiNaC::ex_to<numeric>(base), GiNaC::ex_to<numeric>(exponent)))
           return Opaque(i);
+        // The numbers within the base are raised too: (2x)^n is 2^n x^n and (3^(1/4))^n is
+        // 3^(n/4). A whole exponent that would make them too large stays a symbol.
+        if (GiNaC::is_a<numeric>(exponent) &&
+            !SmallPowerOf(NumberBits(base), GiNaC::ex_to<numeric>(exponent)))
+          return GiNaC::pow(base, Opaque(n.b));
         return GiNaC::pow(base, exponent);
       }
       case Op::Exp: return GiNaC::exp(Convert(n.a));
@@ -299,6 +304,27 @@ class ToGiNaC {
     const numeric p = abs(exponent.numer());
     const numeric q = exponent.denom();
     if (p.int_length() > 13 || q.int_length() > 7) return false;
+    return bits * p.to_long() <= 65536;
+  }
+
+  // The bits of the largest number within an expression.
+  static long NumberBits(const ex& e) {
+    if (GiNaC::is_a<numeric>(e)) {
+      const numeric v = GiNaC::ex_to<numeric>(e);
+      if (!v.is_rational()) return 64;
+      return v.numer().int_length() + v.denom().int_length();
+    }
+    long bits = 0;
+    for (std::size_t k = 0; k < e.nops(); ++k) bits = std::max(bits, NumberBits(e.op(k)));
+    return bits;
+  }
+
+  // Numbers of `bits` raised to the exponent stay within 64 Kibit of digits.
+  static bool SmallPowerOf(long bits, const numeric& exponent) {
+    if (bits == 0) return true;
+    if (!exponent.is_rational()) return false;
+    const numeric p = abs(exponent.numer());
+    if (p.int_length() > 20) return false;
     return bits * p.to_long() <= 65536;
   }
 

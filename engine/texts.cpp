@@ -176,6 +176,11 @@ constexpr TextRow kIndonesian[] = {
      "Selang [a,b] terlalu lebar, atau selang penelusuran terlalu kecil !"},
     {TextKey::SamplingHeadings, "Nilai  x\ttanda f(x)"},
     {TextKey::SamplingStepInvalid, "Nilai interval belum benar, nilai tidak berubah !"},
+    {TextKey::DerivativeDiffers,
+     "f'(x) yang diketik berbeda dengan turunan f(x): di x = {x} nilainya {typed}, turunan f(x) "
+     "bernilai {derived}"},
+    {TextKey::GSlope, "|g'(x0)| = {value}"},
+    {TextKey::GDivergent, "kemungkinan divergen"},
 
     {TextKey::BatchUnknownOption, "Opsi tidak dikenal: {option}"},
     {TextKey::BatchMissingValue, "Nilai untuk opsi {option} tidak ada"},
@@ -424,6 +429,11 @@ constexpr TextRow kEnglish[] = {
      "The interval [a,b] is too wide, or the search step is too small!"},
     {TextKey::SamplingHeadings, "Value  x\tsign f(x)"},
     {TextKey::SamplingStepInvalid, "The step is not valid; the value is not changed!"},
+    {TextKey::DerivativeDiffers,
+     "The typed f'(x) differs from the derivative of f(x): at x = {x} its value is {typed}, the "
+     "derivative of f(x) is {derived}"},
+    {TextKey::GSlope, "|g'(x0)| = {value}"},
+    {TextKey::GDivergent, "probably divergent"},
 
     {TextKey::BatchUnknownOption, "Unknown option: {option}"},
     {TextKey::BatchMissingValue, "The option {option} has no value"},

@@ -168,6 +168,9 @@ enum class TextKey : std::uint16_t {
   SamplingTooManyPoints,
   SamplingHeadings,
   SamplingStepInvalid,
+  DerivativeDiffers,
+  GSlope,
+  GDivergent,
 
   // --- The batch line's own refusals ---
   BatchUnknownOption,

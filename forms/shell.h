@@ -22,6 +22,9 @@ class Shell {
   virtual void ShowScales(std::int16_t scaleX, std::int16_t scaleY) = 0;
   // Shows the options dialog modally.
   virtual void PilihanClick() = 0;
+  // Fits the graph window's view to the run ("Sesuaikan Tampilan"): the start values across the
+  // middle of the plot, the curve's values there within its height.
+  virtual void FitView() = 0;
 
  protected:
   ~Shell() = default;

@@ -135,6 +135,26 @@
         <source>&amp;Terus</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>f&apos;(x) =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turunan f(x), dihitung program; atau f&apos;(x) yang Anda ketik sendiri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ketik f&apos;(x)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ketik f&apos;(x) sendiri; program membandingkannya dengan turunan f(x)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kemiringan g(x) di x0: lelaran x = g(x) mendekati akar bila nilainya kurang dari 1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OptionForm</name>
@@ -611,6 +631,13 @@
     </message>
 </context>
 <context>
+    <name>veldar::TInputForm</name>
+    <message>
+        <source>&amp;Hapus dari daftar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>veldar::TMainForm</name>
     <message>
         <source>He&amp;ntikan</source>
@@ -771,6 +798,10 @@ F1 membuka buku materi.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Sesuaikan Tampilan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Mundur Satu Langkah</source>
         <translation type="unfinished"></translation>
     </message>
@@ -780,6 +811,10 @@ F1 membuka buku materi.</source>
     </message>
     <message>
         <source>&amp;Cetak Lembar Kerja...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mundur Satu Langkah</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -840,10 +875,6 @@ F1 membuka buku materi.</source>
     </message>
     <message>
         <source>Lembar kerja tidak dapat disimpan ke %1 : %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mundur Satu Langkah</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

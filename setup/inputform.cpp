@@ -1,5 +1,7 @@
 #include "setup/inputform.h"
 
+#include <QAbstractItemView>
+#include <QMenu>
 #include <QShowEvent>
 #include <QSignalBlocker>
 
@@ -43,6 +45,20 @@ void Show(QAbstractButton* button, bool checked) {
 
 void Show(QLabel* label, const std::string& text) { label->setText(ToQString(text)); }
 
+// The notes under the formula boxes: smaller, in the colour of a warning, one or two lines
+// always reserved so that the dialog keeps its layout while they come and go.
+void MakeNote(QLabel* note, int lines) {
+  QFont font = note->font();
+  font.setBold(false);
+  font.setPixelSize(12);
+  note->setFont(font);
+  QPalette palette = note->palette();
+  palette.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
+  note->setPalette(palette);
+  note->setFixedHeight(QFontMetrics(font).lineSpacing() * lines + 2);
+  note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
 // An editable box that only takes what is typed or chosen: it adds nothing to its list and
 // completes nothing.
 void PlainEditable(QComboBox* combo) {
@@ -60,9 +76,11 @@ TInputForm::TInputForm(Engine& engine, Shell& shell,
       samplingForm_(std::move(samplingForm)),
       logic_(engine) {
   ui->setupUi(this);
-  MakeDialogFrame(*this, windowTitle(), {543, 529});
+  MakeDialogFrame(*this, windowTitle(), {543, 626});
   setFont(SystemFont(16));
   for (QComboBox* combo : {ui->CBMetode, ui->CBFungsi, ui->CBGx}) PlainEditable(combo);
+  MakeNote(ui->LDfxNote, 2);
+  MakeNote(ui->LGNote, 1);
 
   connect(ui->CBMetode, &QComboBox::editTextChanged, this, &TInputForm::CBMetodeChange);
   connect(ui->CBFungsi, &QComboBox::editTextChanged, this, &TInputForm::CBFungsiChange);
@@ -72,7 +90,61 @@ TInputForm::TInputForm(Engine& engine, Shell& shell,
   connect(ui->BatalBtn, &QPushButton::clicked, this, &TInputForm::reject);
   connect(ui->Pilihan, &QPushButton::clicked, this, &TInputForm::PilihanClick);
   connect(ui->Sampling, &QPushButton::clicked, this, &TInputForm::SamplingClick);
+  connect(ui->BDfx, &QPushButton::clicked, this, &TInputForm::BDfxClick);
+  connect(ui->EDfx, &QLineEdit::textEdited, this, &TInputForm::NotesChange);
+  connect(ui->CBGx, &QComboBox::editTextChanged, this, &TInputForm::NotesChange);
+  for (QLineEdit* start : {ui->Ea0, ui->Eb0, ui->Ex0})
+    connect(start, &QLineEdit::textEdited, this, &TInputForm::NotesChange);
+
+  // A kept function is removed from its context menu, in the list and in the box.
+  QAbstractItemView* list = ui->CBFungsi->view();
+  list->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& pos) {
+    const QString text = list->indexAt(pos).data().toString();
+    ShowKeptMenu(list->viewport(), pos, text, KeptFunctionMenu(text, list));
+  });
+  QLineEdit* edit = ui->CBFungsi->lineEdit();
+  edit->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint& pos) {
+    QMenu* menu = edit->createStandardContextMenu();
+    if (QMenu* kept = KeptFunctionMenu(edit->text(), nullptr)) {
+      menu->addSeparator();
+      for (QAction* action : kept->actions()) {
+        action->setParent(menu);
+        menu->addAction(action);
+      }
+      delete kept;
+    }
+    ShowKeptMenu(edit, pos, edit->text(), menu);
+  });
   NameFields();
+}
+
+void TInputForm::ShowKeptMenu(QWidget* over, const QPoint& pos, const QString&, QMenu* menu) {
+  if (!menu) return;
+  menu->exec(over->mapToGlobal(pos));
+  delete menu;
+}
+
+QMenu* TInputForm::KeptFunctionMenu(const QString& text, QWidget* parent) {
+  const std::string kept = Text(text);
+  if (!logic_.Kept.Find(kept)) return nullptr;
+  auto* menu = new QMenu(parent);
+  QAction* remove = menu->addAction(tr("&Hapus dari daftar"));
+  connect(remove, &QAction::triggered, this, [this, kept] {
+    ReadFields();
+    logic_.RemoveKept(fields_, kept);
+    ShowFields();
+  });
+  return menu;
+}
+
+void TInputForm::SetKeptFunctions(const std::vector<KeptFunction>& kept,
+                                  std::function<void(const std::vector<KeptFunction>&)> changed) {
+  logic_.Kept.Assign(kept);
+  logic_.Kept.SetChanged([this, changed = std::move(changed)] {
+    if (changed) changed(logic_.Kept.Items());
+  });
 }
 
 TInputForm::~TInputForm() = default;
@@ -87,6 +159,8 @@ void TInputForm::ReadFields() {
   f.metode = Text(ui->CBMetode->currentText());
   f.fungsi = Text(ui->CBFungsi->currentText());
   f.gx = Text(ui->CBGx->currentText());
+  f.ownDfx = ui->BDfx->isChecked();
+  f.dfx = f.ownDfx ? Text(ui->EDfx->text()) : std::string();
   f.rbIterate = ui->RBIterate->isChecked();
   f.nIterate = ui->SEnIterate->ReadValue();
   f.cbE1 = ui->CBE1->isChecked();
@@ -132,6 +206,20 @@ void TInputForm::ShowFields() {
   ui->CBGx->setEnabled(f.gxEnabled);
   ui->Sampling->setEnabled(f.samplingEnabled);
   ui->RBError->setEnabled(f.rbErrorEnabled);
+
+  // Only a typed f(x) has a derived f'(x) to show and a typed one to take.
+  const FormulaNotes notes = logic_.Notes(f);
+  const bool typed = IsTypedFunctionText(f.fungsi);
+  Show(ui->BDfx, f.ownDfx);
+  ui->BDfx->setEnabled(typed || f.ownDfx);
+  ui->LDfx->setEnabled(typed);
+  ui->EDfx->setEnabled(typed);
+  ui->EDfx->setReadOnly(!f.ownDfx);
+  Show(ui->EDfx, f.ownDfx ? f.dfx : typed ? notes.derivedDfx : std::string());
+  Show(ui->LDfxNote, typed ? notes.dfxNote : std::string());
+  Show(ui->LGSlope, f.gxEnabled ? notes.gSlope : std::string());
+  Show(ui->LGNote, f.gxEnabled && notes.gDivergent ? std::string(Say(TextKey::GDivergent))
+                                                   : std::string());
   NameFields();
 }
 
@@ -140,6 +228,7 @@ void TInputForm::ShowFields() {
 void TInputForm::NameFields() {
   NameField(*ui->CBMetode, ui->Label1->text());
   NameField(*ui->CBFungsi, ui->Label2->text());
+  NameField(*ui->EDfx, ui->LDfx->text());
   NameField(*ui->CBGx, ui->LGx->text());
   NameField(*ui->Ea0, ui->La0->text());
   NameField(*ui->Eb0, ui->Lb0->text());
@@ -190,8 +279,25 @@ void TInputForm::CBE2Click() {
 // The dialog closes after the confirmation, whatever it found.
 void TInputForm::OKBtnClick() {
   ReadFields();
-  logic_.OKBtnClick(fields_, [this] { shell_.CreateRunWindows(); });
+  const bool prepared = logic_.OKBtnClick(fields_, [this] { shell_.CreateRunWindows(); });
+  // A typed function has no view of its own in the catalogue: the view fits the prepared run
+  // (after its start, which may centre the plot on the x axis).
+  if (prepared && logic_.RunEngine().Pnl.TypedF) shell_.FitView();
   accept();
+}
+
+void TInputForm::BDfxClick() {
+  ReadFields();
+  // The user's own f'(x) starts empty, to be written by hand; the derived one comes back when
+  // the button is released.
+  fields_.dfx.clear();
+  ShowFields();
+  if (fields_.ownDfx) ui->EDfx->setFocus(Qt::OtherFocusReason);
+}
+
+void TInputForm::NotesChange() {
+  ReadFields();
+  ShowFields();
 }
 
 void TInputForm::BatalBtnClick() { logic_.BatalBtnClick(); }

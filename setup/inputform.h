@@ -3,13 +3,17 @@
 // ParameterFields, calls the handler there and shows the fields again.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/engine.h"
 #include "setup/parameters.h"
+
+class QMenu;
 
 namespace Ui {
 class InputForm;
@@ -21,6 +25,8 @@ class Shell;
 class TSamplingForm;
 
 class TInputForm final : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(veldar::TInputForm)
+
  public:
   // The root-interval search shows its list in the window `samplingForm` gives.
   TInputForm(Engine& engine, Shell& shell, std::function<TSamplingForm&()> samplingForm,
@@ -37,8 +43,20 @@ class TInputForm final : public QDialog {
   void BatalBtnClick();
   void PilihanClick();
   void SamplingClick();
+  // "&Ketik f'(x)": the f'(x) line takes the user's own f'(x), or shows the derived one again.
+  void BDfxClick();
+  // The f'(x) line, the g(x) box or a start value changed: the notes follow.
+  void NotesChange();
 
   const ParameterLogic& Logic() const { return logic_; }
+
+  // The typed functions kept from past sessions; `changed` receives the list whenever a
+  // confirmation or a removal changes it.
+  void SetKeptFunctions(const std::vector<KeptFunction>& kept,
+                        std::function<void(const std::vector<KeptFunction>&)> changed);
+  // The context menu of a kept function in the function box ("Hapus dari daftar"); null for a
+  // text that is no kept function. The caller owns the menu.
+  QMenu* KeptFunctionMenu(const QString& text, QWidget* parent);
 
   // Every way of cancelling (the button, Esc, the title bar's close) runs BatalBtnClick.
   void reject() override;
@@ -49,6 +67,7 @@ class TInputForm final : public QDialog {
  private:
   void ReadFields();
   void ShowFields();
+  void ShowKeptMenu(QWidget* over, const QPoint& pos, const QString& text, QMenu* menu);
   void NameFields();
 
   std::unique_ptr<Ui::InputForm> ui;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <span>
@@ -79,9 +80,73 @@ bool HasInterval(TMetode m) {
   return starts == StartValues::Interval || starts == StartValues::IntervalAndPoints;
 }
 
+// A number in a few digits, as the notes and the derivative warning show it.
+std::string ShortNumber(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", v);
+  return text;
+}
+
+// The span on which a typed f'(x) is compared with the derived one: the interval of a method
+// that takes one, the two points of the secant, one unit either side of a single x0.
+void CheckSpan(TMetode m, double first, double second, double& a, double& b) {
+  if (MethodOf(m).starts == StartValues::OnePoint) second = first;
+  a = std::min(first, second);
+  b = std::max(first, second);
+  if (a == b) {
+    a -= 1;
+    b += 1;
+  }
+}
+
+// The edit that holds x0 for the method; null when it takes none.
+const std::string* X0Field(const ParameterFields& f, TMetode m) {
+  const StartLayout& layout = LayoutOf(m);
+  for (const auto fields : {layout.first, layout.second})
+    for (const StartField& field : fields)
+      if (field.value == &TPNL::X0) return &(f.*field.edit);
+  return nullptr;
+}
+
 }  // namespace
 
 std::string FieldText(double v) { return RealToStr(v, 10, 7); }
+
+bool IsTypedFunctionText(std::string_view text) {
+  return FunctionFromText(text) == NoFunction && text.find_first_not_of(' ') != std::string::npos;
+}
+
+// --- Kept functions ---
+
+void KeptFunctions::Assign(const std::vector<KeptFunction>& items) {
+  items_.clear();
+  for (const KeptFunction& k : items) {
+    if (items_.size() == Limit) break;
+    if (!IsTypedFunctionText(k.f) || Find(k.f)) continue;
+    items_.push_back(k);
+  }
+}
+
+void KeptFunctions::Keep(KeptFunction kept) {
+  if (!IsTypedFunctionText(kept.f)) return;
+  if (!items_.empty() && items_.front() == kept) return;
+  std::erase_if(items_, [&](const KeptFunction& k) { return k.f == kept.f; });
+  items_.insert(items_.begin(), std::move(kept));
+  if (items_.size() > Limit) items_.resize(Limit);
+  if (changed_) changed_();
+}
+
+bool KeptFunctions::Remove(std::string_view f) {
+  if (std::erase_if(items_, [&](const KeptFunction& k) { return k.f == f; }) == 0) return false;
+  if (changed_) changed_();
+  return true;
+}
+
+const KeptFunction* KeptFunctions::Find(std::string_view f) const {
+  const auto it = std::find_if(items_.begin(), items_.end(),
+                               [&](const KeptFunction& k) { return k.f == f; });
+  return it == items_.end() ? nullptr : &*it;
+}
 
 bool MethodFromText(std::string_view text, TMetode& m) {
   const std::string wanted = Upper(text);
@@ -159,6 +224,11 @@ void ParameterLogic::FillFunctions(ParameterFields& f) const {
   f.fungsiItems.clear();
   for (std::uint8_t fn = 1; fn <= FunctionCount; ++fn)
     if (OffersFunction(engine_.Pnl.Method, fn)) f.fungsiItems.emplace_back(FunctionText(fn));
+  // A typed function offers every method whose inputs it has: those that iterate x = g(x)
+  // need its g(x).
+  const bool needsG = UsesGx(engine_.Pnl.Method);
+  for (const KeptFunction& k : Kept.Items())
+    if (!needsG || !k.g.empty()) f.fungsiItems.push_back(k.f);
   f.fungsi = f.fungsiItems.empty() ? std::string() : f.fungsiItems.front();
 }
 
@@ -204,7 +274,33 @@ void ParameterLogic::FormActivate(ParameterFields& f) {
   const StartLayout& layout = LayoutOf(p.Method);
   for (const auto fields : {layout.first, layout.second})
     for (const StartField& field : fields) f.*field.edit = FieldText(p.*field.value);
-  if (UsesGx(p.Method)) FillGx(f, p.FunctionNo);
+  if (!p.TypedF) {
+    f.ownDfx = false;
+    f.dfx.clear();
+  } else if (const KeptFunction* kept = Kept.Find(f.fungsi)) {
+    ShowKept(f, *kept);
+  }
+  if (UsesGx(p.Method)) {
+    // A typed f(x) has no variants; a typed g(x) is shown as it was typed.
+    FillGx(f, p.TypedF ? NoFunction : p.FunctionNo);
+    if (p.TypedG) f.gx = p.TypedG->Text();
+  }
+}
+
+void ParameterLogic::ShowKept(ParameterFields& f, const KeptFunction& kept) const {
+  f.ownDfx = !kept.dfx.empty();
+  f.dfx = kept.dfx;
+  if (UsesGx(engine_.Pnl.Method)) {
+    f.gxItems.clear();
+    f.gx = kept.g;
+  }
+}
+
+void ParameterLogic::RemoveKept(ParameterFields& f, std::string_view text) {
+  if (!Kept.Remove(text)) return;
+  const std::string shown = f.fungsi;
+  FillFunctions(f);
+  f.fungsi = shown;
 }
 
 void ParameterLogic::CBMetodeChange(ParameterFields& f) {
@@ -238,7 +334,16 @@ void ParameterLogic::Arrange(ParameterFields& f, TMetode m) {
 
 void ParameterLogic::CBFungsiChange(ParameterFields& f) {
   if (ErrorFlag) return;
-  if (UsesGx(engine_.Pnl.Method)) FillGx(f, FunctionFromText(f.fungsi));
+  const std::uint8_t fn = FunctionFromText(f.fungsi);
+  if (fn != NoFunction) {
+    // The catalogue's functions bring their own f'(x).
+    f.ownDfx = false;
+    f.dfx.clear();
+  } else if (const KeptFunction* kept = Kept.Find(f.fungsi)) {
+    ShowKept(f, *kept);
+    return;
+  }
+  if (UsesGx(engine_.Pnl.Method)) FillGx(f, fn);
 }
 
 // At least one of the two bounds stays selected.
@@ -389,6 +494,19 @@ bool ParameterLogic::OKBtnClick(ParameterFields& f, const std::function<void()>&
         SwapReal(next.A0, next.B0);
         main.ShowBox(BoxKind::Warning, Say(TextKey::EndsSwapped));
       }
+      // A typed f'(x) is taken as typed; where it differs from the derived one, the user is
+      // told (a hand-derived f' checked), and the run uses it all the same.
+      if (typed && next.TypedDF && !f.dfx.empty()) {
+        double a = 0, b = 0;
+        if (HasInterval(m))
+          CheckSpan(m, next.A0, next.B0, a, b);
+        else if (MethodOf(m).starts == StartValues::OnePoint)
+          CheckSpan(m, next.X0, next.X0, a, b);
+        else
+          CheckSpan(m, next.XMinus1, next.X0, a, b);
+        const std::string warning = DerivativeWarning(*next.TypedF, *next.TypedDF, a, b);
+        if (!warning.empty()) main.ShowBox(BoxKind::Warning, warning);
+      }
       if (f.rbIterate) {
         next.StopCondition = kbJumlahLelaran;
         next.N = static_cast<std::int16_t>(std::clamp(f.nIterate, 1, 25));
@@ -407,6 +525,14 @@ bool ParameterLogic::OKBtnClick(ParameterFields& f, const std::function<void()>&
       engine_.PrepareRun();
       p.ErrorStop = false;
       prepared = true;
+      if (typed) {
+        KeptFunction kept{f.fungsi, f.dfx, {}};
+        if (UsesGx(m))
+          kept.g = f.gx;
+        else if (const KeptFunction* before = Kept.Find(f.fungsi))
+          kept.g = before->g;
+        Kept.Keep(std::move(kept));
+      }
     }
   }
   if (ErrorFlag) {
@@ -415,6 +541,94 @@ bool ParameterLogic::OKBtnClick(ParameterFields& f, const std::function<void()>&
     main.ShowBox(BoxKind::Error, ErrorText);
   }
   return prepared;
+}
+
+namespace {
+
+// Where on [a, b] a typed f'(x) differs from the derived one, with both values; empty when they
+// agree.
+std::string DifferenceText(const Formula& typedDf, const Formula& derivedDf, double a, double b) {
+  double where = 0;
+  if (!DerivativesDiffer(typedDf, derivedDf, a, b, where)) return {};
+  return Say(TextKey::DerivativeDiffers,
+             {{"x", ShortNumber(where)},
+              {"typed", ShortNumber(typedDf.EvalDerivative(where, nullptr))},
+              {"derived", ShortNumber(derivedDf.EvalDerivative(where, nullptr))}});
+}
+
+}  // namespace
+
+std::string ParameterLogic::DerivativeWarning(const Formula& f, const Formula& typedDf, double a,
+                                              double b) {
+  const Derivative derived = Derive(f);
+  return derived.formula ? DifferenceText(typedDf, *derived.formula, a, b) : std::string();
+}
+
+FormulaNotes ParameterLogic::Notes(const ParameterFields& f) const {
+  FormulaNotes notes;
+  const TMetode m = engine_.Pnl.Method;
+  NoteCache& c = cache_;
+  if (IsTypedFunctionText(f.fungsi)) {
+    if (c.f != f.fungsi || !c.fFormula) {
+      c.f = f.fungsi;
+      c.fFormula = Formula::Read(f.fungsi, FormulaRole::F, c.fError);
+      c.derivedDf = nullptr;
+      if (c.fFormula) {
+        Derivative d = Derive(*c.fFormula);
+        c.derivedDf = std::move(d.formula);
+        c.fError = std::move(d.error);
+      }
+    }
+    // Until f(x) reads and derives, the note says why not.
+    if (c.derivedDf)
+      notes.derivedDfx = c.derivedDf->Text();
+    else
+      notes.dfxNote = c.fError;
+    if (f.ownDfx && f.dfx.find_first_not_of(' ') != std::string::npos) {
+      if (c.dfx != f.dfx || !c.typedDf) {
+        c.dfx = f.dfx;
+        c.typedDf = Formula::Read(f.dfx, FormulaRole::DF, c.dfxError);
+      }
+      double first = 0, second = 0;
+      if (!c.typedDf) {
+        if (notes.dfxNote.empty()) notes.dfxNote = c.dfxError;
+      } else if (c.fFormula && ReadNumber(f.ea0, first) &&
+                 (MethodOf(m).starts == StartValues::OnePoint || ReadNumber(f.eb0, second))) {
+        double a = 0, b = 0;
+        CheckSpan(m, first, second, a, b);
+        if (c.derivedDf) notes.dfxNote = DifferenceText(*c.typedDf, *c.derivedDf, a, b);
+      }
+    }
+  }
+
+  const std::string* x0Text = X0Field(f, m);
+  double x0 = 0;
+  if (!UsesGx(m) || !x0Text || !ReadNumber(*x0Text, x0) || !std::isfinite(x0)) return notes;
+  double slope = 0;
+  const auto variant = std::find(f.gxItems.begin(), f.gxItems.end(), f.gx);
+  const std::uint8_t fn = FunctionFromText(f.fungsi);
+  if (variant != f.gxItems.end() && fn != NoFunction) {
+    // A variant of the catalogue: the slope of g as the program computes it.
+    const auto v = static_cast<std::uint8_t>(variant - f.gxItems.begin() + 1);
+    const double h = 1e-5 * std::max(1.0, std::fabs(x0));
+    slope = (EvalG(fn, v, x0 + h, false, nullptr) - EvalG(fn, v, x0 - h, false, nullptr)) / (2 * h);
+  } else if (f.gx.find_first_not_of(' ') != std::string::npos) {
+    if (c.g != f.gx || !c.gFormula) {
+      c.g = f.gx;
+      std::string error;
+      c.gFormula = Formula::Read(f.gx, FormulaRole::G, error);
+      c.derivedDg = c.gFormula ? Derive(*c.gFormula).formula : nullptr;
+    }
+    if (!c.derivedDg) return notes;
+    slope = c.derivedDg->Eval(x0, false, nullptr);
+  } else {
+    return notes;
+  }
+  slope = std::fabs(slope);
+  if (!std::isfinite(slope)) return notes;
+  notes.gSlope = Say(TextKey::GSlope, {{"value", ShortNumber(slope)}});
+  notes.gDivergent = slope >= 1;
+  return notes;
 }
 
 void WriteSamplingHeadings(TextGrid& grid) {

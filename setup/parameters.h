@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ bool ReadNumber(std::string_view text, double& value);
 // A number as the dialog's edits show it: 10 wide with 7 decimals.
 std::string FieldText(double v);
 
+// A text of the function box that is read as a typed f(x): not blank and none of the catalogue's
+// display texts.
+bool IsTypedFunctionText(std::string_view text);
+
 // The method the method box's text names, in any letter case, in the current language or in
 // Indonesian; false for an unknown text.
 bool MethodFromText(std::string_view text, TMetode& m);
@@ -36,6 +41,7 @@ struct ParameterFields {
   std::string fungsi;                     // CBFungsi's text
   std::vector<std::string> gxItems;       // CBGx's list
   std::string gx;                         // CBGx's text: a variant, or a typed g(x)
+  bool ownDfx = false;                    // f'(x) is typed by the user, not derived
   std::string dfx;                        // a typed f'(x); empty: derived from a typed f(x)
   bool rbIterate = true;                  // RBIterate checked; otherwise RBError
   int nIterate = 5;                       // SEnIterate's value
@@ -56,6 +62,46 @@ struct ParameterFields {
   bool gxEnabled = false;       // LGx, CBGx
   bool samplingEnabled = true;  // the "Selang akar..." button
   bool rbErrorEnabled = true;
+};
+
+// A typed function kept between sessions: f(x), the f'(x) typed with it (empty: derived) and
+// its g(x) (empty: none typed).
+struct KeptFunction {
+  std::string f;
+  std::string dfx;
+  std::string g;
+
+  bool operator==(const KeptFunction&) const = default;
+};
+
+// The typed functions the function box offers after the catalogue's, most recent first.
+class KeptFunctions {
+ public:
+  static constexpr std::size_t Limit = 30;
+
+  const std::vector<KeptFunction>& Items() const { return items_; }
+  // The list as read from the settings: entries without an f(x), catalogue texts and repeats of
+  // an f(x) are left out, and only the first Limit are taken.
+  void Assign(const std::vector<KeptFunction>& items);
+  // To the front; an entry with the same f(x) is replaced, and the oldest beyond Limit is dropped.
+  void Keep(KeptFunction kept);
+  // False when no entry has this f(x).
+  bool Remove(std::string_view f);
+  const KeptFunction* Find(std::string_view f) const;
+  // Runs after every Keep and Remove that changed the list.
+  void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+
+ private:
+  std::vector<KeptFunction> items_;
+  std::function<void()> changed_;
+};
+
+// What the dialog shows under and beside its formula boxes.
+struct FormulaNotes {
+  std::string derivedDfx;  // f'(x) derived from a typed f(x), simplified; empty otherwise
+  std::string dfxNote;     // why a typed f'(x) is not taken, or where it differs from the derived
+  std::string gSlope;      // "|g'(x0)| = 0.4472"; empty without a g(x) or a readable x0
+  bool gDivergent = false; // |g'(x0)| >= 1
 };
 
 // TInputForm's fields besides its controls, and its handlers.
@@ -101,6 +147,15 @@ class ParameterLogic {
   // True when the run was prepared (its initial interval may still have been rejected).
   bool OKBtnClick(ParameterFields& f, const std::function<void()>& createRunWindows);
 
+  // The typed functions kept from past confirmations, offered after the catalogue's; a
+  // confirmed run of a typed f(x) is kept. Empty on the batch line, which keeps nothing.
+  KeptFunctions Kept;
+  // A kept function removed from the function box: the list is filled again.
+  void RemoveKept(ParameterFields& f, std::string_view text);
+
+  // The derived f'(x) of a typed function, the check of a typed f'(x) against it, and |g'(x0)|:
+  // reading and deriving load the formula module, so only the dialog asks for them.
+  FormulaNotes Notes(const ParameterFields& f) const;
   // The fields as they show the run object exactly, for a change of one start value made
   // outside the dialog: FormActivate, and then the run's own g(x) (FormActivate shows the first
   // variant), its stop condition's buttons (the dialog's keep what they showed) and its typed
@@ -122,7 +177,21 @@ class ParameterLogic {
   void Fail(std::string_view text);
   void ReadStartFields(std::span<const StartField> fields, const ParameterFields& f,
                        TPNL& into);
+  // The warning that a typed f'(x) differs from the derived one on [a, b]; empty when they
+  // agree or cannot be compared.
+  static std::string DerivativeWarning(const Formula& f, const Formula& typedDf, double a,
+                                       double b);
+  // The run's f(x) text is typed and kept: its f'(x) and g(x) are shown again.
+  void ShowKept(ParameterFields& f, const KeptFunction& kept) const;
+
   Engine& engine_;
+  // The last formulas read for the notes, by their texts: the dialog asks at every keystroke.
+  struct NoteCache {
+    std::string f, dfx, g;
+    std::shared_ptr<const Formula> fFormula, derivedDf, typedDf, gFormula, derivedDg;
+    std::string fError, dfxError;
+  };
+  mutable NoteCache cache_;
 };
 
 enum class SamplingResult : std::uint8_t { Listed, BadStartValues, UnknownFunction, TooManyPoints };

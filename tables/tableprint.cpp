@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "catalogue/functions.h"
+#include "engine/equation.h"
 #include "forms/qtext.h"
 #include "forms/texts.h"
 
@@ -58,9 +59,11 @@ PrintDialog SystemPrintDialog() {
 }
 
 QString PrintTitle(const TPNL& run) {
-  const QString f = ToQString(FunctionText(run.FunctionNo));
+  // The run's own texts: a typed f(x) and g(x) as typed.
+  const RunObjectEquation equation(run);
+  const QString f = ToQString(equation.FText());
   const QString method = QString::fromLatin1(MethodText(run.Method));
-  const std::string_view g = GText(run.FunctionNo, run.GChoice);
+  const std::string_view g = equation.GText();
   if (UsesGx(run.Method) && !g.empty())
     return SharedTexts::tr("f(x) = %1    g(x) = %2    Metode : %3").arg(f, ToQString(g), method);
   return SharedTexts::tr("f(x) = %1    Metode : %2").arg(f, method);

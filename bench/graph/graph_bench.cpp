@@ -1,4 +1,5 @@
-// The graph window's costs: the full redraw of a bisection picture and of a full open-method
+// The graph window's costs: the full redraw of a bisection picture (with a catalogue and with a
+// typed function) and of a full open-method
 // picture, an XOR pointer, repaints of part and all of the window, a whole 500-pixel slide at
 // the default speed with the CPU it takes, and how soon a pause ends a blink. Runs on the
 // platform QT_QPA_PLATFORM names (offscreen when it is not set).
@@ -50,6 +51,25 @@ void RedrawGraph(benchmark::State& state, int width, int height) {
 }
 BENCHMARK_CAPTURE(RedrawGraph, 600x400, 600, 400)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RedrawGraph, 1920x1080, 1920, 1080)->Unit(benchmark::kMicrosecond);
+
+// The same picture with the curve of a typed f(x) = x^3 - 2x - 5, evaluated through the
+// formula module at every column.
+void TypedRedraw(benchmark::State& state, int width, int height) {
+  BisectionPicture p(width, height);
+  std::string error;
+  p.engine.Pnl.TypedF = Formula::Read("x^3 - 2x - 5", FormulaRole::F, error);
+  if (!p.engine.Pnl.TypedF) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  p.form.RedrawGraph();
+  for (auto _ : state) {
+    p.form.RedrawGraph();
+    benchmark::DoNotOptimize(p.form.Buffer().constBits());
+  }
+}
+BENCHMARK_CAPTURE(TypedRedraw, 600x400, 600, 400)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(TypedRedraw, 1920x1080, 1920, 1080)->Unit(benchmark::kMicrosecond);
 
 // A shown 600 x 400 window with the picture of a long Newton-Raphson run on x^2 - 2x - 3: the
 // stored-line store nearly full (tangents, ordinates, arrow heads) and 50 marks.

@@ -12,7 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/formula.h"
 #include "catalogue/functions.h"
+#include "engine/texts.h"
 #include "engine/methods.h"
 #include "engine/texts.h"
 #include "presentation/bookgen/analysis.h"
@@ -130,13 +132,13 @@ std::string_view EngineTextQuoted(const std::string& quoted) {
 Book::Book(fs::path templates, std::string version, PictureMaker& pictures)
     : templates_(std::move(templates)), version_(std::move(version)), pictures_(pictures) {}
 
-Book::Book(fs::path templates, const Book& original, PictureMaker& pictures, BookLanguage language,
+Book::Book(fs::path templates, const Book& source, PictureMaker& pictures, BookLanguage language,
            BookLanguage program)
-    : original_(&original),
+    : source_(&source),
       language_(language),
       program_(program),
       templates_(std::move(templates)),
-      version_(original.version_),
+      version_(source.version_),
       pictures_(pictures) {}
 
 std::string Book::Name(const Page& page) const {
@@ -145,7 +147,7 @@ std::string Book::Name(const Page& page) const {
 }
 
 void Book::ReadTemplates() {
-  style_ = original_ ? original_->style_ : ReadFile(templates_ / "gaya.css");
+  style_ = source_ ? source_->style_ : ReadFile(templates_ / "gaya.css");
   std::map<std::string, Page> byName;
   for (const fs::directory_entry& e : fs::directory_iterator(templates_)) {
     if (e.path().extension() != ".html") continue;
@@ -196,10 +198,10 @@ std::vector<std::string> ContentMarkers(const std::string& text) {
 
 }  // namespace
 
-// A translation has the original's pages, each with the original's content markers.
-void Book::CheckBesideOriginal() const {
-  if (!original_) return;
-  for (const Page& page : original_->pages_) {
+// A translation has the Indonesian book's pages, each with the same content markers.
+void Book::CheckBesideSource() const {
+  if (!source_) return;
+  for (const Page& page : source_->pages_) {
     const auto it = std::find_if(pages_.begin(), pages_.end(),
                                  [&](const Page& p) { return p.file == page.file; });
     if (it == pages_.end()) throw std::runtime_error(Name(page) + " is missing");
@@ -213,7 +215,7 @@ void Book::CheckBesideOriginal() const {
     }
   }
   for (const Page& page : pages_) {
-    const bool known = std::any_of(original_->pages_.begin(), original_->pages_.end(),
+    const bool known = std::any_of(source_->pages_.begin(), source_->pages_.end(),
                                    [&](const Page& p) { return p.file == page.file; });
     if (!known) throw std::runtime_error(Name(page) + " is no page of the Indonesian book");
   }
@@ -226,9 +228,9 @@ void Book::RunExamples() {
       const std::size_t blank = m.args.find(' ');
       const std::string id = m.args.substr(0, blank);
       if (runs_.count(id)) throw std::runtime_error("run " + id + " named twice");
-      if (original_) {
-        // The original's run, the same options as CheckBesideOriginal made sure.
-        NamedRun run = original_->Run(id);
+      if (source_) {
+        // The Indonesian book's run, the same options as CheckBesideSource made sure.
+        NamedRun run = source_->Run(id);
         if (program_ != BookLanguage::Indonesian) {
           run.shownCmd = InLanguage(run.shownCmd, program_);
           run.shown = RunCommand(run.shownCmd);
@@ -291,9 +293,9 @@ void Book::CheckAnswers() const {
   }
   for (const auto& [key, count] : answers_)
     if (!exercises_.count(key)) throw std::runtime_error("an answer to no exercise: " + key);
-  if (!original_) return;
-  // The same exercises as the original's, numbered alike.
-  for (const auto& [key, exercise] : original_->exercises_) {
+  if (!source_) return;
+  // The same exercises as the Indonesian book's, numbered alike.
+  for (const auto& [key, exercise] : source_->exercises_) {
     const auto it = exercises_.find(key);
     if (it == exercises_.end() || it->second.page != exercise.page ||
         it->second.chapter != exercise.chapter || it->second.index != exercise.index)
@@ -311,11 +313,11 @@ const Book::NamedRun& Book::Run(const std::string& id) const {
 std::string Book::Picture(const std::string& name) {
   std::string file = "gambar/" + name + ".png";
   PictureMaker::Size size{};
-  const auto theirs = original_ ? original_->drawn_.find(name) : drawn_.end();
-  if (original_ && theirs != original_->drawn_.end() && pictures_.SameAsIndonesian(name)) {
-    // A picture without words of its own is the original's, not a copy of it.
+  const auto theirs = source_ ? source_->drawn_.find(name) : drawn_.end();
+  if (source_ && theirs != source_->drawn_.end() && pictures_.SameAsIndonesian(name)) {
+    // A picture without words of its own is the Indonesian book's, not a copy of it.
     size = theirs->second;
-    file = fs::relative(original_->out_ / file, out_).generic_string();
+    file = fs::relative(source_->out_ / file, out_).generic_string();
   } else {
     size = pictures_.Draw(name, out_ / file);
     drawn_.emplace(name, size);
@@ -455,8 +457,10 @@ std::string Book::Value(const Page& page, const std::string& name,
     } else if (w[1] == "perubahan") {
       v = std::fabs(x - before);
     } else if (w[1] == "sisa") {
-      v = std::fabs(EvalF(t.fn, x, false, nullptr));
+      v = std::fabs(t.typedF ? t.typedF->Eval(x, false, nullptr) : EvalF(t.fn, x, false, nullptr));
     } else if (w[1] == "galat") {
+      // The roots known are the catalogue's.
+      if (t.typedF) throw std::runtime_error(Name(page) + ": galat wants a catalogue function: " + w[0]);
       const std::vector<FoundRoot>& roots = RootsInView(t.fn);
       if (roots.empty()) throw std::runtime_error(Name(page) + ": no root for " + w[0]);
       v = std::fabs(x - roots[0].x);
@@ -537,6 +541,7 @@ std::string Book::NewtonWithoutLimit(const Page& page, const std::string& id) {
   constexpr double kSlopeLimit = 1e10;
   const NamedRun& run = Run(id);
   const TPNL p = RunObject(run.cmd);
+  if (p.TypedF) throw std::runtime_error(Name(page) + ": " + id + " is no run of a catalogue function");
   if (p.Method != mtNewtonRaphson || run.output.grids.empty())
     throw std::runtime_error(Name(page) + ": " + id + " is no Newton-Raphson run");
   const FunctionNotes& notes = NotesOf(p.FunctionNo);
@@ -601,6 +606,7 @@ std::string Book::Replace(const Page& page, const std::string& name, const std::
     return FunctionDetails([this](const std::string& picture) { return Picture(picture); },
                            language_);
   if (name == "kutip" || name == "kutip-id") return Quote(page, name, args);
+  if (name == "turunan" || name == "gmiring" || name == "rumus-galat") return TypedNote(page, name, args);
   if (name == "gambar") {
     need(1);
     return Picture(w[0]);
@@ -651,6 +657,37 @@ std::string Book::Quote(const Page& page, const std::string& name, const std::st
   return "<b>\"" + text + "\"</b> [" + gloss + "]";
 }
 
+std::string Book::ProgramText(const std::string& text, bool words) const {
+  return "<b>\"" + Escape(text) + "\"</b>" + (words ? GlossOf(text, language_, program_) : "");
+}
+
+// What the parameter dialog shows of a typed formula, from the dialog's own code.
+std::string Book::TypedNote(const Page& page, const std::string& name, const std::string& args) {
+  if (name == "rumus-galat") {
+    const std::size_t close = args.find('"', 1);
+    if (args.empty() || args[0] != '"' || close == std::string::npos)
+      throw std::runtime_error(Name(page) + ": rumus-galat wants a text in double quotes: " + args);
+    std::string error;
+    if (Formula::Read(args.substr(1, close - 1), FormulaRole::F, error))
+      throw std::runtime_error(Name(page) + ": the dialog reads " + args);
+    return ProgramText(error, true);
+  }
+  const std::vector<std::string> w = Words(args);
+  if (w.size() != 1) throw std::runtime_error(Name(page) + ": marker " + name + " wants a run: " + args);
+  const BatchCommand& cmd = Run(w[0]).cmd;
+  if (!cmd.Has("fx")) throw std::runtime_error(Name(page) + ": " + w[0] + " types no f(x)");
+  const FormulaNotes notes = DialogNotes(cmd);
+  if (name == "turunan") {
+    if (notes.derivedDfx.empty())
+      throw std::runtime_error(Name(page) + ": the dialog derives no f'(x) for " + w[0]);
+    return ProgramText(notes.derivedDfx, false);
+  }
+  if (notes.gSlope.empty()) throw std::runtime_error(Name(page) + ": the dialog shows no |g'(x0)| for " + w[0]);
+  std::string html = ProgramText(notes.gSlope, false);
+  if (notes.gDivergent) html += " " + ProgramText(std::string(Say(TextKey::GDivergent)), true);
+  return html;
+}
+
 std::string Book::Expand(const Page& page, const std::string& text) {
   std::string out;
   std::size_t at = 0;
@@ -666,14 +703,14 @@ std::string Book::Expand(const Page& page, const std::string& text) {
 void Book::Write(const fs::path& folder) {
   out_ = folder;
   ReadTemplates();
-  CheckBesideOriginal();
+  CheckBesideSource();
   CollectExercises();
   RunExamples();
   fs::remove_all(out_);
   fs::create_directories(out_ / "gambar");
   for (const Page& page : pages_) WriteFile(out_ / page.file, Expand(page, page.text));
-  // A translation whose pictures are all the original's needs no folder of its own.
-  if (original_ && fs::is_empty(out_ / "gambar")) fs::remove(out_ / "gambar");
+  // A translation whose pictures are all the Indonesian book's needs no folder of its own.
+  if (source_ && fs::is_empty(out_ / "gambar")) fs::remove(out_ / "gambar");
 }
 
 }  // namespace veldar::book

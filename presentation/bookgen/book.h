@@ -40,6 +40,11 @@
 //   fungsi-rinci              one section per function: formula, derivative, roots, g(x)
 //   gx-daftar                 the g(x) variants with their fixed points
 //   gx-bukan-akar             the variants with a fixed point that is no root of f
+//   turunan ID                the f'(x) the parameter dialog derives from the typed f(x) (--fx)
+//                             of run ID, quoted as a program text
+//   gmiring ID                |g'(x0)| as the dialog shows it beside the typed g(x) (--g) of
+//                             run ID, with its note "kemungkinan divergen" where it is >= 1
+//   rumus-galat "TEXT"        the dialog's message for TEXT typed as f(x), which it cannot read
 //   versi                     the program's version
 //   kutip "TEXT"              a text the program shows (a box, a caption, a button), quoted as the
 //                             book quotes program texts: bold, in double quotes
@@ -92,11 +97,11 @@ class Book {
  public:
   // The Indonesian book.
   Book(std::filesystem::path templates, std::string version, PictureMaker& pictures);
-  // The book in `language` beside `original`, which is written first: its own templates and
-  // pictures, the original's style sheet, version and runs. `program` is the language the batch
-  // line prints the runs' texts in; a run printed in another language than Indonesian must give
-  // the original's numbers.
-  Book(std::filesystem::path templates, const Book& original, PictureMaker& pictures,
+  // The book in `language` beside `source`, the Indonesian book, which is written first: its own
+  // templates and pictures, the Indonesian book's style sheet, version and runs. `program` is the
+  // language the batch line prints the runs' texts in; a run printed in another language than
+  // Indonesian must give the Indonesian book's numbers.
+  Book(std::filesystem::path templates, const Book& source, PictureMaker& pictures,
        BookLanguage language, BookLanguage program);
 
   // Reads the templates, runs every example and writes the pages and their pictures into
@@ -123,7 +128,7 @@ class Book {
   };
 
   void ReadTemplates();
-  void CheckBesideOriginal() const;
+  void CheckBesideSource() const;
   void RunExamples();
   void CollectExercises();
   void CheckAnswers() const;
@@ -140,8 +145,12 @@ class Book {
   std::string Answer(const Page& page, const std::string& key);
   std::string Picture(const std::string& name);
   std::string Quote(const Page& page, const std::string& name, const std::string& args) const;
+  // A program text in bold double quotes; its words (not a formula's) glossed where the page's
+  // language is not the runs'.
+  std::string ProgramText(const std::string& text, bool words) const;
+  std::string TypedNote(const Page& page, const std::string& name, const std::string& args);
 
-  const Book* original_ = nullptr;
+  const Book* source_ = nullptr;
   BookLanguage language_ = BookLanguage::Indonesian;
   BookLanguage program_ = BookLanguage::Indonesian;
   std::filesystem::path templates_;

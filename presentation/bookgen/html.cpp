@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "catalogue/functions.h"
+#include "engine/equation.h"
 #include "engine/methods.h"
 
 namespace veldar::book {
@@ -81,9 +82,13 @@ std::string DialogSummary(const BatchCommand& cmd, BookLanguage language) {
     return english ? "<code>" + Escape(text) + "</code>" : Escape(text);
   };
   std::string s = std::string(Say(language, "Metode: ", "Method: ")) + Escape(MethodName(m, language));
-  s += " · f(x) = " + program(FunctionText(p.FunctionNo));
+  // As the dialog shows them: a typed f(x), f'(x) and g(x) as typed.
+  const RunObjectEquation equation(p);
+  s += " · f(x) = " + program(equation.FText());
+  if (p.TypedF && cmd.Has("dfx") && NeedsDerivative(m))
+    s += " · f'(x) = " + program(p.TypedDF->Text());
   if (m == mtLelaranLangsung || IsCombined(m))
-    s += " · x[r+1] = " + program(GText(p.FunctionNo, p.GChoice));
+    s += " · x[r+1] = " + program(equation.GText());
   const std::string a0 = "a0 = " + Escape(cmd.Option("a0", "0.5"));
   const std::string b0 = "b0 = " + Escape(cmd.Option("b0", "4"));
   const std::string x0 = "x0 = " + Escape(cmd.Option("x0", "3"));

@@ -83,6 +83,19 @@ constexpr Gloss kGlosses[] = {
     {"Batas tebakan (|2E3|) terlewati !", "The bound of the guesses (|2E3|) is exceeded!"},
     {"Selang [a,b] terlalu lebar, atau selang penelusuran terlalu kecil !",
      "The interval [a,b] is too wide, or the search step is too small!"},
+    // Typed functions.
+    {"f'(x) yang diketik berbeda dengan turunan f(x): di x = {} nilainya {}, turunan f(x) bernilai {}",
+     "The typed f'(x) differs from the derivative of f(x): at x = {} its value is {}, the "
+     "derivative of f(x) is {}"},
+    {"kemungkinan divergen", "possibly divergent"},
+    {"Rumus {} tidak dapat dibaca: ')' kurang pada posisi {}",
+     "The formula {} cannot be read: ')' missing at position {}"},
+    {"Rumus {} tidak dapat dibaca: ')' berlebih pada posisi {}",
+     "The formula {} cannot be read: an extra ')' at position {}"},
+    {"Rumus {} tidak dapat dibaca: nama '{}' tidak dikenal pada posisi {}",
+     "The formula {} cannot be read: unknown name '{}' at position {}"},
+    {"Rumus {} tidak dapat dibaca: '{}' tidak terduga pada posisi {}",
+     "The formula {} cannot be read: unexpected '{}' at position {}"},
 };
 
 std::string Trim(std::string_view s) {

@@ -10,6 +10,7 @@
 #include "setup/batch.h"
 #include "setup/headless.h"
 #include "engine/engine.h"
+#include "engine/methods.h"
 
 namespace veldar::book {
 namespace {
@@ -76,11 +77,35 @@ BatchCommand InLanguage(const BatchCommand& cmd, BookLanguage language) {
   return in;
 }
 
+namespace {
+
+// A typed formula of the options; throws when it cannot be read.
+std::shared_ptr<const Formula> Typed(const BatchCommand& cmd, std::string_view name, FormulaRole role) {
+  std::string error;
+  auto f = Formula::Read(cmd.Option(name), role, error);
+  if (!f) throw std::runtime_error("--" + std::string(name) + ": " + error);
+  return f;
+}
+
+}  // namespace
+
 TPNL RunObject(const BatchCommand& cmd) {
   TPNL p;
   p.Method = RunMethod(cmd);
   p.FunctionNo = static_cast<std::uint8_t>(Number(cmd, "fungsi", 1));
   p.GChoice = static_cast<std::uint8_t>(Number(cmd, "gx", 1));
+  // --fx, --dfx and --g as the batch line takes them: f'(x) derived where it is not typed.
+  if (cmd.Has("fx")) {
+    p.TypedF = Typed(cmd, "fx", FormulaRole::F);
+    if (cmd.Has("dfx")) {
+      p.TypedDF = Typed(cmd, "dfx", FormulaRole::DF);
+    } else if (NeedsDerivative(p.Method)) {
+      Derivative d = Derive(*p.TypedF);
+      if (!d.formula) throw std::runtime_error("--fx: " + d.error);
+      p.TypedDF = std::move(d.formula);
+    }
+  }
+  if (cmd.Has("g")) p.TypedG = Typed(cmd, "g", FormulaRole::G);
   p.A0 = Number(cmd, "a0", p.A0);
   p.B0 = Number(cmd, "b0", p.B0);
   p.X0 = Number(cmd, "x0", p.X0);
@@ -164,7 +189,13 @@ std::string BatchCommand::CommandLine() const {
   std::string line = "veldar " + mode;
   for (const std::string& a : args) {
     line += ' ';
-    line += a.find(' ') == std::string::npos ? a : '"' + a + '"';
+    // As a reader types it into a shell: a formula's brackets and powers are quoted too.
+    if (a.find_first_of("\"$`\\!") != std::string::npos)
+      line += '\'' + a + '\'';
+    else if (a.find_first_of(" ()[]*?^;&|<>{}~#'") != std::string::npos)
+      line += '"' + a + '"';
+    else
+      line += a;
   }
   if (language != BookLanguage::Indonesian) line += " --bahasa " + std::string(LanguageCode(language));
   return line;
@@ -207,6 +238,44 @@ BatchOutput RunCommand(const BatchCommand& cmd) {
   return ParseBatchOutput(status, out.str(), err.str());
 }
 
+FormulaNotes DialogNotes(const BatchCommand& cmd) {
+  std::ostringstream boxes;
+  HeadlessMain main(boxes);
+  Engine e;
+  e.SetPorts(&main, nullptr, nullptr, nullptr, nullptr);
+  ParameterLogic dialog(e);
+  ParameterFields f;
+  dialog.FormActivate(f);
+  f.metode = cmd.Option("metode", "Bagidua");
+  dialog.CBMetodeChange(f);
+  f.fungsi = cmd.Option("fx");
+  dialog.CBFungsiChange(f);
+  f.ownDfx = cmd.Has("dfx");
+  f.dfx = cmd.Option("dfx");
+  if (cmd.Has("g")) f.gx = cmd.Option("g");
+  // The start edits as the batch line fills them for the method.
+  const TPNL defaults;
+  const std::string a0 = cmd.Option("a0", FieldText(defaults.A0));
+  const std::string b0 = cmd.Option("b0", FieldText(defaults.B0));
+  const std::string x0 = cmd.Option("x0", FieldText(defaults.X0));
+  const std::string x1 = cmd.Option("x_1", FieldText(defaults.XMinus1));
+  switch (MethodOf(e.Pnl.Method).starts) {
+    case StartValues::OnePoint: f.ea0 = x0; break;
+    case StartValues::TwoPoints:
+      f.ea0 = x1;
+      f.eb0 = x0;
+      break;
+    case StartValues::Interval:
+    case StartValues::IntervalAndPoints:
+      f.ea0 = a0;
+      f.eb0 = b0;
+      f.ex_1 = x1;
+      f.ex0 = x0;
+      break;
+  }
+  return dialog.Notes(f);
+}
+
 namespace {
 
 // The numbers a text holds ("c5 =    2.9996": 5 and 2.9996), sorted, since a translation may
@@ -223,26 +292,26 @@ std::vector<std::string> NumbersIn(const std::string& text) {
 
 }  // namespace
 
-void CheckSameNumbers(const BatchOutput& original, const BatchOutput& translated,
+void CheckSameNumbers(const BatchOutput& source, const BatchOutput& translated,
                       const std::string& what) {
   const auto differ = [&](const std::string& where) {
     return std::runtime_error(what + ": the translated run differs in " + where);
   };
-  if (translated.exitCode != original.exitCode) throw differ("its exit status");
-  if (translated.captions.size() != original.captions.size()) throw differ("its captions");
-  if (translated.grids.size() != original.grids.size()) throw differ("its tables");
-  for (std::size_t g = 0; g < original.grids.size(); ++g) {
-    const Grid& a = original.grids[g];
+  if (translated.exitCode != source.exitCode) throw differ("its exit status");
+  if (translated.captions.size() != source.captions.size()) throw differ("its captions");
+  if (translated.grids.size() != source.grids.size()) throw differ("its tables");
+  for (std::size_t g = 0; g < source.grids.size(); ++g) {
+    const Grid& a = source.grids[g];
     const Grid& b = translated.grids[g];
     if (a.size() != b.size() || (!a.empty() && a[0].size() != b[0].size()))
       throw differ("the size of table " + std::to_string(g + 1));
     for (std::size_t r = 1; r < a.size(); ++r)
       if (a[r] != b[r]) throw differ("row " + std::to_string(r) + " of table " + std::to_string(g + 1));
   }
-  if (translated.messages.size() != original.messages.size()) throw differ("its messages");
-  for (std::size_t m = 0; m < original.messages.size(); ++m) {
-    if (translated.messages[m].kind != original.messages[m].kind ||
-        NumbersIn(translated.messages[m].text) != NumbersIn(original.messages[m].text))
+  if (translated.messages.size() != source.messages.size()) throw differ("its messages");
+  for (std::size_t m = 0; m < source.messages.size(); ++m) {
+    if (translated.messages[m].kind != source.messages[m].kind ||
+        NumbersIn(translated.messages[m].text) != NumbersIn(source.messages[m].text))
       throw differ("message " + std::to_string(m + 1) + ": " + translated.messages[m].text);
   }
 }
@@ -261,6 +330,7 @@ Trace TraceRun(const BatchCommand& options) {
   e.Pnl = RunObject(cmd);
   trace.method = e.Pnl.Method;
   trace.fn = e.Pnl.FunctionNo;
+  trace.typedF = e.Pnl.TypedF;
   trace.gChoice = e.Pnl.GChoice;
   e.RunWindowsCreated();
   e.PrepareRun();

@@ -6,11 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/run.h"
+#include "setup/parameters.h"
 #include "presentation/bookgen/language.h"
 
 namespace veldar::book {
@@ -27,8 +29,8 @@ struct BatchCommand {
   // The value of --name, or fallback when it is not given.
   std::string Option(std::string_view name, std::string_view fallback = {}) const;
   bool Has(std::string_view name) const;
-  // "veldar --tabel ...", with the words that hold blanks in double quotes, and "--bahasa en"
-  // last for English.
+  // "veldar --tabel ...", with the words that a shell would split or expand (blanks, brackets,
+  // powers) quoted, and "--bahasa en" last for English.
   std::string CommandLine() const;
 };
 
@@ -53,6 +55,10 @@ BatchCommand InLanguage(const BatchCommand& cmd, BookLanguage language);
 // The run object as the parameter dialog leaves it for these options.
 TPNL RunObject(const BatchCommand& cmd);
 
+// What the parameter dialog shows under and beside its formula boxes for the options of a run
+// of a typed function: the derived f'(x), the check of a typed one, |g'(x0)|.
+FormulaNotes DialogNotes(const BatchCommand& cmd);
+
 // Splits the batch line's stdout into its grids (and captions) and its stderr into messages.
 BatchOutput ParseBatchOutput(int exitCode, std::string_view out, std::string_view err);
 
@@ -60,10 +66,10 @@ BatchOutput ParseBatchOutput(int exitCode, std::string_view out, std::string_vie
 // the options are refused (exit status 2), since a book example must be a run.
 BatchOutput RunCommand(const BatchCommand& cmd);
 
-// Throws unless `translated`, the same run printed in another language, gives what `original`
+// Throws unless `translated`, the same run printed in another language, gives what `source`
 // gives: the exit status, the tables' cells below their headings, as many headings, captions and
 // messages of the same kinds, and the same numbers in each message.
-void CheckSameNumbers(const BatchOutput& original, const BatchOutput& translated,
+void CheckSameNumbers(const BatchOutput& source, const BatchOutput& translated,
                       const std::string& what);
 
 // The method state records at one moment of a run.
@@ -80,6 +86,7 @@ struct Trace {
   TMetode method = mtBagidua;
   std::uint8_t fn = 1;
   std::uint8_t gChoice = 1;
+  std::shared_ptr<const Formula> typedF;  // a typed f(x) in place of function fn
   // states[k] is the state before step k; the last entry is the state after the last step.
   std::vector<EngineState> states;
   BatchOutput batch;  // the same run on the batch line

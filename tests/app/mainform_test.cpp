@@ -22,6 +22,7 @@
 #include <QToolTip>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,7 @@ TEST_F(MainFormTest, MenuItemsHaveTheirCaptionsShortcutsAndStartStates) {
       {&TMainForm::GrafikKonvergensi, "Grafik &Konvergensi", "Ctrl+K", false},
       {&TMainForm::LembarKerja1, "&Cetak Lembar Kerja...", "", false},
       {&TMainForm::Bantuan1, "&Bantuan", "F1", true},
+      {&TMainForm::Sesuaikan1, "&Sesuaikan Tampilan", "", false},
       {&TMainForm::Tentang1, "&Tentang", "", true},
       {&TMainForm::Kembalikan1, "&Kembalikan Pengaturan Awal", "", true},
       {&TMainForm::Keluar1, "Keluar", "Alt+F4", true},
@@ -108,7 +110,8 @@ TEST_F(MainFormTest, MenusHoldTheirItemsInOrder) {
             QStringList({"&Parameter...", "-", "M&ulai", "He&ntikan", "Satu Lan&gkah",
                          "&Mundur Satu Langkah", "&Reset", "-",
                          "Tabel &Lelaran", "&Tutup Semua Jendela", "Tampilan Pro&yektor",
-                         "&Latihan", "-", "P&ilihan...", "Grafik &Konvergensi", "-", "&Cetak Lembar Kerja..."}));
+                         "&Sesuaikan Tampilan", "&Latihan", "-", "P&ilihan...",
+                         "Grafik &Konvergensi", "-", "&Cetak Lembar Kerja..."}));
   EXPECT_EQ(Entries(form.Program1),
             QStringList({"&Tentang", "&Kembalikan Pengaturan Awal", "-", "Keluar"}));
 }

@@ -168,6 +168,23 @@ TEST(TypedOptions, NewtonAndSecantOnATypedCubic) {
   EXPECT_NE(secant.err.find("hampiran akar x"), std::string::npos);
 }
 
+// A wrong --dfx is a warning line before the run, which takes it all the same: a student's
+// hand-derived f' on the batch line, as in the dialog.
+TEST(TypedOptions, AWrongDerivativeIsAWarningAndStillRuns) {
+  const Result wrong = Batch({"--tabel", "--metode", "Newton-Raphson", "--fx", "x^3 - 2x - 5",
+                              "--dfx", "3x^2 + 2", "--x0", "2", "--n", "3"});
+  EXPECT_EQ(wrong.status, 0);
+  EXPECT_EQ(wrong.err.rfind("warning: f'(x) yang diketik berbeda dengan turunan f(x): di x = 1 "
+                            "nilainya 5, turunan f(x) bernilai 1\n",
+                            0),
+            0u)
+      << wrong.err;
+  const Result right = Batch({"--tabel", "--metode", "Newton-Raphson", "--fx", "x^3 - 2x - 5",
+                              "--x0", "2", "--n", "3"});
+  EXPECT_NE(wrong.out, right.out) << "the run uses the typed f'";
+  EXPECT_EQ(right.err.find("warning:"), std::string::npos);
+}
+
 TEST(TypedOptions, GuardedFaultStopsTheRun) {
   const Result r = Batch({"--tabel", "--metode", "Newton-Raphson", "--fx", "AKAR(x)-1", "--x0", "-1"});
   EXPECT_EQ(r.status, 1);

@@ -129,6 +129,7 @@ inline Outcome Try(const std::string& text) {
     }
   }
   o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (o.seconds > 1 && o.problem.empty()) o.problem = "took " + std::to_string(o.seconds) + " s";
   return o;
 }
 

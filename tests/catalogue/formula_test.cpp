@@ -434,6 +434,35 @@ TEST(TypedDerivative, HugeConstantPowersStayUnworked) {
   EXPECT_EQ(d.text, "9^(9^9)");
 }
 
+// Powers whose numbers GiNaC would raise exactly, found by the fuzzing run: the base's own
+// numbers grow with the exponent. Each ends at once, in a derivative or one message.
+TEST(TypedDerivative, PowersOfNumbersWithinTheBaseStayUnworked) {
+  struct Case {
+    const char* f;
+    const char* text;  // the derivative, or "" for a refusal
+  };
+  const Case cases[] = {
+      {"AKAR(AKAR(3.7))^(10)^(10)*x", "3.7^(0.25*10^10)"},
+      {"(2x)^(10^10)", ""},
+      {"(2x)^10000000000", ""},
+      {"(((2x)^60)^60)^60", ""},
+      {"log(e^(AKAR(AKAR(3.7))^(10)^(10)/((pi)*sin(3.7)))^exp(-(ln(3.7/0)^(AKAR(pi)))))", ""},
+      {"(2x)^3", "24x^2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.f);
+    const auto f = Read(c.f);
+    ASSERT_TRUE(f);
+    const Derivative d = Derive(*f);
+    if (*c.text) {
+      ASSERT_TRUE(d.formula) << d.error;
+      EXPECT_EQ(d.text, c.text);
+    } else if (!d.formula) {
+      EXPECT_EQ(d.error.rfind("Turunan f(x) tidak dapat dibentuk: ", 0), 0u) << d.error;
+    }
+  }
+}
+
 TEST(TypedDerivative, TypedOneIsComparedWithTheDerivedOne) {
   const auto derived = Derive(*Read("x^3-2x-5")).formula;
   double where = 0;

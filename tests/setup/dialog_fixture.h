@@ -20,10 +20,12 @@ class RecordingShell final : public Shell {
   }
   void ShowScales(std::int16_t x, std::int16_t y) override { scales = {x, y}; }
   void PilihanClick() override { ++optionsShown; }
+  void FitView() override { ++fitted; }
 
   std::uint8_t open = 0;
   int created = 0;
   int optionsShown = 0;
+  int fitted = 0;
   std::pair<int, int> scales{-1, -1};
 };
 

@@ -14,12 +14,15 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "catalogue/functions.h"
 #include "setup/samplingform.h"
@@ -65,8 +68,17 @@ TEST_F(InputFormTest, ControlsHaveTheirKindsCaptionsHintsAndDesignStates) {
       {"CBMetode", "QComboBox", "GroupBox1", "Bagidua", "Pilih metode yang akan digunakan", true},
       {"Label2", "QLabel", "GroupBox1", "Fungsi : f(x) =", "", true},
       {"CBFungsi", "QComboBox", "GroupBox1", "", "Pilih fungsi yang akan diselesaikan.", true},
+      {"LDfx", "QLabel", "GroupBox1", "f'(x) =", "", false},
+      {"EDfx", "QLineEdit", "GroupBox1", "",
+       "Turunan f(x), dihitung program; atau f'(x) yang Anda ketik sendiri", false},
+      {"BDfx", "QPushButton", "GroupBox1", "&Ketik f'(x)",
+       "Ketik f'(x) sendiri; program membandingkannya dengan turunan f(x)", false},
+      {"LDfxNote", "QLabel", "GroupBox1", "", "", true},
       {"LGx", "QLabel", "GroupBox1", "x[r+1] =", "", true},
       {"CBGx", "QComboBox", "GroupBox1", "", "Pilih prosedur Iterasi yang akan diselesaikan.", false},
+      {"LGSlope", "QLabel", "GroupBox1", "",
+       "Kemiringan g(x) di x0: lelaran x = g(x) mendekati akar bila nilainya kurang dari 1", true},
+      {"LGNote", "QLabel", "GroupBox1", "", "", true},
       {"GroupBox2", "QGroupBox", "", "Kondisi berhenti", "", true},
       {"RBError", "QRadioButton", "GroupBox2", "Batas Galat : ", "", true},
       {"CBE1", "QCheckBox", "GroupBox2", "Mutlak E1=", "", true},
@@ -121,10 +133,10 @@ TEST_F(InputFormTest, ControlsHaveTheirKindsCaptionsHintsAndDesignStates) {
 
 TEST_F(InputFormTest, TheFrameHoldsItsControlsAndTheBoxesAddAndCompleteNothing) {
   EXPECT_EQ(dialog.windowTitle(), "Parameter Eksekusi");
-  EXPECT_EQ(dialog.size(), QSize(543, 529));
+  EXPECT_EQ(dialog.size(), QSize(543, 626));
   dialog.ensurePolished();  // the sizes of the fonts and style it is shown with
   EXPECT_LE(dialog.layout()->minimumSize().width(), 543);
-  EXPECT_LE(dialog.layout()->minimumSize().height(), 529);
+  EXPECT_LE(dialog.layout()->minimumSize().height(), 626);
   EXPECT_TRUE(W<QPushButton>("OKBtn")->isDefault());
   EXPECT_FALSE(W<QPushButton>("BatalBtn")->isDefault());
   for (const char* name : {"CBMetode", "CBFungsi", "CBGx"}) {
@@ -551,6 +563,173 @@ TEST_F(InputFormTest, SelangAkarRefusesBadStartValuesWithOneBox) {
   Click("OKBtn");
   EXPECT_EQ(main.boxes.size(), 1u);
   EXPECT_EQ(shell.created, 1);
+}
+
+// --- Typed functions ---
+
+TEST_F(InputFormTest, ATypedFunctionShowsItsDerivativeAndTakesOneTypedByHand) {
+  Open(dialog);
+  auto* dfx = W<QLineEdit>("EDfx");
+  auto* own = W<QPushButton>("BDfx");
+  auto* note = W<QLabel>("LDfxNote");
+  Type(W<QComboBox>("CBFungsi"), "x^3 - 2x - 5");
+  EXPECT_EQ(dfx->text(), "3x^2 - 2");
+  EXPECT_TRUE(dfx->isEnabled());
+  EXPECT_TRUE(dfx->isReadOnly());
+  EXPECT_TRUE(own->isEnabled());
+  EXPECT_EQ(note->text(), "");
+
+  Click("BDfx");
+  EXPECT_TRUE(own->isChecked());
+  EXPECT_FALSE(dfx->isReadOnly());
+  EXPECT_EQ(dfx->text(), "") << "written by hand";
+  EXPECT_TRUE(dfx->hasFocus());
+  Type(dfx, "3x^2");
+  // Compared on [a0, b0] = [0.5, 4] from its first point on.
+  EXPECT_EQ(note->text(),
+            "f'(x) yang diketik berbeda dengan turunan f(x): di x = 0.5 nilainya 0.75, turunan f(x) "
+            "bernilai -1.25");
+  Type(W<QLineEdit>("Ea0"), "1");
+  EXPECT_EQ(note->text(),
+            "f'(x) yang diketik berbeda dengan turunan f(x): di x = 1 nilainya 3, turunan f(x) "
+            "bernilai 1")
+      << "the check follows the interval";
+  Type(dfx, "3*x*x - 2");
+  EXPECT_EQ(note->text(), "");
+
+  // Released, the line shows the derived f'(x) again.
+  Click("BDfx");
+  EXPECT_FALSE(own->isChecked());
+  EXPECT_EQ(dfx->text(), "3x^2 - 2");
+  EXPECT_TRUE(dfx->isReadOnly());
+
+  // A catalogue function has its own derivative: nothing to show or to type.
+  Type(W<QComboBox>("CBFungsi"), "x^2-2x-3");
+  EXPECT_EQ(dfx->text(), "");
+  EXPECT_FALSE(dfx->isEnabled());
+  EXPECT_FALSE(own->isEnabled());
+}
+
+TEST_F(InputFormTest, TheSlopeOfGAtX0StandsBesideTheGBox) {
+  Open(dialog);
+  Choose("Lelaran Langsung");
+  auto* slope = W<QLabel>("LGSlope");
+  auto* warning = W<QLabel>("LGNote");
+  Type(W<QLineEdit>("Ea0"), "3");
+  // AKAR(2x+3) at 3: 1/3.
+  EXPECT_EQ(slope->text(), "|g'(x0)| = 0.333333");
+  EXPECT_EQ(warning->text(), "");
+  QComboBox* gx = W<QComboBox>("CBGx");
+  gx->setCurrentIndex(2);  // (x[r]^2 -3)/2, whose slope at 3 is 3
+  EXPECT_EQ(slope->text(), "|g'(x0)| = 3");
+  EXPECT_EQ(warning->text(), "kemungkinan divergen");
+  Type(gx, "3/(x-2)");
+  EXPECT_EQ(slope->text(), "|g'(x0)| = 3");
+  Type(W<QLineEdit>("Ea0"), "-1");
+  EXPECT_EQ(slope->text(), "|g'(x0)| = 0.333333");
+  EXPECT_EQ(warning->text(), "");
+  Type(gx, "3/(x-2");
+  EXPECT_EQ(slope->text(), "") << "nothing to say of a g that cannot be read";
+  Choose("Bagidua");
+  EXPECT_EQ(slope->text(), "");
+}
+
+// A confirmed typed function fits the view before its start picture and goes to the front of
+// the kept list; a catalogue function leaves the view as it was.
+TEST_F(InputFormTest, ATypedRunIsFittedAndKept) {
+  std::vector<KeptFunction> stored;
+  int saves = 0;
+  dialog.SetKeptFunctions({{"e^x-4x", "", ""}}, [&](const std::vector<KeptFunction>& kept) {
+    stored = kept;
+    ++saves;
+  });
+  Open(dialog);
+  Choose("Newton-Raphson");
+  Type(W<QComboBox>("CBFungsi"), "x^3 - 2x - 5");
+  Click("BDfx");
+  Type(W<QLineEdit>("EDfx"), "3x^2 - 2");
+  Type(W<QLineEdit>("Ea0"), "2");
+  Click("OKBtn");
+  EXPECT_EQ(main.BoxTexts(), Texts{});
+  EXPECT_EQ(shell.created, 1);
+  EXPECT_EQ(shell.fitted, 1);
+  ASSERT_EQ(saves, 1);
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0].f, "x^3 - 2x - 5");
+  EXPECT_EQ(stored[0].dfx, "3x^2 - 2");
+  EXPECT_EQ(stored[1].f, "e^x-4x");
+
+  Open(dialog);
+  EXPECT_EQ(W<QComboBox>("CBFungsi")->currentText(), "x^3 - 2x - 5");
+  EXPECT_TRUE(W<QPushButton>("BDfx")->isChecked()) << "its own f'(x) comes back with it";
+  EXPECT_EQ(W<QLineEdit>("EDfx")->text(), "3x^2 - 2");
+  Type(W<QComboBox>("CBFungsi"), "x^2-2x-3");
+  Click("OKBtn");
+  EXPECT_EQ(shell.fitted, 1);
+}
+
+// The kept functions follow the catalogue's in the list; the context menu of the list and of
+// the box removes one, and the list is stored without it.
+TEST_F(InputFormTest, AKeptFunctionIsRemovedFromItsContextMenu) {
+  std::vector<KeptFunction> stored;
+  dialog.SetKeptFunctions({{"x^3-2x-5", "", ""}, {"e^x-4x", "", ""}},
+                          [&](const std::vector<KeptFunction>& kept) { stored = kept; });
+  Open(dialog);
+  QComboBox* fungsi = W<QComboBox>("CBFungsi");
+  const int count = fungsi->count();
+  EXPECT_EQ(fungsi->itemText(count - 2), "x^3-2x-5");
+  EXPECT_EQ(fungsi->itemText(count - 1), "e^x-4x");
+  EXPECT_EQ(dialog.KeptFunctionMenu("x^2-2x-3", nullptr), nullptr) << "the catalogue's stay";
+
+  std::unique_ptr<QMenu> menu(dialog.KeptFunctionMenu("e^x-4x", nullptr));
+  ASSERT_TRUE(menu);
+  ASSERT_EQ(menu->actions().size(), 1);
+  EXPECT_EQ(menu->actions()[0]->text(), "&Hapus dari daftar");
+  menu->actions()[0]->trigger();
+  EXPECT_EQ(stored, (std::vector<KeptFunction>{{"x^3-2x-5", "", ""}}));
+  EXPECT_EQ(fungsi->findText("e^x-4x"), -1);
+
+  // The box's own menu, with the kept function shown in it.
+  fungsi->setCurrentIndex(fungsi->findText("x^3-2x-5"));
+  QTimer timer;
+  timer.setSingleShot(true);
+  bool found = false;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    for (QAction* a : popup->actions()) {
+      if (a->text() != "&Hapus dari daftar") continue;
+      found = true;
+      popup->close();
+      a->trigger();
+    }
+    if (!found) popup->close();
+  });
+  timer.start(0);
+  emit fungsi->lineEdit()->customContextMenuRequested(QPoint(5, 5));
+  EXPECT_TRUE(found);
+  EXPECT_EQ(stored, std::vector<KeptFunction>{});
+  EXPECT_EQ(fungsi->currentText(), "x^3-2x-5") << "the text typed stays to be confirmed";
+}
+
+TEST_F(InputFormTest, SelangAkarListsTheSignsOfATypedFunction) {
+  Open(dialog);
+  Type(W<QComboBox>("CBFungsi"), "x^3 - 2x - 5");
+  const QAbstractItemModel* model = sampling.SG->model();
+  WhileModal(
+      [&](QWidget& shown) {
+        EXPECT_EQ(&shown, &sampling);
+        EXPECT_EQ(model->rowCount(), 351);
+        // The root 2.0946 lies between 2.09 and 2.10.
+        EXPECT_EQ(model->index(159, 0).data().toString(), "   2.0900000");
+        EXPECT_EQ(model->index(159, 1).data().toString(), "    -");
+        EXPECT_EQ(model->index(160, 1).data().toString(), "    +");
+        QTest::mouseClick(sampling.CloseBtn, Qt::LeftButton);
+      },
+      [&] { Click("Sampling"); });
+  EXPECT_EQ(main.BoxTexts(), Texts{});
+  EXPECT_FALSE(engine.Pnl.TypedF) << "the run keeps its own function";
+  EXPECT_EQ(engine.Pnl.FunctionNo, 1);
 }
 
 }  // namespace
