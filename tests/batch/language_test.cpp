@@ -106,9 +106,10 @@ TEST(Language, EnglishModeTakesTheMethodNamesOfBothLanguages) {
     EXPECT_NE(byEnglish.status, 2) << byEnglish.err;
     EXPECT_EQ(Batch({"--tabel", "--bahasa", "en", "--metode", indonesian, "--n", "2"}), byEnglish);
     // Indonesian mode knows only its own names.
-    if (std::string_view(english) != indonesian && std::string_view(english) != "regula falsi")
+    if (std::string_view(english) != indonesian && std::string_view(english) != "regula falsi") {
       EXPECT_EQ(Batch({"--tabel", "--metode", english}),
                 (Result{2, "", "error: Metode Tidak dikenal !\n"}));
+    }
   }
 }
 

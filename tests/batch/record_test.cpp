@@ -342,7 +342,9 @@ TEST_P(EnglishRecord, HasTheNumbersOfTheIndonesianRun) {
   EXPECT_EQ(Numbers(en.out), Numbers(id.out)) << "stdout";
   EXPECT_EQ(Numbers(en.err), Numbers(id.err)) << "stderr";
   EXPECT_EQ(LineKinds(en.err), LineKinds(id.err));
-  if (!id.out.empty() || !id.err.empty()) EXPECT_NE(en.out + en.err, id.out + id.err);
+  if (!id.out.empty() || !id.err.empty()) {
+    EXPECT_NE(en.out + en.err, id.out + id.err);
+  }
   for (const char* word : kIndonesianWords) {
     EXPECT_EQ(en.out.find(word), std::string::npos) << word << " in\n" << en.out;
     EXPECT_EQ(en.err.find(word), std::string::npos) << word << " in\n" << en.err;
