@@ -15,6 +15,7 @@
 #include "engine/commands.h"
 #include "engine/engine.h"
 #include "engine/ports.h"
+#include "engine/texts.h"
 #include "forms/datafolder.h"
 #include "forms/shell.h"
 
@@ -29,6 +30,8 @@ namespace veldar {
 
 enum class Glyph;
 class BevelPanel;
+class LiveTexts;
+class ProgramLanguage;
 class GraphScales;
 class HintedMdiArea;
 class MessageBoxes;
@@ -109,6 +112,15 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   // stays as it is.
   void Kembalikan1Click();
 
+  // --- Language ---
+  // Switches the program's language through `language` from now on (null: the menu items only
+  // show the choice); the items show its current one.
+  void UseLanguage(ProgramLanguage* language);
+  // "Bahasa Indonesia" or "English": every window in that language at once, kept in the
+  // settings. A run that is prepared but not started is prepared again in it; the texts of a
+  // run under way change from the next prepared run, which the status bar says.
+  void BahasaClick(Language language);
+
   // --- Help ---
   // F1: the course book at the page about what is in front.
   void Bantuan1Click();
@@ -168,6 +180,9 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QAction* Tentang1 = nullptr;        // the About box
   QAction* Kembalikan1 = nullptr;     // the settings' defaults again
   QAction* Keluar1 = nullptr;         // exit
+  QMenu* Bahasa1 = nullptr;           // "Bahasa / Language"
+  QAction* BahasaIndonesia = nullptr; // checked while the program speaks Indonesian
+  QAction* English1 = nullptr;        // checked while it speaks English
 
   BevelPanel* Panel2 = nullptr;       // the tool bar
   QToolButton* sbPresentasi = nullptr;
@@ -198,6 +213,8 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void Apply(Transition t);
   void ShowCommandStates();
   void ShowPaused();
+  // The pause item's text: "La&njutkan" while the run stands paused, else "He&ntikan".
+  void ShowPauseText(bool paused);
   void ResetScaleTexts();
   void ScaleChange(QComboBox* combo, bool xAxis);
   // The text the box last showed as the scale, by the program or applied.
@@ -214,7 +231,8 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void ShowFirstSteps();
   // F1 in a window of the program's own.
   void AddHelpKey(QWidget& window);
-  QToolButton* AddSpeedButton(int x, Glyph glyph, const QString& hint, void (TMainForm::*handler)(),
+  // The hint is a source text for tr(), read again when the language changes.
+  QToolButton* AddSpeedButton(int x, Glyph glyph, const char* hint, void (TMainForm::*handler)(),
                               const QAction* item);
 
   // The engine goes last: every member below talks to it.
@@ -226,6 +244,9 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   std::unique_ptr<StepDriver> driver_;
   HintedMdiArea* clientArea_ = nullptr;
   Settings* settings_ = nullptr;
+  LiveTexts* texts_ = nullptr;
+  ProgramLanguage* language_ = nullptr;
+  bool pausedText_ = false;
   double zoom_ = 1;
   std::unique_ptr<RunWindows> runWindows_;
   GraphScales* scalesStandIn_ = nullptr;

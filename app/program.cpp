@@ -6,7 +6,9 @@
 #include <QToolTip>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,15 +96,48 @@ void ShowMainWindow(TMainForm& form) {
   form.activateWindow();
 }
 
+std::optional<Language> GivenLanguage(const std::vector<std::string>& args, std::string& error) {
+  std::optional<Language> given;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string value;
+    if (args[i] == "--bahasa") {
+      if (i + 1 == args.size()) {
+        error = "error: opsi --bahasa memerlukan nilai (en atau id)";
+        return std::nullopt;
+      }
+      value = args[++i];
+    } else if (args[i].starts_with("--bahasa=")) {
+      value = args[i].substr(9);
+    } else {
+      continue;
+    }
+    given = LanguageOfCode(value);
+    if (!given) {
+      error = "error: bahasa tidak dikenal: " + value + " (en atau id)";
+      return std::nullopt;
+    }
+  }
+  return given;
+}
+
 int RunDesktop(int argc, char** argv) {
+  std::string refused;
+  const std::optional<Language> given =
+      GivenLanguage(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), refused);
+  if (!refused.empty()) {
+    std::fprintf(stderr, "%s\n", refused.c_str());
+    return 2;
+  }
   passOn = qInstallMessageHandler(HoldWhileOpening);
   QApplication app(argc, argv);
   PassOnHeldMessages();
   InitApplication();
   const DataFolder data = DataFolder::OfProgram();
-  InstallQtTranslation(data);
   Settings settings(Settings::UserFile());
+  ProgramLanguage language(data);
+  language.Use(StartLanguage(given, settings.values.language, LanguageOfLocale()));
   TMainForm form(nullptr, data);
+  form.UseLanguage(&language);
   form.UseSettings(&settings);
   ShowMainWindow(form);
   return app.exec();

@@ -264,6 +264,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   void HideResultLabel();  // L5, as the start pictures hide it
 
   Engine& engine_;
+  bool ownTitle_ = true;  // "fungsi f(x) = .." until a run gives the window its title
   Viewport view_;
   TCanvas canvas_;
   double zoom_ = 1;  // device pixels per logical pixel, besides the screen's own ratio

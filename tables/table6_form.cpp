@@ -26,7 +26,7 @@ constexpr GridPlace kPlaces[] = {
 }  // namespace
 
 TTable6Form::TTable6Form(Engine& engine, QWidget* parent)
-    : TableWindow(tr("Tabel Perbandingan"), QStringLiteral("tabel6.png"), parent) {
+    : TableWindow([] { return tr("Tabel Perbandingan"); }, QStringLiteral("tabel6.png"), parent) {
   setObjectName(QStringLiteral("Table6Form"));
   setFont(SystemFont(16));
   static_assert(std::size(kPlaces) == CombinedMethodCount, "a place for each grid");
