@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/texts.h"
 #include "setup/batch.h"
 #include "setup/commandline.h"
 
@@ -37,26 +38,21 @@ int StartDesktop(char** argv) {
                                    ? buildTree
                                    : installed;
   execv(desktop.c_str(), argv);
-  std::fprintf(stderr, "error: program desktop tidak dapat dijalankan: %s: %s\n", desktop.c_str(),
-               std::strerror(errno));
+  std::cerr << "error: "
+            << veldar::Say(veldar::TextKey::CommandNoDesktop,
+                           {{"program", desktop}, {"reason", std::strerror(errno)}})
+            << '\n';
   return 1;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc > 1) {
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-      std::cout << veldar::HelpText();
-      return 0;
-    }
-    if (std::strcmp(argv[1], "--version") == 0) {
-      std::printf("veldar %s\n", VELDAR_VERSION);
-      return 0;
-    }
-    if (veldar::IsBatchCommand(argc, argv)) return veldar::RunBatch(argc, argv, std::cout, std::cerr);
-    std::cerr << "error: opsi tidak dikenal: " << veldar::EscapedArgument(argv[1]) << '\n';
-    return 2;
-  }
+  const int status = veldar::RunCommand(argc, argv, std::cout, std::cerr, VELDAR_VERSION);
+  if (status != veldar::kStartDesktop) return status;
+  // A leading --bahasa set the language of this line too.
+  veldar::Language language = veldar::Language::Indonesian;
+  if (argc > 1 && veldar::LeadingLanguage({argv + 1, argv + argc}, language, std::cerr) > 0)
+    veldar::SetLanguage(language);
   return StartDesktop(argv);
 }

@@ -6,8 +6,8 @@
 #include <QToolTip>
 
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@
 #include "app/translation.h"
 #include "forms/accessible.h"
 #include "forms/datafolder.h"
+#include "setup/language.h"
 
 namespace veldar {
 namespace {
@@ -47,6 +48,7 @@ struct HeldMessage {
   QString text;
 };
 std::vector<HeldMessage> heldMessages;
+std::optional<Language> commandLineLanguage;
 QtMessageHandler passOn = nullptr;
 
 void HoldWhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -96,46 +98,24 @@ void ShowMainWindow(TMainForm& form) {
   form.activateWindow();
 }
 
-std::optional<Language> GivenLanguage(const std::vector<std::string>& args, std::string& error) {
-  std::optional<Language> given;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string value;
-    if (args[i] == "--bahasa") {
-      if (i + 1 == args.size()) {
-        error = "error: opsi --bahasa memerlukan nilai (en atau id)";
-        return std::nullopt;
-      }
-      value = args[++i];
-    } else if (args[i].starts_with("--bahasa=")) {
-      value = args[i].substr(9);
-    } else {
-      continue;
-    }
-    given = LanguageOfCode(value);
-    if (!given) {
-      error = "error: bahasa tidak dikenal: " + value + " (en atau id)";
-      return std::nullopt;
-    }
-  }
-  return given;
-}
+std::optional<Language> CommandLineLanguage() { return commandLineLanguage; }
 
 int RunDesktop(int argc, char** argv) {
-  std::string refused;
-  const std::optional<Language> given =
-      GivenLanguage(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), refused);
-  if (!refused.empty()) {
-    std::fprintf(stderr, "%s\n", refused.c_str());
-    return 2;
-  }
   passOn = qInstallMessageHandler(HoldWhileOpening);
   QApplication app(argc, argv);
   PassOnHeldMessages();
+  // Qt has taken its own arguments out.
+  std::vector<std::string> args;
+  for (const QString& a : QCoreApplication::arguments().mid(1)) args.push_back(a.toStdString());
+  Language given = Language::Indonesian;
+  const int taken = LeadingLanguage(args, given, std::cerr);
+  if (taken < 0) return 2;
+  if (taken > 0) commandLineLanguage = given;
   InitApplication();
   const DataFolder data = DataFolder::OfProgram();
   Settings settings(Settings::UserFile());
   ProgramLanguage language(data);
-  language.Use(StartLanguage(given, settings.values.language, LanguageOfLocale()));
+  language.Use(StartLanguage(commandLineLanguage, settings.values.language, LanguageOfLocale()));
   TMainForm form(nullptr, data);
   form.UseLanguage(&language);
   form.UseSettings(&settings);

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "engine/texts.h"
 #include "forms/messageboxes.h"
@@ -21,12 +19,12 @@ void InitApplication();
 // geometry.
 void ShowMainWindow(TMainForm& form);
 
-// The language that `--bahasa en|id` (or --bahasa=...) among the arguments asks for; none
-// where it is not given. A value that names no language, or a missing one, leaves the reason in
-// `error`, a line for the user.
-std::optional<Language> GivenLanguage(const std::vector<std::string>& args, std::string& error);
-
-// The desktop program: the main window and the message loop until the program ends.
+// The desktop program: the main window and the message loop until the program ends. Its
+// arguments are those of the command `veldar`: nothing, or --bahasa CODE.
 int RunDesktop(int argc, char** argv);
+
+// The language the arguments asked for (veldar --bahasa CODE), as RunDesktop read them; it goes
+// before the settings and the locale. None without one.
+std::optional<Language> CommandLineLanguage();
 
 }  // namespace veldar

@@ -4,8 +4,9 @@
 #include <QEvent>
 #include <QTranslator>
 
-#include <cctype>
 #include <cstdlib>
+
+#include "setup/language.h"
 
 namespace veldar {
 
@@ -26,29 +27,6 @@ QTranslator* InstallQtTranslation(const DataFolder& data) {
   return translator;
 }
 
-namespace {
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-std::optional<Language> LanguageOfCode(std::string_view code) {
-  if (SameLetters(code, "id")) return Language::Indonesian;
-  if (SameLetters(code, "en")) return Language::English;
-  return std::nullopt;
-}
-
-std::string_view CodeOfLanguage(Language language) {
-  return language == Language::English ? "en" : "id";
-}
-
 Language LanguageOfLocale(const std::function<const char*(const char*)>& variable) {
   for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = variable(name);
@@ -56,7 +34,8 @@ Language LanguageOfLocale(const std::function<const char*(const char*)>& variabl
     // "en", "en_GB.UTF-8", "en@quot", "en_US:id": the letters before the first separator.
     std::string_view locale(value);
     locale = locale.substr(0, locale.find_first_of("_.@:-"));
-    return SameLetters(locale, "en") ? Language::English : Language::Indonesian;
+    Language language = Language::Indonesian;
+    return ReadLanguage(locale, language) ? language : Language::Indonesian;
   }
   return Language::Indonesian;
 }

@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <optional>
-#include <string_view>
 
 #include "engine/texts.h"
 #include "forms/datafolder.h"
@@ -26,11 +25,6 @@ QString ProgramTranslationPath(const DataFolder& data);
 // Loads Qt's Indonesian catalogue and installs it in the application, which owns it; null when
 // it cannot be read, and Qt's dialogs then stay in English.
 QTranslator* InstallQtTranslation(const DataFolder& data);
-
-// The language a code names: "id" or "en", any case; none for any other.
-std::optional<Language> LanguageOfCode(std::string_view code);
-// The code of the language: "id" or "en".
-std::string_view CodeOfLanguage(Language language);
 
 // The language the locale asks for: the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is
 // set and not empty decides; English when its language code (of its first entry, for the list

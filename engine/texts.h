@@ -17,7 +17,7 @@
 
 namespace veldar {
 
-enum class Language : std::uint8_t { Indonesian, Count };
+enum class Language : std::uint8_t { Indonesian, English, Count };
 inline constexpr std::size_t LanguageCount = static_cast<std::size_t>(Language::Count);
 
 enum class TextKey : std::uint16_t {
@@ -175,6 +175,9 @@ enum class TextKey : std::uint16_t {
   BatchNOutOfRange,
   BatchBoundsInCombinedMode,
   BatchFlagWithValue,
+  BatchUnknownLanguage,
+  CommandUnknownOption,
+  CommandNoDesktop,
 
   Count
 };

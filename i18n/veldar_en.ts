@@ -772,6 +772,22 @@ F1 opens the course book.</translation>
         <source>Skala y</source>
         <translation>y scale</translation>
     </message>
+    <message>
+        <source>Bahasa / Language</source>
+        <translation>Bahasa / Language</translation>
+    </message>
+    <message>
+        <source>Bahasa Indonesia</source>
+        <translation>Bahasa Indonesia</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Teks visualisasi yang sedang berjalan berganti bahasa pada visualisasi berikutnya.</source>
+        <translation>The texts of the visualization under way change language with the next one.</translation>
+    </message>
 </context>
 <context>
     <name>veldar::TReferensi</name>

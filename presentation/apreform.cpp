@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/texts.h"
 #include "forms/contrast.h"
 #include "forms/dialogframe.h"
 #include "forms/fonts.h"

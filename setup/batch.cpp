@@ -114,8 +114,42 @@ bool IsBatchCommand(int argc, const char* const* argv) {
 int RunBatch(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   if (!IsBatchCommand(argc, argv)) return 2;
   const std::vector<std::string> options(argv + 2, argv + argc);
-  if (std::strcmp(argv[1], "--tabel") == 0) return RunTabel(options, out, err);
-  return RunSampling(options, out, err);
+  const bool tabel = std::strcmp(argv[1], "--tabel") == 0;
+  // The whole run in the language asked for, its refusals included.
+  Language language = CurrentLanguage();
+  const std::string code = LanguageCode(options, tabel ? kTabelCommand : kSamplingCommand);
+  if (!code.empty() && !ReadLanguage(code, language)) {
+    err << "error: " << Say(TextKey::BatchUnknownLanguage, {{"code", EscapedArgument(code)}})
+        << '\n';
+    return 2;
+  }
+  const LanguageScope scope(language);
+  return tabel ? RunTabel(options, out, err) : RunSampling(options, out, err);
+}
+
+int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+               const char* version) {
+  if (argc < 2) return kStartDesktop;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  Language language = CurrentLanguage();
+  const int taken = LeadingLanguage(args, language, err);
+  if (taken < 0) return 2;
+  // The desktop program reads the language from the arguments passed on.
+  if (taken == argc - 1) return kStartDesktop;
+  const LanguageScope scope(language);
+  const char* first = argv[1 + taken];
+  if (std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0) {
+    out << HelpText();
+    return 0;
+  }
+  if (std::strcmp(first, "--version") == 0) {
+    out << "veldar " << version << '\n';
+    return 0;
+  }
+  if (IsBatchCommand(argc - taken, argv + taken)) return RunBatch(argc - taken, argv + taken, out, err);
+  err << "error: " << Say(TextKey::CommandUnknownOption, {{"option", EscapedArgument(first)}})
+      << '\n';
+  return 2;
 }
 
 int PrepareTabelRun(Engine& engine, const std::vector<std::string>& options, std::ostream& err,

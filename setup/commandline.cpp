@@ -17,38 +17,65 @@ constexpr unsigned kBoth = kTabelCommand | kSamplingCommand;
 
 constexpr BatchOption kOptions[] = {
     {"metode", "TEKS", kTabelCommand, "Bagidua",
-     "metode, teksnya seperti di kotak Metode (lihat Metode); huruf besar dan kecil sama"},
+     "metode, teksnya seperti di kotak Metode (lihat Metode); huruf besar dan kecil sama", "TEXT",
+     "the method, its text as in the Method box (see Methods), in either language; upper and "
+     "lower case alike"},
     {"fungsi", "N|TEKS", kBoth, "1",
-     "fungsi uji f(x): nomornya 1..21 atau teksnya persis (lihat Fungsi)"},
+     "fungsi uji f(x): nomornya 1..21 atau teksnya persis (lihat Fungsi)", "N|TEXT",
+     "the test function f(x): its number 1..21 or its exact text (see Functions)"},
     {"gx", "K", kTabelCommand, "1",
-     "nomor varian g(x) untuk Lelaran Langsung, Berurutan dan Semua"},
-    {"a0", "V", kBoth, "0.5", "ujung kiri selang awal [a0, b0]"},
-    {"b0", "V", kBoth, "4", "ujung kanan selang awal [a0, b0]"},
-    {"x0", "V", kTabelCommand, "3", "tebakan awal x0"},
-    {"x_1", "V", kTabelCommand, "2.5", "tebakan awal x_1 (Secant, Berurutan, Semua)"},
-    {"n", "N", kTabelCommand, "6", "jumlah lelaran tetap, 1..25"},
+     "nomor varian g(x) untuk Lelaran Langsung, Berurutan dan Semua", "K",
+     "the number of the g(x) variant for Fixed-Point Iteration, Sequential and Side by Side"},
+    {"a0", "V", kBoth, "0.5", "ujung kiri selang awal [a0, b0]", "V",
+     "left end of the initial interval [a0, b0]"},
+    {"b0", "V", kBoth, "4", "ujung kanan selang awal [a0, b0]", "V",
+     "right end of the initial interval [a0, b0]"},
+    {"x0", "V", kTabelCommand, "3", "tebakan awal x0", "V", "the initial guess x0"},
+    {"x_1", "V", kTabelCommand, "2.5", "tebakan awal x_1 (Secant, Berurutan, Semua)", "V",
+     "the initial guess x_1 (Secant, Sequential, Side by Side)"},
+    {"n", "N", kTabelCommand, "6", "jumlah lelaran tetap, 1..25", "N",
+     "a fixed number of iterations, 1..25"},
     {"e1", "V", kTabelCommand, nullptr,
      "batas kesalahan mutlak E1: run berhenti pada batas kesalahan, --n tidak dipakai; tidak "
-     "untuk Berurutan dan Semua"},
+     "untuk Berurutan dan Semua",
+     "V",
+     "the absolute error bound E1: the run stops at the error bound and --n is not used; not "
+     "for Sequential and Side by Side"},
     {"e2", "V", kTabelCommand, nullptr,
-     "batas kesalahan relatif E2, seperti --e1; dengan --e1 dan --e2 kedua batas dipakai"},
-    {"selang", "V", kSamplingCommand, "0.01", "langkah penelusuran, 0.0001 <= V < 1"},
+     "batas kesalahan relatif E2, seperti --e1; dengan --e1 dan --e2 kedua batas dipakai", "V",
+     "the relative error bound E2, like --e1; with both --e1 and --e2 both bounds are used"},
+    {"selang", "V", kSamplingCommand, "0.01", "langkah penelusuran, 0.0001 <= V < 1", "V",
+     "the search step, 0.0001 <= V < 1"},
     {"fx", "RUMUS", kBoth, nullptr,
-     "f(x) ketikan sendiri, sebagai ganti --fungsi (mis. \"x^3-2x-5\")"},
+     "f(x) ketikan sendiri, sebagai ganti --fungsi (mis. \"x^3-2x-5\")", "FORMULA",
+     "an f(x) of your own, typed in place of --fungsi (e.g. \"x^3-2x-5\")"},
     {"dfx", "RUMUS", kTabelCommand, nullptr,
-     "f'(x) ketikan sendiri; tanpa opsi ini diturunkan dari --fx"},
+     "f'(x) ketikan sendiri; tanpa opsi ini diturunkan dari --fx", "FORMULA",
+     "an f'(x) of your own; without this option it is derived from --fx"},
     {"g", "RUMUS", kTabelCommand, nullptr,
-     "g(x) ketikan sendiri, sebagai ganti --gx (mis. \"AKAR(2x[r]+3)\")"},
+     "g(x) ketikan sendiri, sebagai ganti --gx (mis. \"AKAR(2x[r]+3)\")", "FORMULA",
+     "a g(x) of your own, typed in place of --gx (e.g. \"AKAR(2x[r]+3)\")"},
     {"alasan", nullptr, kTabelCommand, nullptr,
-     "satu baris \"stop: ...\" lagi di stderr: aturan yang menghentikan run"},
+     "satu baris \"stop: ...\" lagi di stderr: aturan yang menghentikan run", nullptr,
+     "one more line \"stop: ...\" on stderr: the rule that stopped the run"},
+    {"bahasa", "KODE", kBoth, "id",
+     "bahasa teks keluaran, pesan dan bantuan: id (Indonesia) atau en (Inggris); angkanya sama",
+     "CODE",
+     "the language of the output's texts, messages and help: id (Indonesian) or en (English); "
+     "the numbers are the same"},
 };
 
 constexpr BatchUsage kUsages[] = {
-    {"", "program visualisasi, dengan jendela"},
-    {"--tabel [OPSI]", "satu run tanpa jendela; mencetak tabelnya"},
-    {"--sampling [OPSI]", "daftar tanda f(x) untuk memilih selang akar"},
-    {"--help, -h", "bantuan ini (juga: veldar --tabel --help)"},
-    {"--version", "versi program"},
+    {"", "program visualisasi, dengan jendela", "", "the visualisation program, with its windows"},
+    {"--tabel [OPSI]", "satu run tanpa jendela; mencetak tabelnya", "--tabel [OPTION]",
+     "one run without windows; prints its table"},
+    {"--sampling [OPSI]", "daftar tanda f(x) untuk memilih selang akar", "--sampling [OPTION]",
+     "the list of the signs of f(x), to choose a root's interval"},
+    {"--bahasa KODE ...", "bentuk di atas dalam bahasa KODE (id, en)", "--bahasa CODE ...",
+     "any form above in the language CODE (id, en)"},
+    {"--help, -h", "bantuan ini (juga: veldar --tabel --help)", "--help, -h",
+     "this help (also: veldar --tabel --help)"},
+    {"--version", "versi program", "--version", "the program's version"},
 };
 
 // What each method of the method box uses; the two-letter codes label the function list.
@@ -56,17 +83,102 @@ struct MethodHelp {
   TMetode method;
   const char* code;
   const char* uses;
+  const char* usesEn;
 };
 constexpr MethodHelp kMethods[] = {
-    {mtBagidua, "Bg", "a0, b0"},
-    {mtRegulaFalsi, "RF", "a0, b0"},
-    {mtModRegulaFalsi, "MR", "a0, b0"},
-    {mtLelaranLangsung, "LL", "x0, --gx"},
-    {mtNewtonRaphson, "NR", "x0"},
-    {mtSecant, "Sc", "x_1, x0"},
-    {mtBerurutan, "Bu", "keenam metode satu demi satu, tabelnya berurutan; a0, b0, x_1, x0, --gx"},
-    {mtSemua, "Sm", "keenam metode berdampingan, tabel kesalahannya; a0, b0, x_1, x0, --gx"},
+    {mtBagidua, "Bg", "a0, b0", "a0, b0"},
+    {mtRegulaFalsi, "RF", "a0, b0", "a0, b0"},
+    {mtModRegulaFalsi, "MR", "a0, b0", "a0, b0"},
+    {mtLelaranLangsung, "LL", "x0, --gx", "x0, --gx"},
+    {mtNewtonRaphson, "NR", "x0", "x0"},
+    {mtSecant, "Sc", "x_1, x0", "x_1, x0"},
+    {mtBerurutan, "Bu", "keenam metode satu demi satu, tabelnya berurutan; a0, b0, x_1, x0, --gx",
+     "the six methods one after another, their tables in turn; a0, b0, x_1, x0, --gx"},
+    {mtSemua, "Sm", "keenam metode berdampingan, tabel kesalahannya; a0, b0, x_1, x0, --gx",
+     "the six methods side by side, their table of errors; a0, b0, x_1, x0, --gx"},
 };
+
+// The help's and the manual page's own sentences, in each language.
+struct HelpWords {
+  const char* usage;
+  const char* optionsIntro;
+  const char* optionsOf;
+  const char* methods;
+  const char* functions;
+  const char* functionsHeading;
+  const char* exitStatus;
+  const char* withoutValue;
+  const char* byDefault;
+  const char* none;
+  const char* pageOptions;
+  const char* pageOptionsIntro;
+  const char* pageMethods;
+  const char* pageMethodsIntro;
+  const char* pageFunctions;
+  const char* pageFunctionsIntro;
+  const char* pageAllowed;
+  const char* pageVariants;
+};
+constexpr HelpWords kIndonesianWords = {
+    "Pemakaian:\n",
+    "\nOpsi ditulis --nama NILAI atau --nama=NILAI. V adalah bilangan seperti di kotak\n"
+    "isian dialog (titik desimal, boleh eksponen: 1.5, -2, 1e-3); N dan K bilangan\n"
+    "bulat.\n",
+    "Opsi ",
+    "\nMetode (--metode) dan nilai awal yang dipakainya:\n",
+    "\nFungsi (--fungsi): metode yang boleh dipakai, g: banyak varian g(x) (--gx):\n",
+    "  No Metode                   g  f(x)\n",
+    "\nStatus keluar: 0 run selesai oleh kondisi berhentinya; 1 run dihentikan oleh\n"
+    "kesalahan numerik, divergensi atau selang awal yang ditolak; 2 opsi ditolak.\n",
+    "; tanpa nilai",
+    "; bawaan: ",
+    "tidak ada",
+    ".SH OPSI\n",
+    "Setiap opsi ditulis\n.BI \\-\\-nama \" NILAI\"\natau\n.BR \\-\\-nama=NILAI .\n"
+    "V adalah bilangan seperti di kotak isian dialog (titik desimal, boleh eksponen);\n"
+    "N dan K bilangan bulat.\n",
+    ".SH METODE\n",
+    "Teks metode untuk\n.BR \\-\\-metode ,\nkodenya di daftar fungsi dan nilai awal yang "
+    "dipakainya:\n",
+    ".SH FUNGSI\n",
+    "Nomor dan teks fungsi untuk\n.BR \\-\\-fungsi ,\nkode metode yang boleh dipakai dan "
+    "banyak varian g(x) untuk\n.BR \\-\\-gx :\n",
+    "metode: ",
+    "; varian g(x): ",
+};
+constexpr HelpWords kEnglishWords = {
+    "Usage:\n",
+    "\nAn option is written --name VALUE or --name=VALUE. V is a number as in the\n"
+    "dialog's fields (a decimal point, an exponent allowed: 1.5, -2, 1e-3); N and K\n"
+    "are whole numbers.\n",
+    "Options of ",
+    "\nMethods (--metode) and the initial values each uses:\n",
+    "\nFunctions (--fungsi): the methods allowed, g: the number of g(x) variants (--gx):\n",
+    "  No Methods                  g  f(x)\n",
+    "\nExit status: 0 the run ended by its stopping condition; 1 the run was stopped by\n"
+    "a numerical error, divergence or a rejected initial interval; 2 options refused.\n",
+    "; takes no value",
+    "; default: ",
+    "none",
+    ".SH OPTIONS\n",
+    "Each option is written\n.BI \\-\\-name \" VALUE\"\nor\n.BR \\-\\-name=VALUE .\n"
+    "V is a number as in the dialog's fields (a decimal point, an exponent allowed);\n"
+    "N and K are whole numbers.\n",
+    ".SH METHODS\n",
+    "The method's text for\n.BR \\-\\-metode ,\nits code in the list of functions and the "
+    "initial values it uses:\n",
+    ".SH FUNCTIONS\n",
+    "The function's number and text for\n.BR \\-\\-fungsi ,\nthe codes of the methods allowed "
+    "and the number of g(x) variants for\n.BR \\-\\-gx :\n",
+    "methods: ",
+    "; g(x) variants: ",
+};
+
+bool InEnglish() { return CurrentLanguage() == Language::English; }
+const HelpWords& Words() { return InEnglish() ? kEnglishWords : kIndonesianWords; }
+const char* ValueName(const BatchOption& o) { return InEnglish() ? o.valueEn : o.value; }
+const char* MeaningText(const BatchOption& o) { return InEnglish() ? o.meaningEn : o.meaning; }
+const char* Uses(const MethodHelp& m) { return InEnglish() ? m.usesEn : m.uses; }
 
 constexpr const char* kCommandNames[] = {"--tabel", "--sampling"};
 constexpr unsigned kCommandBits[] = {kTabelCommand, kSamplingCommand};
@@ -80,12 +192,17 @@ const BatchOption* FindOption(std::string_view name, BatchCommand command) {
 }
 
 std::string Synopsis(const BatchOption& o) {
-  return std::string("--") + o.name + (o.value ? std::string(" ") + o.value : std::string());
+  return std::string("--") + o.name + (o.value ? std::string(" ") + ValueName(o) : std::string());
 }
 
 std::string Meaning(const BatchOption& o) {
-  if (!o.value) return std::string(o.meaning) + "; tanpa nilai";
-  return std::string(o.meaning) + "; bawaan: " + (o.byDefault ? o.byDefault : "tidak ada");
+  const HelpWords& w = Words();
+  if (!o.value) return std::string(MeaningText(o)) + w.withoutValue;
+  // The default method by its name in the language of the help.
+  const char* byDefault = o.byDefault && std::string_view(o.name) == "metode"
+                              ? MethodText(mtBagidua)
+                              : o.byDefault;
+  return std::string(MeaningText(o)) + w.byDefault + (byDefault ? byDefault : w.none);
 }
 
 // `text` wrapped at kWidth: the first line after `head` padded to `indent` columns (or on a line
@@ -235,71 +352,87 @@ std::string EscapedArgument(std::string_view text) {
 }
 
 std::string HelpText() {
+  const HelpWords& w = Words();
   std::ostringstream out;
-  out << "Pemakaian:\n";
+  out << w.usage;
   for (const BatchUsage& u : kUsages)
-    Wrapped(out, std::string("  veldar ") + u.form, 28, u.meaning);
-  out << "\nOpsi ditulis --nama NILAI atau --nama=NILAI. V adalah bilangan seperti di kotak\n"
-         "isian dialog (titik desimal, boleh eksponen: 1.5, -2, 1e-3); N dan K bilangan\n"
-         "bulat.\n";
+    Wrapped(out, std::string("  veldar ") + (InEnglish() ? u.formEn : u.form), 28,
+            InEnglish() ? u.meaningEn : u.meaning);
+  out << w.optionsIntro;
   for (std::size_t c = 0; c < std::size(kCommandNames); ++c) {
-    out << "\nOpsi " << kCommandNames[c] << ":\n";
+    out << '\n' << w.optionsOf << kCommandNames[c] << ":\n";
     for (const BatchOption& o : kOptions)
       if (o.commands & kCommandBits[c]) Wrapped(out, "  " + Synopsis(o), 20, Meaning(o));
   }
-  out << "\nMetode (--metode) dan nilai awal yang dipakainya:\n";
+  out << w.methods;
   for (const MethodHelp& m : kMethods)
-    Wrapped(out, std::string("  ") + m.code + " " + MethodText(m.method), 30, m.uses);
-  out << "\nFungsi (--fungsi): metode yang boleh dipakai, g: banyak varian g(x) (--gx):\n";
-  out << "  No Metode                   g  f(x)\n";
+    Wrapped(out, std::string("  ") + m.code + " " + MethodText(m.method), 30, Uses(m));
+  out << w.functions;
+  out << w.functionsHeading;
   for (std::uint8_t fn = 1; fn <= FunctionCount; ++fn) {
     char number[8];
     std::snprintf(number, sizeof number, "%4d", fn);
     out << number << ' ' << MethodCodes(fn) << "  " << GCount(fn) << "  " << FunctionText(fn)
         << '\n';
   }
-  out << "\nStatus keluar: 0 run selesai oleh kondisi berhentinya; 1 run dihentikan oleh\n"
-         "kesalahan numerik, divergensi atau selang awal yang ditolak; 2 opsi ditolak.\n";
+  out << w.exitStatus;
   return out.str();
 }
 
 std::string ManualPageSections() {
+  const HelpWords& w = Words();
   std::ostringstream out;
-  out << ".SH OPSI\n"
-         "Setiap opsi ditulis\n.BI \\-\\-nama \" NILAI\"\natau\n.BR \\-\\-nama=NILAI .\n"
-         "V adalah bilangan seperti di kotak isian dialog (titik desimal, boleh eksponen);\n"
-         "N dan K bilangan bulat.\n";
+  out << w.pageOptions << w.pageOptionsIntro;
   for (std::size_t c = 0; c < std::size(kCommandNames); ++c) {
-    out << ".SS \"Opsi " << Roff(kCommandNames[c]) << "\"\n";
+    out << ".SS \"" << w.optionsOf << Roff(kCommandNames[c]) << "\"\n";
     for (const BatchOption& o : kOptions) {
       if (!(o.commands & kCommandBits[c])) continue;
       out << ".TP\n";
       if (o.value)
-        out << ".BI \\-\\-" << Roff(o.name) << " \" " << Roff(o.value) << "\"\n";
+        out << ".BI \\-\\-" << Roff(o.name) << " \" " << Roff(ValueName(o)) << "\"\n";
       else
         out << ".B \\-\\-" << Roff(o.name) << "\n";
       out << Roff(Meaning(o)) << ".\n";
     }
   }
-  out << ".SH METODE\n"
-         "Teks metode untuk\n.BR \\-\\-metode ,\nkodenya di daftar fungsi dan nilai awal yang "
-         "dipakainya:\n";
+  out << w.pageMethods << w.pageMethodsIntro;
   for (const MethodHelp& m : kMethods)
     out << ".TP\n.BR \"" << Roff(MethodText(m.method)) << "\" \" (" << m.code << ")\"\n"
-        << Roff(m.uses) << ".\n";
-  out << ".SH FUNGSI\n"
-         "Nomor dan teks fungsi untuk\n.BR \\-\\-fungsi ,\nkode metode yang boleh dipakai dan "
-         "banyak varian g(x) untuk\n.BR \\-\\-gx :\n";
+        << Roff(Uses(m)) << ".\n";
+  out << w.pageFunctions << w.pageFunctionsIntro;
   for (std::uint8_t fn = 1; fn <= FunctionCount; ++fn) {
     std::string allowed;
     for (const MethodHelp& m : kMethods)
       if (MethodMask(fn) & (1u << m.method))
         allowed += std::string(allowed.empty() ? "" : " ") + m.code;
-    out << ".TP\n.B " << int{fn} << "\n" << Roff(FunctionText(fn)) << "\n.br\nmetode: " << allowed;
-    if (GChoiceCount(fn)) out << "; varian g(x): " << int{GChoiceCount(fn)};
+    out << ".TP\n.B " << int{fn} << "\n" << Roff(FunctionText(fn)) << "\n.br\n" << w.pageAllowed
+        << allowed;
+    if (GChoiceCount(fn)) out << w.pageVariants << int{GChoiceCount(fn)};
     out << "\n";
   }
   return out.str();
+}
+
+std::string LanguageCode(const std::vector<std::string>& args, BatchCommand command) {
+  std::string code;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const BatchOption* option = name.size() > 2 && name.substr(0, 2) == "--"
+                                    ? FindOption(name.substr(2), command)
+                                    : nullptr;
+    if (!option || !option->value) continue;
+    std::string value;
+    if (equals != std::string_view::npos)
+      value = std::string(arg.substr(equals + 1));
+    else if (i + 1 < args.size())
+      value = args[++i];
+    else
+      continue;
+    if (name == "--bahasa") code = std::move(value);
+  }
+  return code;
 }
 
 }  // namespace veldar

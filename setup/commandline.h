@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "setup/language.h"
+
 namespace veldar {
 
 // The batch commands, as bits: an option's row names the commands that take it.
@@ -23,12 +25,16 @@ struct BatchOption {
   unsigned commands;      // BatchCommand bits
   const char* byDefault;  // what a command uses when the option is left out; nullptr: nothing
   const char* meaning;    // the help's text, in one sentence without a full stop
+  const char* valueEn;    // the value's name and
+  const char* meaningEn;  // the help's text in English
 };
 
 // A form of the command `veldar` as the help's usage lists it.
 struct BatchUsage {
   const char* form;  // what follows "veldar "
   const char* meaning;
+  const char* formEn;
+  const char* meaningEn;
 };
 
 std::span<const BatchOption> BatchOptions();
@@ -57,11 +63,18 @@ bool ReadInteger(std::string_view text, int lo, int hi, int& value);
 // (\n, \t, \r, \xHH; \u0080 ... \u009F for the C1 controls).
 std::string EscapedArgument(std::string_view text);
 
+// The code of the last --bahasa among the options of `command`, found as ReadBatchOptions reads
+// them (another option's value is not taken for one) but past whatever it would refuse, so that
+// a refusal is told in the language asked for; empty without one.
+std::string LanguageCode(const std::vector<std::string>& args, BatchCommand command);
+
 // What `veldar --help` prints: the usage, every option with its default, the methods and the
-// 21 functions with the methods each allows, the exit status. Lines of at most 79 columns.
+// 21 functions with the methods each allows, the exit status. Lines of at most 79 columns. In
+// the current language.
 std::string HelpText();
 
-// The same as the sections of a manual page (roff): USAGE, OPTIONS, METHODS, FUNCTIONS.
+// The same as the sections of a manual page (roff): OPTIONS, METHODS, FUNCTIONS, in the current
+// language.
 std::string ManualPageSections();
 
 }  // namespace veldar

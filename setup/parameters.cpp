@@ -85,10 +85,14 @@ std::string FieldText(double v) { return RealToStr(v, 10, 7); }
 
 bool MethodFromText(std::string_view text, TMetode& m) {
   const std::string wanted = Upper(text);
-  for (const MethodEntry& e : AllMethods()) {
-    if (Upper(Say(e.listText)) != wanted) continue;
-    m = e.id;
-    return true;
+  // The current language's names first, then the Indonesian ones, which are always understood.
+  for (const Language language : {CurrentLanguage(), Language::Indonesian}) {
+    for (const MethodEntry& e : AllMethods()) {
+      const std::string_view name = TextIn(language, e.listText);
+      if (name.empty() || Upper(name) != wanted) continue;
+      m = e.id;
+      return true;
+    }
   }
   return false;
 }

@@ -23,7 +23,8 @@ bool ReadNumber(std::string_view text, double& value);
 // A number as the dialog's edits show it: 10 wide with 7 decimals.
 std::string FieldText(double v);
 
-// The method the method box's text names, in any letter case; false for an unknown text.
+// The method the method box's text names, in any letter case, in the current language or in
+// Indonesian; false for an unknown text.
 bool MethodFromText(std::string_view text, TMetode& m);
 
 // A start value's edit and the run object's field behind it (parameters.cpp).

@@ -105,8 +105,11 @@ TEST_F(MainFormTest, MenusHoldTheirItemsInOrder) {
             QStringList({"&Parameter...", "-", "M&ulai", "He&ntikan", "Satu Lan&gkah", "&Reset", "-",
                          "Tabel &Lelaran", "&Tutup Semua Jendela", "Tampilan Pro&yektor", "-",
                          "P&ilihan...", "Grafik &Konvergensi"}));
-  EXPECT_EQ(Entries(form.Program1),
-            QStringList({"&Tentang", "&Kembalikan Pengaturan Awal", "-", "Keluar"}));
+  EXPECT_EQ(Entries(form.Program1), QStringList({"&Tentang", "&Kembalikan Pengaturan Awal",
+                                                 "Bahasa / Language", "-", "Keluar"}));
+  EXPECT_EQ(Entries(form.Bahasa1), QStringList({"Bahasa Indonesia", "English"}));
+  EXPECT_TRUE(form.BahasaIndonesia->isChecked());
+  EXPECT_FALSE(form.English1->isChecked());
 }
 
 TEST_F(MainFormTest, ToolBarButtonsSitAtTheirPlacesWithTheirHints) {
