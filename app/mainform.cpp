@@ -122,6 +122,9 @@ void TMainForm::FormCreate() {
                         [this] { PilihanClick(); }});
   Panel1 = new StatusPanel;
   layout->addWidget(Panel2);
+  // The scale boxes' labels at the size of the font they now have from the window.
+  Label9->adjustSize();
+  Label10->adjustSize();
   layout->addWidget(clientArea_, 1);
   layout->addWidget(Panel1);
   setCentralWidget(client);
@@ -614,9 +617,7 @@ void TMainForm::BahasaClick(Language language) {
   // prepared again, the one under way keeps what it wrote.
   WhenStepReturned([this] {
     if (OpenWindows() == 0) return;
-    if (engine_.RunningCounter() == 0 && Mulai1->isEnabled() && Reset1->isEnabled()) {
-      ShowPauseText(false);
-      Apply(Transition::Reset);
+    if (engine_.RunningCounter() == 0 && Mulai1->isEnabled()) {
       engine_.PrepareRun();
     } else {
       Panel1->ShowMessage(tr("Teks visualisasi yang sedang berjalan berganti bahasa pada "

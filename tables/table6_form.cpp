@@ -2,7 +2,10 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "forms/fonts.h"
+#include "forms/livetexts.h"
 #include "forms/qtext.h"
 #include "forms/runwindowframe.h"
 
@@ -33,14 +36,19 @@ TTable6Form::TTable6Form(Engine& engine, QWidget* parent)
   for (std::size_t i = 0; i < CombinedMethodCount; ++i) {
     const TMetode m = CombinedMethods()[i];
     const GridPlace& place = kPlaces[i];
-    auto* caption = new QLabel(ToQString(ComparisonTables::CaptionText(m)), this);
-    caption->adjustSize();
-    caption->move(place.caption);
+    auto* caption = new QLabel(this);
     auto* grid = new GridView(engine, engine.Table6.Grid(m), IsBracketing(m), this);
     grid->SetColumnWidths([] { return 100; }, place.firstWidth);
     grid->setGeometry(place.grid);
-    // A screen reader names each grid by its caption.
-    grid->setAccessibleName(caption->text());
+    // The method's name in the language of the moment; a screen reader names each grid by it.
+    LiveTexts::Of(*this).Add([caption, grid, m] {
+      caption->setText(ToQString(ComparisonTables::CaptionText(m)));
+      grid->setAccessibleName(caption->text());
+    });
+    // As wide as the room up to the grid's right edge, for a name in any language.
+    caption->setGeometry(QRect(place.caption, QSize(std::max(place.grid.right() + 1 - place.caption.x(),
+                                                             caption->sizeHint().width()),
+                                                    caption->sizeHint().height())));
     captions_[i] = caption;
     grids_[i] = grid;
     layout_.Add(caption);
