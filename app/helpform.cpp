@@ -364,7 +364,7 @@ QUrl THelpForm::ContentsUrl() const {
   return QUrl::fromLocalFile(BookFolder() + QStringLiteral("/index.html"));
 }
 
-QString THelpForm::BookFolder() const { return BookFolderOf(CurrentLanguage()); }
+QString THelpForm::BookFolder() const { return BookFolderOf(WindowLanguage()); }
 
 QString THelpForm::BookFolderOf(Language language) const {
   return data_.Path(language == Language::English ? QStringLiteral("materi/en")
@@ -374,9 +374,9 @@ QString THelpForm::BookFolderOf(Language language) const {
 // The book of the new language, at the page the reader had open where that book has it.
 void THelpForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() != QEvent::LanguageChange || bookLanguage_ == CurrentLanguage()) return;
+  if (event->type() != QEvent::LanguageChange || bookLanguage_ == WindowLanguage()) return;
   const QString oldFolder = QDir::cleanPath(BookFolderOf(bookLanguage_)) + QLatin1Char('/');
-  bookLanguage_ = CurrentLanguage();
+  bookLanguage_ = WindowLanguage();
   const QUrl shown = Browser->source();
   if (Isi->count() == 0 && shown.isEmpty()) return;  // not opened yet
   const QString path = QDir::cleanPath(shown.toLocalFile());

@@ -12,6 +12,7 @@
 
 #include "engine/texts.h"
 #include "forms/datafolder.h"
+#include "forms/livetexts.h"
 
 class QAction;
 class QLabel;
@@ -119,7 +120,7 @@ class THelpForm final : public QMainWindow {
   QString BookFolderOf(Language language) const;
 
   DataFolder data_;
-  Language bookLanguage_ = CurrentLanguage();  // of the book shown
+  Language bookLanguage_ = WindowLanguage();  // of the book shown
   QSplitter* splitter_ = nullptr;
   int zoomStep_ = kNormalZoom;
   std::function<void()> changed_;

@@ -442,7 +442,10 @@ void TMainForm::Tentang1Click() { AboutBox().exec(); }
 void TMainForm::parameterClick() {
   // Confirming the dialog replaces the run: not inside a step.
   WhenStepReturned([this] {
-    if (parameter->isEnabled()) InputForm().exec();
+    if (!parameter->isEnabled()) return;
+    // The dialog reads the method's name in the windows' language.
+    CatchUpEngineLanguage();
+    InputForm().exec();
   });
 }
 
@@ -508,6 +511,7 @@ void TMainForm::Reset1Click() {
     if (!Reset1->isEnabled() && !sbReset->isEnabled()) return;
     ShowPauseText(false);
     Apply(Transition::Reset);
+    CatchUpEngineLanguage();
     engine_.PrepareRun();
   });
 }
@@ -518,6 +522,7 @@ void TMainForm::TutupJendelaClick() {
     // The sizes the user gave go with the windows: kept for the next run.
     SaveSettings();
     if (!runWindows_->CloseAll()) return;
+    CatchUpEngineLanguage();
     SetMethodLabel(QString());
     Panel1->Clear();
     Apply(Transition::CloseAll);
@@ -596,8 +601,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::UseLanguage(ProgramLanguage* language) {
   language_ = language;
-  const bool english = (language_ ? language_->Current() : CurrentLanguage()) == Language::English;
-  (english ? English1 : BahasaIndonesia)->setChecked(true);
+  (WindowLanguage() == Language::English ? English1 : BahasaIndonesia)->setChecked(true);
 }
 
 void TMainForm::BahasaClick(Language language) {
@@ -606,24 +610,43 @@ void TMainForm::BahasaClick(Language language) {
     settings_->values.language = language;
     settings_->Save();
   }
-  if (language == CurrentLanguage() && (!language_ || language_->Current() == language)) return;
+  if (language == WindowLanguage() && !engineLanguage_) return;
+  // The engine writes a run's texts from its preparation to its end: a run under way (started,
+  // paused or finished) keeps its language until the next run is prepared; one that has not
+  // begun is prepared again.
+  const bool underWay =
+      OpenWindows() != 0 && !(engine_.RunningCounter() == 0 && Mulai1->isEnabled());
+  if (underWay && language != CurrentLanguage()) {
+    engineLanguage_ = language;
+    UseWindowLanguage(language);
+    Panel1->ShowMessage(tr("Teks visualisasi yang sedang berjalan berganti bahasa pada "
+                           "visualisasi berikutnya."));
+    return;
+  }
+  engineLanguage_.reset();
   if (language_) {
     language_->Use(language);
   } else {
     SetLanguage(language);
+    UseWindowLanguage(language);
   }
-  if (OpenWindows() == 0) return;
-  // The engine writes a run's texts as it prepares it: a run that has not yet taken a step is
-  // prepared again, the one under way keeps what it wrote.
-  WhenStepReturned([this] {
-    if (OpenWindows() == 0) return;
-    if (engine_.RunningCounter() == 0 && Mulai1->isEnabled()) {
-      engine_.PrepareRun();
-    } else {
-      Panel1->ShowMessage(tr("Teks visualisasi yang sedang berjalan berganti bahasa pada "
-                             "visualisasi berikutnya."));
-    }
-  });
+  if (OpenWindows() != 0 && !underWay) engine_.PrepareRun();
+}
+
+void TMainForm::UseWindowLanguage(Language language) {
+  if (language_) {
+    language_->UseForWindows(language);
+    return;
+  }
+  SetWindowLanguage(language);
+  QEvent change(QEvent::LanguageChange);
+  QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+}
+
+void TMainForm::CatchUpEngineLanguage() {
+  if (!engineLanguage_) return;
+  SetLanguage(*engineLanguage_);
+  engineLanguage_.reset();
 }
 
 // --- Settings ---

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/commands.h"
@@ -117,9 +118,13 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   // show the choice); the items show its current one.
   void UseLanguage(ProgramLanguage* language);
   // "Bahasa Indonesia" or "English": every window in that language at once, kept in the
-  // settings. A run that is prepared but not started is prepared again in it; the texts of a
-  // run under way change from the next prepared run, which the status bar says.
+  // settings. A run that is prepared but not started is prepared again in it; the engine's
+  // texts of a run under way change from the next prepared run (the parameter dialog, a reset,
+  // closing the run windows), which the status bar says.
   void BahasaClick(Language language);
+  // The language the engine takes once the run under way is replaced; none when it already
+  // speaks the windows' language.
+  std::optional<Language> PendingEngineLanguage() const { return engineLanguage_; }
 
   // --- Help ---
   // F1: the course book at the page about what is in front.
@@ -215,6 +220,10 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void ShowPaused();
   // The pause item's text: "La&njutkan" while the run stands paused, else "He&ntikan".
   void ShowPauseText(bool paused);
+  // The windows' translators, or without a ProgramLanguage their language alone.
+  void UseWindowLanguage(Language language);
+  // The engine in the windows' language, where a run under way held it back.
+  void CatchUpEngineLanguage();
   void ResetScaleTexts();
   void ScaleChange(QComboBox* combo, bool xAxis);
   // The text the box last showed as the scale, by the program or applied.
@@ -247,6 +256,7 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   LiveTexts* texts_ = nullptr;
   ProgramLanguage* language_ = nullptr;
   bool pausedText_ = false;
+  std::optional<Language> engineLanguage_;
   double zoom_ = 1;
   std::unique_ptr<RunWindows> runWindows_;
   GraphScales* scalesStandIn_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "forms/livetexts.h"
 #include "setup/language.h"
 
 namespace veldar {
@@ -61,10 +62,15 @@ ProgramLanguage::~ProgramLanguage() {
 }
 
 void ProgramLanguage::Use(Language language) {
+  SetLanguage(language);
+  UseForWindows(language);
+}
+
+void ProgramLanguage::UseForWindows(Language language) {
   if (used_ && language == current_) return;
   used_ = true;
   current_ = language;
-  SetLanguage(language);
+  SetWindowLanguage(language);
   const bool english = language == Language::English;
   if (english && !program_) {
     program_ = new QTranslator;
@@ -83,7 +89,7 @@ void ProgramLanguage::Use(Language language) {
     told |= english ? QCoreApplication::installTranslator(program_)
                     : QCoreApplication::removeTranslator(program_);
   }
-  // Without a catalogue the engine's texts have changed all the same.
+  // Without a catalogue the windows are told all the same: some of their texts are the engine's.
   if (!told && QCoreApplication::instance()) {
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);

@@ -38,8 +38,8 @@ Language LanguageOfLocale();
 Language StartLanguage(std::optional<Language> given, std::optional<Language> kept,
                        Language locale);
 
-// Switches the whole program: the engine's texts at once, the translators of the windows and of
-// Qt's dialogs, which tells every window of the change (LanguageChange). The catalogues are
+// Switches the whole program: the engine's texts, the translators of the windows and of Qt's
+// dialogs, which tells every window of the change (LanguageChange); or the windows alone. The catalogues are
 // read once, on the first switch that needs them; one that cannot be read leaves those texts in
 // Indonesian (the program's) or English (Qt's).
 class ProgramLanguage {
@@ -50,6 +50,8 @@ class ProgramLanguage {
   ProgramLanguage& operator=(const ProgramLanguage&) = delete;
 
   void Use(Language language);
+  // The windows and Qt's dialogs, the engine staying in its language.
+  void UseForWindows(Language language);
   Language Current() const { return current_; }
   // False when the English translation file could not be read.
   bool TranslationRead() const { return programLoaded_; }

@@ -8,6 +8,15 @@
 #include <utility>
 
 namespace veldar {
+namespace {
+
+Language windowLanguage = Language::Indonesian;
+
+}  // namespace
+
+void SetWindowLanguage(Language language) { windowLanguage = language; }
+
+Language WindowLanguage() { return windowLanguage; }
 
 LiveTexts::LiveTexts(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
 

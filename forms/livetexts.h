@@ -12,10 +12,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/texts.h"
+
 class QLineEdit;
 class QWidget;
 
 namespace veldar {
+
+// The language the windows speak, which the program sets with the translators; the engine's
+// texts may follow later (a run under way keeps its language). Indonesian until set.
+void SetWindowLanguage(Language language);
+Language WindowLanguage();
 
 class LiveTexts final : public QObject {
  public:

@@ -359,11 +359,11 @@
     </message>
     <message>
         <source>Me&amp;nerus</source>
-        <translation>Auto Pla&amp;y</translation>
+        <translation>Auto &amp;Play</translation>
     </message>
     <message>
         <source>Si&amp;nambung</source>
-        <translation>Auto Pla&amp;y</translation>
+        <translation>Auto &amp;Play</translation>
     </message>
     <message>
         <source>Jalur direktori %1 atau file %2 tidak ditemukan !</source>

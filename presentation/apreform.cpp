@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/texts.h"
 #include "forms/contrast.h"
 #include "forms/dialogframe.h"
 #include "forms/fonts.h"
@@ -118,7 +117,7 @@ QString TApreForm::VcrstopPath() const { return data_.Path(QStringLiteral("glyph
 
 // The slides of the program's language: the English set in images/en.
 void TApreForm::FormCreate() {
-  SlideFolder = data_.Path(CurrentLanguage() == Language::English ? QStringLiteral("images/en")
+  SlideFolder = data_.Path(WindowLanguage() == Language::English ? QStringLiteral("images/en")
                                                                   : QStringLiteral("images"));
 }
 

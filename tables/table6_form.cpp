@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/methods.h"
 #include "forms/fonts.h"
 #include "forms/livetexts.h"
 #include "forms/qtext.h"
@@ -40,9 +41,9 @@ TTable6Form::TTable6Form(Engine& engine, QWidget* parent)
     auto* grid = new GridView(engine, engine.Table6.Grid(m), IsBracketing(m), this);
     grid->SetColumnWidths([] { return 100; }, place.firstWidth);
     grid->setGeometry(place.grid);
-    // The method's name in the language of the moment; a screen reader names each grid by it.
+    // The method's name in the windows' language; a screen reader names each grid by it.
     LiveTexts::Of(*this).Add([caption, grid, m] {
-      caption->setText(ToQString(ComparisonTables::CaptionText(m)));
+      caption->setText(ToQString(TextIn(WindowLanguage(), MethodOf(m).caption)));
       grid->setAccessibleName(caption->text());
     });
     // As wide as the room up to the grid's right edge, for a name in any language.

@@ -442,6 +442,35 @@ TEST_F(InLanguage, APausedRunKeepsItsEngineTextsAndSaysSo) {
                            "next one."));
   EXPECT_TRUE(form->Panel1->Message->isVisible());
   EXPECT_GT(form->engine().RunningCounter(), 0);
+  // The run goes on in its language: the next step's texts are Indonesian still.
+  EXPECT_EQ(CurrentLanguage(), Language::Indonesian);
+  EXPECT_EQ(form->PendingEngineLanguage(), Language::English);
+  EXPECT_EQ(form->LMetode->text(), QStringLiteral("Bagidua"));
+
+  // The next prepared run speaks English.
+  form->Reset1Click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(CurrentLanguage(), Language::English);
+  EXPECT_FALSE(form->PendingEngineLanguage());
+  EXPECT_EQ(form->LMetode->text(), QStringLiteral("Bisection"));
+  TextWalk walk;
+  WalkAll(*form, walk);
+  ExpectEnglish(walk);
+}
+
+TEST_F(InLanguage, SwitchingBackBeforeTheNextRunLeavesTheRunAsItWas) {
+  Start(Language::Indonesian);
+  RunWindows(mtBagidua, true);
+  form->Runs().Graph()->SetZeroDelay(true);
+  form->Langkah1Click();
+  RunEventsUntil([&] { return form->Hentikan1->text() == QStringLiteral("La&njutkan"); });
+  form->English1->trigger();
+  form->BahasaIndonesia->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(CurrentLanguage(), Language::Indonesian);
+  EXPECT_FALSE(form->PendingEngineLanguage());
+  EXPECT_EQ(form->Hentikan1->text(), QStringLiteral("La&njutkan"));
+  EXPECT_GT(form->engine().RunningCounter(), 0);
 }
 
 TEST(LanguageSetting, KeptInTheFileOnlyOnceChosen) {
