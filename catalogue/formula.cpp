@@ -7,6 +7,11 @@
 #include <climits>
 #include <cmath>
 #include <mutex>
+#include <string_view>
+#include <utility>
+
+#include "catalogue/language.h"
+#include "catalogue/notation.h"
 
 extern "C" const veldar::FormulaBackend* veldar_formula_backend() __attribute__((weak));
 
@@ -46,6 +51,33 @@ std::string ProgramFolder() {
 #endif
 constexpr const char* kModuleName = "libveldar_rumus.so";
 
+// The formula module's own messages, which it writes in Indonesian, in the current language;
+// the others (the derivative library's) as they are.
+std::string ModuleText(const std::string& message) {
+  static constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
+      {"terlalu panjang untuk dihitung", "too long to evaluate"},
+      {"bagian tetapnya tidak terdefinisi", "its constant part is undefined"},
+      {"turunan terlalu panjang", "the derivative is too long"},
+      {"nama tak dikenal dalam turunan", "an unknown name in the derivative"},
+      {"bentuk turunan tidak didukung", "a form of derivative that is not supported"},
+      {"bilangan dalam turunan terlalu besar", "a number in the derivative is too large"},
+      {"bilangan dalam turunan tidak rasional", "a number in the derivative is not rational"},
+  };
+  for (const auto& [indonesian, english] : kTexts)
+    if (message == indonesian) return CatalogueText(indonesian, english);
+  constexpr std::string_view kContains = "turunan memuat fungsi ";
+  if (message.starts_with(kContains))
+    return CatalogueText("turunan memuat fungsi {name}", "the derivative contains the function {name}",
+                         {{"name", std::string_view(message).substr(kContains.size())}});
+  return message;
+}
+
+std::string NoDerivative(FormulaRole role) {
+  return CatalogueText("Turunan {formula} tidak dapat dibentuk: ",
+                       "The derivative of {formula} cannot be formed: ",
+                       {{"formula", FormulaRoleName(role)}});
+}
+
 }  // namespace
 
 const FormulaBackend* LoadFormulaBackend(std::string& error) {
@@ -71,9 +103,11 @@ const FormulaBackend* LoadFormulaBackend(std::string& error) {
         return;
       }
     }
-    failure = "Modul rumus " + candidates[0] + " tidak dapat dimuat";
+    failure = candidates[0];
   });
-  if (backend == nullptr) error = failure;
+  if (backend == nullptr)
+    error = CatalogueText("Modul rumus {module} tidak dapat dimuat",
+                          "The formula module {module} cannot be loaded", {{"module", failure}});
   return backend;
 }
 
@@ -82,7 +116,7 @@ std::shared_ptr<const Formula> Formula::Read(std::string_view text, FormulaRole 
   FormulaTree tree;
   if (!ReadNotation(text, role, tree, error)) return nullptr;
   auto f = FromTree(std::move(tree), std::string(text), role, error);
-  if (!f) error = "Rumus " + std::string(FormulaRoleName(role)) + " tidak dapat dibaca: " + error;
+  if (!f) error = UnreadableFormula(role) + ModuleText(error);
   return f;
 }
 
@@ -126,15 +160,14 @@ Derivative Derive(const Formula& f) {
   const FormulaBackend* backend = LoadFormulaBackend(d.error);
   FormulaTree tree;
   if (backend == nullptr || !backend->derive(f.Tree(), tree, d.error)) {
-    d.error = "Turunan " + std::string(FormulaRoleName(f.Role())) +
-              " tidak dapat dibentuk: " + d.error;
+    d.error = NoDerivative(f.Role()) + ModuleText(d.error);
     return d;
   }
   d.text = PrintNotation(tree);
   const FormulaRole role = f.Role() == FormulaRole::G ? FormulaRole::G : FormulaRole::DF;
   d.formula = Formula::FromTree(std::move(tree), d.text, role, d.error);
   if (!d.formula) {
-    d.error = "Turunan " + std::string(FormulaRoleName(f.Role())) + " tidak dapat dibentuk: " + d.error;
+    d.error = NoDerivative(f.Role()) + ModuleText(d.error);
     d.text.clear();
   }
   return d;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "catalogue/language.h"
+
 namespace veldar {
 
 std::string_view FormulaRoleName(FormulaRole role) {
@@ -133,7 +135,12 @@ bool IsDigit(std::uint32_t c) { return c >= '0' && c <= '9'; }
 bool IsBlank(std::uint32_t c) { return c == ' ' || c == '\t'; }
 char Lower(std::uint32_t c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); }
 
-std::string At(std::size_t pos) { return " pada posisi " + std::to_string(pos); }
+// A message of the reader naming where in the text it stopped: {pos}, 1-based.
+std::string Message(std::string_view indonesian, std::string_view english, std::size_t pos,
+                    std::string_view quoted = {}) {
+  const std::string at = std::to_string(pos);
+  return CatalogueText(indonesian, english, {{"pos", at}, {"q", quoted}});
+}
 
 class Lexer {
  public:
@@ -180,7 +187,9 @@ class Lexer {
         default: break;
       }
     }
-    if (kind == Tok::Error) return Fail(out, pos, "tanda " + Quoted(c, text_) + " tidak dikenal" + At(pos));
+    if (kind == Tok::Error) return Fail(out, pos,
+                  Message("tanda {q} tidak dikenal pada posisi {pos}",
+                          "unknown character {q} at position {pos}", pos, Quoted(c, text_)));
     ++i_;
     out.emplace_back(kind, pos);
   }
@@ -209,15 +218,24 @@ class Lexer {
     auto shown = [&] {
       return "'" + std::string(written.substr(0, 24)) + (written.size() > 24 ? "...'" : "'");
     };
-    if (!anyDigit) return Fail(out, pos, shown() + " tidak terduga" + At(pos));
-    if (separators > 1) return Fail(out, pos, "bilangan " + shown() + " tidak sah" + At(pos));
+    if (!anyDigit)
+      return Fail(out, pos,
+                  Message("{q} tidak terduga pada posisi {pos}", "unexpected {q} at position {pos}",
+                          pos, shown()));
+    if (separators > 1)
+      return Fail(out, pos,
+                  Message("bilangan {q} tidak sah pada posisi {pos}",
+                          "invalid number {q} at position {pos}", pos, shown()));
     double value = 0;
     const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (r.ec == std::errc::result_out_of_range) {
       // Without an exponent only a long run of digits before the point is too large; a long
       // run of zeros after it is too small for any double and reads as zero.
       const bool large = digits.find_first_not_of("0.") < digits.find('.');
-      if (large) return Fail(out, pos, "bilangan " + shown() + " terlalu besar" + At(pos));
+      if (large)
+        return Fail(out, pos,
+                    Message("bilangan {q} terlalu besar pada posisi {pos}",
+                            "number {q} too large at position {pos}", pos, shown()));
       value = 0;
     }
     Token t{Tok::Number, pos};
@@ -247,7 +265,9 @@ class Lexer {
         const std::string_view run =
             text_.substr(chars_[start].begin, chars_[end - 1].end - chars_[start].begin);
         const std::string shown = std::string(run.substr(0, 24)) + (run.size() > 24 ? "..." : "");
-        return Fail(out, start + 1, "nama '" + shown + "' tidak dikenal" + At(start + 1));
+        return Fail(out, start + 1,
+                    Message("nama '{q}' tidak dikenal pada posisi {pos}",
+                            "unknown name '{q}' at position {pos}", start + 1, shown));
       }
       Token t{found->kind, i_ + 1};
       t.op = found->op;
@@ -268,7 +288,9 @@ class Lexer {
     if (!is('[')) return true;
     const std::size_t pos = k + 1;
     if (role_ != FormulaRole::G) {
-      Fail(out, pos, "tanda '[' tidak dikenal" + At(pos) + " (x[r] hanya dalam g(x))");
+      Fail(out, pos,
+           Message("tanda '[' tidak dikenal pada posisi {pos} (x[r] hanya dalam g(x))",
+                   "unknown character '[' at position {pos} (x[r] only in g(x))", pos));
       return false;
     }
     ++k;
@@ -280,7 +302,9 @@ class Lexer {
       ok = is(']');
     }
     if (!ok) {
-      Fail(out, pos, "'x[r]' tidak lengkap" + At(pos));
+      Fail(out, pos,
+           Message("'x[r]' tidak lengkap pada posisi {pos}", "incomplete 'x[r]' at position {pos}",
+                   pos));
       return false;
     }
     i_ = k + 1;
@@ -332,13 +356,20 @@ class Parser {
   [[noreturn]] void Unexpected(const Token& t) {
     switch (t.kind) {
       case Tok::Error: Fail(t.pos, t.text);
-      case Tok::End: Fail(t.pos, "bilangan, x atau '(' kurang" + At(t.pos));
-      case Tok::RParen: Fail(t.pos, "')' berlebih" + At(t.pos));
-      case Tok::Number: Fail(t.pos, "tanda operasi kurang sebelum bilangan" + At(t.pos));
+      case Tok::End:
+        Fail(t.pos, Message("bilangan, x atau '(' kurang pada posisi {pos}",
+                            "a number, x or '(' is missing at position {pos}", t.pos));
+      case Tok::RParen:
+        Fail(t.pos, Message("')' berlebih pada posisi {pos}", "one ')' too many at position {pos}",
+                            t.pos));
+      case Tok::Number:
+        Fail(t.pos, Message("tanda operasi kurang sebelum bilangan pada posisi {pos}",
+                            "an operator is missing before the number at position {pos}", t.pos));
       default: break;
     }
     static constexpr const char* kShown[] = {"", "x", "pi", "e", "", "(", ")", "+", "-", "*", "/", "^"};
-    Fail(t.pos, std::string("'") + kShown[static_cast<int>(t.kind)] + "' tidak terduga" + At(t.pos));
+    Fail(t.pos, Message("'{q}' tidak terduga pada posisi {pos}", "unexpected '{q}' at position {pos}",
+                        t.pos, kShown[static_cast<int>(t.kind)]));
   }
 
   std::int32_t Node(Op op, std::int32_t a = -1, std::int32_t b = -1) {
@@ -352,7 +383,9 @@ class Parser {
   struct Depth {
     explicit Depth(Parser& p) : p_(p) {
       if (++p_.depth_ > kFormulaMaxDepth)
-        p_.Fail(p_.Peek().pos, "rumus terlalu bersarang" + At(p_.Peek().pos));
+        p_.Fail(p_.Peek().pos, Message("rumus terlalu bersarang pada posisi {pos}",
+                                       "the formula is nested too deeply at position {pos}",
+                                       p_.Peek().pos));
     }
     ~Depth() { --p_.depth_; }
     Parser& p_;
@@ -444,7 +477,9 @@ class Parser {
       Take();
       return inner;
     }
-    if (close.kind == Tok::End) Fail(close.pos, "')' kurang" + At(close.pos));
+    if (close.kind == Tok::End)
+      Fail(close.pos,
+           Message("')' kurang pada posisi {pos}", "a ')' is missing at position {pos}", close.pos));
     Unexpected(close);
   }
 
@@ -547,17 +582,24 @@ class Printer {
 
 }  // namespace
 
+std::string UnreadableFormula(FormulaRole role) {
+  return CatalogueText("Rumus {formula} tidak dapat dibaca: ", "The formula {formula} cannot be read: ",
+                       {{"formula", FormulaRoleName(role)}});
+}
+
 bool ReadNotation(std::string_view text, FormulaRole role, FormulaTree& tree, std::string& error) {
   tree = FormulaTree{};
   error.clear();
-  const std::string lead = "Rumus " + std::string(FormulaRoleName(role)) + " tidak dapat dibaca: ";
+  const std::string lead = UnreadableFormula(role);
   if (CharCount(text) > kFormulaMaxLength) {
-    error = lead + "rumus lebih dari " + std::to_string(kFormulaMaxLength) + " karakter";
+    const std::string most = std::to_string(kFormulaMaxLength);
+    error = lead + CatalogueText("rumus lebih dari {n} karakter",
+                                 "the formula is longer than {n} characters", {{"n", most}});
     return false;
   }
   std::vector<Token> tokens = Lexer(text, role).Run();
   if (tokens.size() == 1 && tokens[0].kind == Tok::End) {
-    error = lead + "rumus kosong";
+    error = lead + CatalogueText("rumus kosong", "the formula is empty");
     return false;
   }
   try {

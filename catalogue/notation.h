@@ -63,6 +63,10 @@ inline constexpr int kFormulaMaxDepth = 100;
 // "Rumus f(x) tidak dapat dibaca: ')' kurang pada posisi 7" (positions count characters from 1).
 bool ReadNotation(std::string_view text, FormulaRole role, FormulaTree& tree, std::string& error);
 
+// The start of a message that the formula of the box cannot be read ("Rumus f(x) tidak dapat
+// dibaca: "), in the current language.
+std::string UnreadableFormula(FormulaRole role);
+
 // The formula in the notation, as the dialog shows a derived f'(x): implicit products
 // ("3x^2"), blanks around the outermost + and -. Read back, it gives the same tree.
 std::string PrintNotation(const FormulaTree& tree);

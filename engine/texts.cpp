@@ -227,7 +227,7 @@ constexpr TextRow kEnglish[] = {
      "The Modified Regula Falsi iterations are finished; next comes the Fixed-Point Iteration "
      "method."},
     {TextKey::HandOverLelaranLangsung,
-     "The Fixed-Point Iteration steps are finished; next comes the Newton-Raphson method."},
+     "Fixed-Point Iteration is finished; next comes the Newton-Raphson method."},
     {TextKey::HandOverNewtonRaphson,
      "The Newton-Raphson iterations are finished; next comes the Secant method."},
 
@@ -239,9 +239,9 @@ constexpr TextRow kEnglish[] = {
      "The initial interval [a0,b0] contains no root, or the root was not detected"},
     {TextKey::IntervalEndNearRoot, "One end of the interval is very close to a root of the function!"},
     {TextKey::DirectDivergentBox,
-     " The Fixed-Point Iteration probably diverges ({kind}). The process was stopped at "
+     " Fixed-Point Iteration probably diverges ({kind}). The process was stopped at "
      "iteration 4"},
-    {TextKey::DirectConvergentBox, " The Fixed-Point Iteration converges ({kind})"},
+    {TextKey::DirectConvergentBox, " Fixed-Point Iteration converges ({kind})"},
     {TextKey::KStateDivergent, "Divergent ({kind})"},
     {TextKey::KStateConvergent, "Convergent ({kind})"},
     {TextKey::KindOscillating, "oscillating"},
@@ -261,21 +261,21 @@ constexpr TextRow kEnglish[] = {
     {TextKey::FunctionCaption, "f(x) = {f}"},
     {TextKey::FunctionAndGCaption, "f(x) = {f} | g(x)={g}"},
     {TextKey::BracketStartComment, "Initial state: a0 and b0 are the initial guesses."},
-    {TextKey::BisectionComment, "Shrink the interval by halving it into two equal intervals"},
+    {TextKey::BisectionComment, "Shrink the interval by splitting it into two equal halves"},
     {TextKey::BisectionNote, "Midpoint of the interval [a{r},b{r}]"},
     {TextKey::ChordCaption, "Draw the line through the points (a{r},f(a{r})) and (b{r},f(b{r}))"},
     {TextKey::ChordComment, "The interval is split where the line crosses the x-axis"},
     {TextKey::ChordNote, "Split point of the interval"},
     {TextKey::ChosenInterval, "The interval that contains the root is kept for the next iteration"},
     {TextKey::FixedEndComment,
-     "At the end that stays fixed the function value is divided by 2 to the power n, n being the "
-     "number of repeats"},
+     "At the end that stays fixed, the function value is divided by 2 to the power n, where n is "
+     "the number of repeats"},
     {TextKey::FixedEndA, "Fa=1/{power}  f(a{r})"},
     {TextKey::FixedEndB, "Fb=1/{power}  f(b{r})"},
     {TextKey::TangentComment,
      "Draw the line through the point (x{r},f(x{r})) with slope = f`(x{r})"},
     {TextKey::SecantLineComment, "Draw the line through the points (x{p},f(x{p})) and (x{r},f(x{r}))"},
-    {TextKey::CrossingComment, "Where the line crosses the x-axis is used for the next iteration"},
+    {TextKey::CrossingComment, "The point where the line crosses the x-axis is used for the next iteration"},
     {TextKey::StaircaseAcrossComment, "Draw a line from g(x) to the line y=x"},
     {TextKey::StaircaseUpComment, "Draw a line from y=x to the curve g(x)"},
 
@@ -377,8 +377,6 @@ constexpr bool OneRowPerKeyInKeyOrder(std::span<const TextRow> table) {
 static_assert(OneRowPerKeyInKeyOrder(kIndonesian), "a row for every key, in the keys' order");
 static_assert(OneRowPerKeyInKeyOrder(kEnglish), "a row for every key, in the keys' order");
 
-Language gLanguage = Language::Indonesian;
-
 // The texts added at run time, by their key less TextCount; a deque keeps them in place.
 std::deque<TextColumns>& Added() {
   static std::deque<TextColumns> added;
@@ -386,12 +384,6 @@ std::deque<TextColumns>& Added() {
 }
 
 }  // namespace
-
-void SetLanguage(Language language) {
-  if (language < Language::Count) gLanguage = language;
-}
-
-Language CurrentLanguage() { return gLanguage; }
 
 std::string_view TextIn(Language language, TextKey key) {
   const auto lang = static_cast<std::size_t>(language);
@@ -404,7 +396,7 @@ std::string_view TextIn(Language language, TextKey key) {
 }
 
 std::string_view Say(TextKey key) {
-  const std::string_view text = TextIn(gLanguage, key);
+  const std::string_view text = TextIn(CurrentLanguage(), key);
   // An added text that lacks the language falls back to the first one.
   return text.empty() ? TextIn(Language::Indonesian, key) : text;
 }
@@ -444,7 +436,7 @@ std::vector<CutText> gCuts;
 
 const std::vector<Piece>& PiecesOf(TextKey key) {
   const std::size_t index =
-      static_cast<std::size_t>(key) * LanguageCount + static_cast<std::size_t>(gLanguage);
+      static_cast<std::size_t>(key) * LanguageCount + static_cast<std::size_t>(CurrentLanguage());
   if (index < gCuts.size() && gCuts[index].cut) return gCuts[index].pieces;
   if (index >= gCuts.size()) gCuts.resize(KnownTextCount() * LanguageCount);
   CutText& c = gCuts[index];

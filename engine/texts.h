@@ -15,10 +15,10 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/language.h"
+
 namespace veldar {
 
-enum class Language : std::uint8_t { Indonesian, English, Count };
-inline constexpr std::size_t LanguageCount = static_cast<std::size_t>(Language::Count);
 
 enum class TextKey : std::uint16_t {
   None,  // the empty text: a method without one
@@ -209,10 +209,6 @@ class TextArg {
   char digits_[24];           // a number's digits,
   std::uint8_t length_ = 0;  // this many of them
 };
-
-// The language texts are looked up in; Indonesian until set.
-void SetLanguage(Language language);
-Language CurrentLanguage();
 
 // The text of the key in the current language, placeholders as they stand.
 std::string_view Say(TextKey key);

@@ -1,13 +1,15 @@
 // Writes the manual page of `veldar` from its template: the line @SECTIONS@ becomes the sections
-// that the batch line's table of options makes; @VERSION@ and @DATE@ become the given texts.
+// that the batch line's table of options makes, in the language of the code (id or en);
+// @VERSION@ and @DATE@ become the given texts.
 //
-//   veldar_manpage TEMPLATE OUTPUT VERSION DATE
+//   veldar_manpage TEMPLATE OUTPUT VERSION DATE LANGUAGE
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "setup/commandline.h"
+#include "setup/language.h"
 
 namespace {
 
@@ -19,10 +21,12 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::cerr << "usage: veldar_manpage TEMPLATE OUTPUT VERSION DATE\n";
+  veldar::Language language = veldar::Language::Indonesian;
+  if (argc != 6 || !veldar::ReadLanguage(argv[5], language)) {
+    std::cerr << "usage: veldar_manpage TEMPLATE OUTPUT VERSION DATE id|en\n";
     return 2;
   }
+  veldar::SetLanguage(language);
   std::ifstream in(argv[1]);
   std::stringstream page;
   page << in.rdbuf();

@@ -153,10 +153,11 @@ constexpr HelpWords kEnglishWords = {
     "are whole numbers.\n",
     "Options of ",
     "\nMethods (--metode) and the initial values each uses:\n",
-    "\nFunctions (--fungsi): the methods allowed, g: the number of g(x) variants (--gx):\n",
+    "\nFunctions (--fungsi): the methods allowed; g: the g(x) variants (--gx):\n",
     "  No Methods                  g  f(x)\n",
-    "\nExit status: 0 the run ended by its stopping condition; 1 the run was stopped by\n"
-    "a numerical error, divergence or a rejected initial interval; 2 options refused.\n",
+    "\nExit status: 0 the run ended by its stopping condition; 1 the run was stopped\n"
+    "by a numerical error, divergence or a rejected initial interval; 2 options\n"
+    "refused.\n",
     "; takes no value",
     "; default: ",
     "none",

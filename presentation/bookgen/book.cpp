@@ -1,6 +1,7 @@
 #include "presentation/bookgen/book.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,9 +9,12 @@
 #include <regex>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "catalogue/functions.h"
 #include "engine/methods.h"
+#include "engine/texts.h"
 #include "presentation/bookgen/analysis.h"
 #include "presentation/bookgen/catalogue_pages.h"
 #include "presentation/bookgen/formulas.h"
@@ -83,6 +87,43 @@ std::vector<Marker> Markers(const std::string& text) {
   return markers;
 }
 
+
+// The Indonesian text of the engine's table that `quoted` is, its placeholders standing for
+// anything (a name, a number, "..."); empty when it is none. Only texts with words of their
+// own count, not those that are all placeholders and symbols ("{method}: {reason}", "a{r}=").
+std::string_view EngineTextQuoted(const std::string& quoted) {
+  const std::string text = std::regex_replace(quoted, std::regex("\\s*\n\\s*"), " ");
+  for (std::size_t k = 1; k < TextCount; ++k) {
+    const std::string_view t = TextIn(Language::Indonesian, static_cast<TextKey>(k));
+    std::vector<std::string_view> pieces;
+    std::size_t letters = 0;
+    for (std::size_t at = 0;;) {
+      const std::size_t open = t.find('{', at);
+      const std::string_view piece = t.substr(at, open == std::string_view::npos ? open : open - at);
+      letters += std::count_if(piece.begin(), piece.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+      pieces.push_back(piece);
+      if (open == std::string_view::npos) break;
+      at = t.find('}', open) + 1;
+    }
+    if (letters < 6) continue;
+    if (pieces.size() == 1) {
+      if (text == t) return t;
+      continue;
+    }
+    if (!text.starts_with(pieces.front()) || !text.ends_with(pieces.back()) ||
+        text.size() < pieces.front().size() + pieces.back().size())
+      continue;
+    std::size_t at = pieces.front().size();
+    bool found = true;
+    for (std::size_t i = 1; found && i + 1 < pieces.size(); ++i) {
+      const std::size_t next = text.find(pieces[i], at);
+      found = next != std::string::npos;
+      at = found ? next + pieces[i].size() : at;
+    }
+    if (found && at <= text.size() - pieces.back().size()) return t;
+  }
+  return {};
+}
 }  // namespace
 
 Book::Book(fs::path templates, std::string version, PictureMaker& pictures)
@@ -188,7 +229,7 @@ void Book::RunExamples() {
         // The original's run, the same options as CheckBesideOriginal made sure.
         NamedRun run = original_->Run(id);
         if (program_ != BookLanguage::Indonesian) {
-          run.shownCmd.language = program_;
+          run.shownCmd = InLanguage(run.shownCmd, program_);
           run.shown = RunCommand(run.shownCmd);
           CheckSameNumbers(run.output, run.shown, Name(page) + ": " + run.shownCmd.CommandLine());
         }
@@ -602,6 +643,10 @@ std::string Book::Quote(const Page& page, const std::string& name, const std::st
   if (language_ == BookLanguage::Indonesian)
     throw std::runtime_error(Name(page) + ": kutip-id glosses an Indonesian text in a translation");
   if (gloss.empty()) throw std::runtime_error(Name(page) + ": kutip-id wants an English gloss: " + args);
+  // Once the book's runs speak English, a text of the engine has its English text to quote.
+  if (program_ != BookLanguage::Indonesian && !EngineTextQuoted(text).empty())
+    throw std::runtime_error(Name(page) + ": kutip-id quotes \"" + text +
+                             "\", which the program has in English: quote its English text");
   return "<b>\"" + text + "\"</b> [" + gloss + "]";
 }
 

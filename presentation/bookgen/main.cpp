@@ -21,9 +21,9 @@ namespace {
 using veldar::book::BookLanguage;
 using veldar::book::PictureMaker;
 
-// The language the batch line prints the English book's runs in. While the program's texts are
-// Indonesian only, the English book quotes them in Indonesian with an English gloss.
-constexpr BookLanguage kEnglishBookRuns = BookLanguage::Indonesian;
+// The language the batch line prints the English book's runs in: the English book quotes the
+// program's English texts, with the numbers of the Indonesian runs.
+constexpr BookLanguage kEnglishBookRuns = BookLanguage::English;
 
 class BookPictures final : public PictureMaker {
  public:

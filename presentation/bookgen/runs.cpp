@@ -59,9 +59,21 @@ double Number(const BatchCommand& cmd, std::string_view name, double fallback) {
 
 TMetode RunMethod(const BatchCommand& cmd) {
   const std::string wanted = Upper(cmd.Option("metode", "Bagidua"));
-  for (int m = mtBagidua; m <= mtSemua; ++m)
-    if (Upper(MethodText(static_cast<TMetode>(m))) == wanted) return static_cast<TMetode>(m);
+  for (const Language language : {Language::Indonesian, Language::English})
+    for (int m = mtBagidua; m <= mtSemua; ++m)
+      if (Upper(std::string(TextIn(language, MethodOf(static_cast<TMetode>(m)).listText))) == wanted)
+        return static_cast<TMetode>(m);
   throw std::runtime_error("unknown method " + wanted);
+}
+
+BatchCommand InLanguage(const BatchCommand& cmd, BookLanguage language) {
+  BatchCommand in = cmd;
+  in.language = language;
+  const Language texts = language == BookLanguage::English ? Language::English : Language::Indonesian;
+  for (std::size_t i = 0; i + 1 < in.args.size(); i += 2)
+    if (in.args[i] == "--metode")
+      in.args[i + 1] = std::string(TextIn(texts, MethodOf(RunMethod(cmd)).listText));
+  return in;
 }
 
 TPNL RunObject(const BatchCommand& cmd) {

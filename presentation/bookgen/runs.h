@@ -48,6 +48,8 @@ struct BatchOutput {
 
 // The method the options name (the dialog's method box, any case); throws when none.
 TMetode RunMethod(const BatchCommand& cmd);
+// The command in the language: its --bahasa, and its method named as that language names it.
+BatchCommand InLanguage(const BatchCommand& cmd, BookLanguage language);
 // The run object as the parameter dialog leaves it for these options.
 TPNL RunObject(const BatchCommand& cmd);
 

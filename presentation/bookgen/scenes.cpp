@@ -3,11 +3,21 @@
 #include <cmath>
 
 #include "catalogue/functions.h"
+#include "engine/methods.h"
+#include "engine/texts.h"
 #include "presentation/bookgen/analysis.h"
 #include "presentation/bookgen/formulas.h"
 
 namespace veldar::book {
 namespace {
+
+// The short name of the method at place i of the combined modes, as the comparison table's
+// headings write it in the language.
+QString ShortName(std::size_t i, BookLanguage language) {
+  const Language in = language == BookLanguage::English ? Language::English : Language::Indonesian;
+  const std::string_view name = TextIn(in, MethodOf(CombinedMethods()[i]).shortName);
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 double F(int fn, double x) { return EvalF(static_cast<std::uint8_t>(fn), x, false, nullptr); }
 
@@ -263,7 +273,6 @@ void Scenes::Secant(QPainter& p, const QRectF& area, const PlotStyle& s) {
 // The bars of the error chart after one common step of the Semua run, drawn like the program's
 // chart: absolute errors lime, relative errors blue, both times 100 and cut at 100.
 void Scenes::ErrorBars(QPainter& p, const QRectF& area, const PlotStyle& s, BookLanguage language) {
-  static const char* kShort[6] = {"B2", "RF", "MRF", "LL", "NR", "SEC"};
   const Trace& t = TraceOf(kSemuaRun);
   const auto& bars = t.states.at(kBarsAfterStep).chart;
   p.save();
@@ -297,7 +306,7 @@ void Scenes::ErrorBars(QPainter& p, const QRectF& area, const PlotStyle& s, Book
     }
     DrawText(p, QRectF(chart.left() + slot * i, chart.bottom(), slot, line),
              QString::number(i + 1), px, true, Qt::black, Qt::AlignCenter);
-    DrawText(p, QRectF(chart.left() + slot * i, chart.bottom() + line, slot, line), kShort[i], px,
+    DrawText(p, QRectF(chart.left() + slot * i, chart.bottom() + line, slot, line), ShortName(i, language), px,
              false, QColor(60, 60, 60), Qt::AlignCenter);
   }
   p.setPen(QPen(Qt::black, 1.5));
@@ -332,8 +341,6 @@ void Scenes::Convergence(QPainter& p, const QRectF& area, const PlotStyle& s, Bo
   constexpr int kFloor = -16;
   static const QColor kColours[6] = {QColor(0, 0, 0),   QColor(230, 120, 0), QColor(200, 0, 200),
                                      QColor(0, 150, 0), QColor(0, 90, 255),  QColor(200, 0, 0)};
-  // The methods' short names of the comparison table's headings.
-  static const char* kNames[6] = {"B2", "RF", "MRF", "LL", "NR", "SEC"};
   const int steps = static_cast<int>(t.states.size()) - 1;
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
@@ -377,7 +384,7 @@ void Scenes::Convergence(QPainter& p, const QRectF& area, const PlotStyle& s, Bo
     const double cw = chart.width() / 6;
     const double lx = chart.left() + cw * m, ly = chart.bottom() + line * 2.1;
     p.drawLine(QPointF(lx, ly + line / 2), QPointF(lx + px * 1.0, ly + line / 2));
-    DrawText(p, QRectF(lx + px * 1.3, ly, cw - px * 1.3, line), kNames[m], px, true, kColours[m],
+    DrawText(p, QRectF(lx + px * 1.3, ly, cw - px * 1.3, line), ShortName(m, language), px, true, kColours[m],
              Qt::AlignLeft | Qt::AlignVCenter);
   }
   p.setPen(QPen(Qt::black, 1.5));

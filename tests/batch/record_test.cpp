@@ -4,6 +4,7 @@
 // Rewriting the record: VELDAR_REWRITE_RECORD=1 build/tests/batch/batch_test
 // --gtest_filter='Batch/Record.*' writes the files from the program as it is instead of comparing.
 // Only for a change of behaviour that is meant; review the diff of the record before committing.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/texts.h"
 #include "setup/batch.h"
 
 namespace veldar {
@@ -257,6 +259,99 @@ TEST_P(Record, TheProgramDoesWhatItsRecordSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Batch, Record, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<RecordCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The number tokens of a text in order: a number standing as a word of its own (" 2.68750",
+// "-3.75000", "1E-15", "N = 6"), not the digits of a name such as x6, c2, E1 or B2.
+std::vector<std::string> Numbers(const std::string& text) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto isWord = [&](char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '.';
+  };
+  std::vector<std::string> numbers;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t start = i;
+    if ((text[i] == '-' || text[i] == '+') && i + 1 < text.size() && isDigit(text[i + 1])) ++i;
+    if (!isDigit(text[i]) || (start > 0 && isWord(text[start - 1]))) {
+      i = start + 1;
+      continue;
+    }
+    while (i < text.size() && isDigit(text[i])) ++i;
+    if (i + 1 < text.size() && text[i] == '.' && isDigit(text[i + 1]))
+      for (++i; i < text.size() && isDigit(text[i]);) ++i;
+    if (i + 1 < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+      std::size_t k = i + 1;
+      if (k < text.size() && (text[k] == '-' || text[k] == '+')) ++k;
+      if (k < text.size() && isDigit(text[k]))
+        for (i = k; i < text.size() && isDigit(text[i]);) ++i;
+    }
+    if (i < text.size() && isWord(text[i]) && text[i] != '.') {
+      while (i < text.size() && isWord(text[i])) ++i;
+      continue;
+    }
+    numbers.push_back(text.substr(start, i - start));
+  }
+  return numbers;
+}
+
+// The kinds of a stderr's lines ("info", "error", "result", "stop", ...), in order.
+std::vector<std::string> LineKinds(const std::string& err) {
+  std::vector<std::string> kinds;
+  std::istringstream in(err);
+  for (std::string line; std::getline(in, line);) kinds.push_back(line.substr(0, line.find(':')));
+  return kinds;
+}
+
+TEST(Numbers, AreTheWordsThatAreNumbers) {
+  EXPECT_EQ(Numbers("      1\t   2.25000\t  -2.43750\t  -\n"),
+            (std::vector<std::string>{"1", "2.25000", "-2.43750"}));
+  EXPECT_EQ(Numbers("|f(c3)| = 5.1E-16 < 1E-15, x6 =    1.0000 B2 N = 6"),
+            (std::vector<std::string>{"5.1E-16", "1E-15", "1.0000", "6"}));
+}
+
+// Indonesian words that no English output holds.
+constexpr const char* kIndonesianWords[] = {"lelaran", "Lelaran", "hampiran", "akar", "selesai",
+                                            "dihentikan", "tidak", "Metode", "Proses", "dengan",
+                                            "Nilai", "bilangan", "Pembagian"};
+
+// Every recorded run in English: the same exit status, tables and numbers, the same kinds of
+// messages, in English words. Only where the English method names make a refused name known
+// (--metode Bisection) does the run differ; it is left out.
+std::vector<RecordCase> EnglishCases() {
+  std::vector<RecordCase> cases;
+  for (const RecordCase& c : kCases)
+    if (std::string_view(c.name) != "Refused_UnknownMethod") cases.push_back(c);
+  return cases;
+}
+
+class EnglishRecord : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(EnglishRecord, HasTheNumbersOfTheIndonesianRun) {
+  const RecordCase& indonesian = GetParam();
+  RecordCase english = indonesian;
+  english.args.insert(english.args.begin() + 1, {"--bahasa", "en"});
+  const Outcome id = RunCase(indonesian);
+  const Outcome en = RunCase(english);
+  SCOPED_TRACE(en.command);
+  EXPECT_EQ(en.status, id.status);
+  EXPECT_EQ(std::count(en.out.begin(), en.out.end(), '\n'),
+            std::count(id.out.begin(), id.out.end(), '\n'));
+  EXPECT_EQ(Numbers(en.out), Numbers(id.out)) << "stdout";
+  EXPECT_EQ(Numbers(en.err), Numbers(id.err)) << "stderr";
+  EXPECT_EQ(LineKinds(en.err), LineKinds(id.err));
+  if (!id.out.empty() || !id.err.empty()) EXPECT_NE(en.out + en.err, id.out + id.err);
+  for (const char* word : kIndonesianWords) {
+    EXPECT_EQ(en.out.find(word), std::string::npos) << word << " in\n" << en.out;
+    EXPECT_EQ(en.err.find(word), std::string::npos) << word << " in\n" << en.err;
+  }
+  // The run leaves the program's language as it was.
+  EXPECT_EQ(CurrentLanguage(), Language::Indonesian);
+}
+
+INSTANTIATE_TEST_SUITE_P(Batch, EnglishRecord, ::testing::ValuesIn(EnglishCases()),
                          [](const ::testing::TestParamInfo<RecordCase>& info) {
                            return std::string(info.param.name);
                          });

@@ -131,6 +131,27 @@ TEST(TypedOptions, RefusalsAreOneErrorLine) {
   }
 }
 
+TEST(TypedOptions, RefusalsInEnglish) {
+  const Refusal cases[] = {
+      {{"--tabel", "--bahasa", "en", "--fx", "sin(x+1"},
+       "error: The formula f(x) cannot be read: a ')' is missing at position 8\n"},
+      {{"--tabel", "--bahasa", "en", "--metode", "Newton-Raphson", "--fx", "x^3", "--dfx", "3x^^2"},
+       "error: The formula f'(x) cannot be read: unexpected '^' at position 4\n"},
+      {{"--tabel", "--bahasa", "en", "--metode", "Newton-Raphson", "--fx", "x/0"},
+       "error: The derivative of f(x) cannot be formed: its constant part is undefined\n"},
+      {{"--tabel", "--bahasa", "en", "--metode", "Fixed-Point Iteration", "--fx", "x^2-2"},
+       "error: Unknown function G(x)!\n"},
+      {{"--sampling", "--bahasa", "en", "--fx", "2..3"},
+       "error: The formula f(x) cannot be read: invalid number '2..3' at position 1\n"},
+  };
+  for (const Refusal& c : cases) {
+    const Result r = Batch(c.args);
+    EXPECT_EQ(r.status, 2) << c.err;
+    EXPECT_EQ(r.out, "") << c.err;
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
 TEST(TypedOptions, NewtonAndSecantOnATypedCubic) {
   const Result newton = Batch({"--tabel", "--metode", "Newton-Raphson", "--fx", "x^3 - 2x - 5",
                                "--x0", "2", "--e1", "0.000001"});

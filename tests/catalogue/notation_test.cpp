@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/language.h"
+
 namespace veldar {
 namespace {
 
@@ -130,6 +132,63 @@ TEST_P(NotationRefuses, NamingWhatAndWhere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Notation, NotationRefuses, testing::ValuesIn(kRefusals));
+
+// The same refusals in English.
+class EnglishScope {
+ public:
+  EnglishScope() { SetLanguage(Language::English); }
+  ~EnglishScope() { SetLanguage(Language::Indonesian); }
+};
+
+const std::string kEnglishF = "The formula f(x) cannot be read: ";
+
+const Refusal kEnglishRefusals[] = {
+    {"", F, kEnglishF + "the formula is empty"},
+    {"sin(x+1", F, kEnglishF + "a ')' is missing at position 8"},
+    {"x)", F, kEnglishF + "one ')' too many at position 2"},
+    {"x^^2", F, kEnglishF + "unexpected '^' at position 3"},
+    {"x+", F, kEnglishF + "a number, x or '(' is missing at position 3"},
+    {"2..3", F, kEnglishF + "invalid number '2..3' at position 1"},
+    {"x+.", F, kEnglishF + "unexpected '.' at position 3"},
+    {"2 3", F, kEnglishF + "an operator is missing before the number at position 3"},
+    {"2sinh(x)", F, kEnglishF + "unknown name 'sinh' at position 2"},
+    {"x#1", F, kEnglishF + "unknown character '#' at position 2"},
+    {"\xcf\x80+\xff", F, kEnglishF + "unknown character 0xFF at position 3"},
+    {"x[r]", F, kEnglishF + "unknown character '[' at position 2 (x[r] only in g(x))"},
+    {"x[s]", G, "The formula g(x) cannot be read: incomplete 'x[r]' at position 2"},
+    {"x++", FormulaRole::DF, "The formula f'(x) cannot be read: a number, x or '(' is missing at position 4"},
+    {std::string(400, '1') + "x", F, kEnglishF + "number '111111111111111111111111...' too large at position 1"},
+    {std::string(1'001, 'x'), F, kEnglishF + "the formula is longer than 1000 characters"},
+    {std::string(101, '-') + "x", F, kEnglishF + "the formula is nested too deeply at position 101"},
+};
+
+class NotationRefusesInEnglish : public testing::TestWithParam<Refusal> {};
+
+TEST_P(NotationRefusesInEnglish, NamingWhatAndWhere) {
+  const Refusal& r = GetParam();
+  const EnglishScope english;
+  FormulaTree tree;
+  std::string error;
+  EXPECT_FALSE(ReadNotation(r.text, r.role, tree, error));
+  EXPECT_EQ(error, r.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notation, NotationRefusesInEnglish, testing::ValuesIn(kEnglishRefusals));
+
+// Every refusal has its English message, with no Indonesian word left in it.
+TEST(Notation, EveryRefusalSpeaksEnglishToo) {
+  for (const Refusal& r : kRefusals) {
+    SCOPED_TRACE(r.message);
+    const EnglishScope english;
+    FormulaTree tree;
+    std::string error;
+    EXPECT_FALSE(ReadNotation(r.text, r.role, tree, error));
+    EXPECT_EQ(error.rfind("The formula ", 0), 0u) << error;
+    for (const char* word : {"Rumus", "tidak", "posisi", "kurang", "bilangan", "tanda", "nama",
+                             "berlebih", "terduga", "karakter", "hanya"})
+      EXPECT_EQ(error.find(word), std::string::npos) << error;
+  }
+}
 
 TEST(Notation, DeepButAllowedNesting) {
   FormulaTree tree;

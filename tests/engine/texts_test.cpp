@@ -52,6 +52,18 @@ TEST(Texts, EveryKeyHasATextWithWellFormedPlaceholdersInEveryLanguage) {
   EXPECT_TRUE(Say(TextKey::None).empty());
 }
 
+// The English table is English: none of these Indonesian words is left in it.
+TEST(Texts, TheEnglishTextsHoldNoIndonesianWord) {
+  const char* const words[] = {"lelaran", "Lelaran", "hampiran", "akar", "selesai", "dihentikan",
+                               "tidak", "Metode", "metode", "Proses", "dengan", "selang", "Nilai",
+                               "Berurutan", "Semua", "Bagidua", "GMutlak", "GRelatif", "tebakan"};
+  for (std::size_t k = 1; k < TextCount; ++k) {
+    const std::string_view text = TextIn(Language::English, static_cast<TextKey>(k));
+    for (const char* word : words)
+      EXPECT_EQ(text.find(word), std::string_view::npos) << word << " in " << text;
+  }
+}
+
 struct FilledCase {
   TextKey key;
   std::initializer_list<TextArg> args;

@@ -29,31 +29,47 @@ const char* const kInstalledFiles[] = {
     "share/metainfo/org.example.veldar.metainfo.xml",
     "share/icons/hicolor/scalable/apps/org.example.veldar.svg",
     "share/man/man1/veldar.1.gz",
+    "share/man/id/man1/veldar.1.gz",
     "share/doc/veldar/copyright",
     "share/doc/veldar/changelog.Debian.gz",
     "share/lintian/overrides/veldar",
     VELDAR_DATA_SUBDIR "/icons/veldar.png",
     VELDAR_DATA_SUBDIR "/icons/blank.png",
     VELDAR_DATA_SUBDIR "/materi/index.html",
+    VELDAR_DATA_SUBDIR "/materi/en/index.html",
+    VELDAR_DATA_SUBDIR "/materi/en/barisperintah.html",
     VELDAR_DATA_SUBDIR "/images/apre1.bmp",
     VELDAR_DATA_SUBDIR "/images/apre17.bmp",
     VELDAR_DATA_SUBDIR "/glyph/animatn.bmp",
     VELDAR_DATA_SUBDIR "/glyph/vcrstop.bmp",
 };
 
-// The installed manual page reads with man -l, without a warning of man or groff, and has every
-// option of the batch line that the help lists.
-void ExpectManualPage(const QString& page) {
+// An installed manual page reads with man -l, without a warning of man or groff, and has every
+// option of the batch line that the help lists, in its language: English where man looks
+// first, Indonesian under the Indonesian locale's folder.
+struct ManualPage {
+  const char* path;
+  const char* name;
+  const char* sections[5];
+};
+constexpr ManualPage kManualPages[] = {
+    {"share/man/man1/veldar.1.gz", "veldar - teaching program for the numerical solution",
+     {"OPTIONS", "METHODS", "FUNCTIONS", "EXIT STATUS", "FILES"}},
+    {"share/man/id/man1/veldar.1.gz", "veldar - program ajar metode numerik",
+     {"OPSI", "METODE", "FUNGSI", "STATUS KELUAR", "BERKAS"}},
+};
+
+void ExpectManualPage(const QString& page, const ManualPage& expected) {
   const auto warnings = Shell("man --warnings -E UTF-8 -l -P cat " + Quoted(page) + " 2>&1 >/dev/null");
   EXPECT_EQ(warnings.status, 0) << warnings.out;
   EXPECT_EQ(warnings.out, "") << "no warnings";
   const auto shown = Shell("MANWIDTH=80 man -E UTF-8 -l -P cat " + Quoted(page));
   ASSERT_EQ(shown.status, 0) << shown.out;
-  EXPECT_NE(shown.out.find("veldar - program ajar metode numerik"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find(expected.name), std::string::npos) << shown.out;
   EXPECT_EQ(shown.out.find('@'), std::string::npos) << "every part of the template is filled";
   for (const BatchOption& o : BatchOptions())
     EXPECT_NE(shown.out.find(std::string("--") + o.name), std::string::npos) << o.name;
-  for (const char* section : {"OPSI", "METODE", "FUNGSI", "STATUS KELUAR", "BERKAS"})
+  for (const char* section : expected.sections)
     EXPECT_NE(shown.out.find(std::string("\n") + section + "\n"), std::string::npos) << section;
 }
 
@@ -85,7 +101,7 @@ void ExpectInstalledTree(const QString& prefix) {
   const auto typed = Shell(Quoted(root.filePath("bin/veldar")) + " --tabel --fx 'x^2-2x-3'");
   EXPECT_EQ(typed.status, 0) << typed.out;
   EXPECT_NE(typed.out.find("Proses lelaran selesai !"), std::string::npos) << typed.out;
-  ExpectManualPage(root.filePath("share/man/man1/veldar.1.gz"));
+  for (const ManualPage& page : kManualPages) ExpectManualPage(root.filePath(page.path), page);
 }
 
 TEST(Installation, CmakeInstallMakesATreeWhoseProgramFindsItsDataFolder) {

@@ -296,8 +296,24 @@ class TranslationTest : public GeneratorTest {
     };
   }
 
+  // The English book whose runs the batch line prints in English: it quotes the program's English
+  // texts.
+  static Files EnglishRunsBook() {
+    Files en = EnglishBook();
+    const auto replace = [](std::string& text, const std::string& from, const std::string& to) {
+      const std::size_t at = text.find(from);
+      if (at == std::string::npos) throw std::logic_error("the fixture has no " + from);
+      text.replace(at, from.size(), to);
+    };
+    replace(en["bab.html"], "cek b pesan info selesai", "cek b pesan info finished");
+    replace(en["bab.html"], "kutip-id \" Proses lelaran selesai !\" The iteration process is finished!",
+            "kutip \"The iterations are finished!\"");
+    return en;
+  }
+
   // Writes both books' templates and generates both; returns the English book's `file`.
-  std::string Generate(const Files& indonesian, const Files& english, const std::string& file) {
+  std::string Generate(const Files& indonesian, const Files& english, const std::string& file,
+                       BookLanguage program = BookLanguage::Indonesian) {
     fs::remove_all(root_ / "book");
     fs::create_directories(root_ / "book" / "en");
     Write("gaya.css", "body { color: black; }\n");
@@ -307,8 +323,7 @@ class TranslationTest : public GeneratorTest {
     EnglishPictures englishPictures;
     veldar::book::Book book(root_ / "book", "9.9", pictures);
     book.Write(root_ / "out");
-    veldar::book::Book(root_ / "book" / "en", book, englishPictures, BookLanguage::English,
-                       BookLanguage::Indonesian)
+    veldar::book::Book(root_ / "book" / "en", book, englishPictures, BookLanguage::English, program)
         .Write(root_ / "out" / "en");
     return ReadText(root_ / "out" / "en" / file);
   }
@@ -342,6 +357,41 @@ TEST_F(TranslationTest, TheEnglishPageQuotesTheIndonesianRunWithAGloss) {
   EXPECT_EQ(page.find("<!--veldar"), std::string::npos);
   EXPECT_TRUE(fs::exists(root_ / "out" / "en" / "gambar" / "worded.png"));
   EXPECT_FALSE(fs::exists(root_ / "out" / "en" / "gambar" / "known.png"));
+}
+
+TEST_F(TranslationTest, TheEnglishPageShowsTheEnglishRunWithTheNumbersOfTheIndonesianOne) {
+  const std::string page =
+      Generate(IndonesianBook(), EnglishRunsBook(), "bab.html", BookLanguage::English);
+  const char* expected[] = {
+      // The command as an English reader types it.
+      "<b>Command line:</b><br><code>veldar --tabel --metode Bisection --fungsi 1 --a0 0.5 --b0 4 "
+      "--n 3 --bahasa en</code>",
+      "\"The&nbsp;iterations&nbsp;are&nbsp;finished!\"",
+      "AbsErr",
+      "[c<sub>2</sub> = 2.6875][0.87500]",
+      "[<b>\"The iterations are finished!\"</b>]",
+  };
+  for (const char* text : expected) {
+    SCOPED_TRACE(text);
+    EXPECT_NE(page.find(text), std::string::npos) << page;
+  }
+  // No gloss: the program's own English is quoted.
+  EXPECT_EQ(page.find("[The iteration process is finished!]"), std::string::npos);
+  EXPECT_EQ(page.find("GMutlak"), std::string::npos);
+  EXPECT_EQ(page.find("Proses"), std::string::npos);
+}
+
+TEST_F(TranslationTest, AnEnglishRunsBookQuotesNoIndonesianTextThatHasItsEnglishOne) {
+  Files en = EnglishRunsBook();
+  en["bab.html"] += "<!--veldar:kutip-id \"Hasil Akhir : hampiran akar\nc<sub>r</sub> = ...\" Final result-->";
+  EXPECT_THROW(Generate(IndonesianBook(), en, "bab.html", BookLanguage::English), std::runtime_error);
+  // A window's text has no English text in the engine's table: its gloss stays.
+  EXPECT_NO_THROW(Generate(IndonesianBook(), EnglishRunsBook(), "bab.html", BookLanguage::English));
+  // A message the English run shows only in Indonesian words is not there.
+  Files indonesianWords = EnglishRunsBook();
+  indonesianWords["bab.html"] += "<!--veldar:cek b pesan info selesai-->";
+  EXPECT_THROW(Generate(IndonesianBook(), indonesianWords, "bab.html", BookLanguage::English),
+               std::runtime_error);
 }
 
 TEST_F(TranslationTest, AnEnglishAnswerShowsItsExerciseWithItsQuotesFilledIn) {
