@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -162,6 +163,31 @@ TEST(StartLanguage, CommandLineThenSettingsThenLocale) {
             Language::Indonesian);
   EXPECT_EQ(StartLanguage(std::nullopt, Language::English, Language::Indonesian), Language::English);
   EXPECT_EQ(StartLanguage(std::nullopt, std::nullopt, Language::English), Language::English);
+}
+
+// --- Qt's own dialogs ---
+
+QString BoxButtons() {
+  QMessageBox box(QMessageBox::Question, QString(), QString(),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  return box.button(QMessageBox::Yes)->text() + QLatin1Char(' ') +
+         box.button(QMessageBox::No)->text() + QLatin1Char(' ') +
+         box.button(QMessageBox::Cancel)->text();
+}
+
+// Qt's dialogs take the program's Indonesian catalogue in Indonesian only; in English they keep
+// Qt's own texts, and the switch goes both ways.
+TEST(QtsOwnTexts, FollowTheProgramsLanguage) {
+  ProgramLanguage language{DataFolder(QStringLiteral(VELDAR_BUILD_DATA_DIR))};
+  language.Use(Language::Indonesian);
+  EXPECT_EQ(BoxButtons(), QStringLiteral("&Ya &Tidak Batal"));
+  language.Use(Language::English);
+  EXPECT_TRUE(language.TranslationRead());
+  EXPECT_EQ(BoxButtons(), QStringLiteral("&Yes &No Cancel"));
+  EXPECT_EQ(CurrentLanguage(), Language::English);
+  language.Use(Language::Indonesian);
+  EXPECT_EQ(BoxButtons(), QStringLiteral("&Ya &Tidak Batal"));
+  EXPECT_EQ(CurrentLanguage(), Language::Indonesian);
 }
 
 // --- The windows ---
