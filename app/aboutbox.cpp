@@ -78,7 +78,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   ProgramIcon->setPixmap(veldar::ProgramIcon().pixmap(32, 32));
 
   Label3 = new QLabel(Panel1);
-  texts.Add([this] { Label3->setText(tr("Visualisasi Metode Numerik untuk Akar Persamaan f(x) = 0")); });
+  texts.Add([this] {
+    Label3->setText(tr("Visualisasi Metode Numerik untuk Akar Persamaan f(x) = 0"));
+  });
   Label3->setGeometry(63, 96, 320, 46);
   Label3->setFont(SerifFont(20, true));
   Label3->setWordWrap(true);

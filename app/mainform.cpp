@@ -213,7 +213,8 @@ void TMainForm::CreateActions() {
     languages->addAction(item);
   }
   BahasaIndonesia->setChecked(true);
-  connect(BahasaIndonesia, &QAction::triggered, this, [this] { BahasaClick(Language::Indonesian); });
+  connect(BahasaIndonesia, &QAction::triggered, this,
+          [this] { BahasaClick(Language::Indonesian); });
   connect(English1, &QAction::triggered, this, [this] { BahasaClick(Language::English); });
   Program1->addSeparator();  // N1
   Keluar1 = add(Program1, QT_TR_NOOP("Keluar"), Qt::ALT | Qt::Key_F4, &TMainForm::Keluar1Click);
@@ -265,16 +266,16 @@ void TMainForm::CreateToolBar() {
 
   sbPresentasi = AddSpeedButton(7, Glyph::Presentasi, QT_TR_NOOP("Presentasikan Materi ajar KUVO"),
                                 &TMainForm::sbPresentasiClick, Presentasi1);
-  sbMulai = AddSpeedButton(44, Glyph::Mulai, QT_TR_NOOP("Jalankan Visualisasi"), &TMainForm::sbMulaiClick,
-                           Mulai1);
+  sbMulai = AddSpeedButton(44, Glyph::Mulai, QT_TR_NOOP("Jalankan Visualisasi"),
+                           &TMainForm::sbMulaiClick, Mulai1);
   sbHentikan = AddSpeedButton(71, Glyph::Hentikan, QT_TR_NOOP("Hentikan Visualisasi"),
                               &TMainForm::Hentikan1Click, Hentikan1);
   // Right of the y scale box, with the gap that parts the first two buttons: every other
   // control of the tool bar keeps its place.
   sbLangkah = AddSpeedButton(393, Glyph::Langkah, QT_TR_NOOP("Jalankan satu lelaran"),
                              &TMainForm::Langkah1Click, Langkah1);
-  sbReset = AddSpeedButton(98, Glyph::Reset, QT_TR_NOOP("Reset Visualisasi"), &TMainForm::Reset1Click,
-                           Reset1);
+  sbReset = AddSpeedButton(98, Glyph::Reset, QT_TR_NOOP("Reset Visualisasi"),
+                           &TMainForm::Reset1Click, Reset1);
   SBTabel = AddSpeedButton(125, Glyph::Tabel, QT_TR_NOOP("Tamilkan/Sembunyikan Tabel Lelaran"),
                            &TMainForm::SBTabelClick, Jendela1);
 

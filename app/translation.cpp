@@ -83,7 +83,8 @@ void ProgramLanguage::UseForWindows(Language language) {
   // Each change of the translators tells every window; the windows read their texts again.
   bool told = false;
   if (qt_ && qtLoaded_) {
-    told |= english ? QCoreApplication::removeTranslator(qt_) : QCoreApplication::installTranslator(qt_);
+    told |= english ? QCoreApplication::removeTranslator(qt_)
+                    : QCoreApplication::installTranslator(qt_);
   }
   if (program_ && programLoaded_) {
     told |= english ? QCoreApplication::installTranslator(program_)

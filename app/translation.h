@@ -39,9 +39,9 @@ Language StartLanguage(std::optional<Language> given, std::optional<Language> ke
                        Language locale);
 
 // Switches the whole program: the engine's texts, the translators of the windows and of Qt's
-// dialogs, which tells every window of the change (LanguageChange); or the windows alone. The catalogues are
-// read once, on the first switch that needs them; one that cannot be read leaves those texts in
-// Indonesian (the program's) or English (Qt's).
+// dialogs, which tells every window of the change (LanguageChange); or the windows alone. The
+// catalogues are read once, on the first switch that needs them; one that cannot be read leaves
+// those texts in Indonesian (the program's) or English (Qt's).
 class ProgramLanguage {
  public:
   explicit ProgramLanguage(DataFolder data);

@@ -401,7 +401,8 @@ void TConvergenceForm::changeEvent(QEvent* event) {
     ShowOwnTexts();
     for (Chart& c : charts_) {
       for (int m = 0; m < static_cast<int>(c.series.size()); ++m)
-        if (c.series[m]) c.series[m]->setName(QString::fromLatin1(MethodText(static_cast<TMetode>(m))));
+        if (c.series[m])
+          c.series[m]->setName(QString::fromLatin1(MethodText(static_cast<TMetode>(m))));
     }
     Summary->horizontalHeaderItem(kChangeColumn)->setText(ChangeHeading(runMethod_));
     ApplyZoom();

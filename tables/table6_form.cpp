@@ -47,8 +47,8 @@ TTable6Form::TTable6Form(Engine& engine, QWidget* parent)
       grid->setAccessibleName(caption->text());
     });
     // As wide as the room up to the grid's right edge, for a name in any language.
-    caption->setGeometry(QRect(place.caption, QSize(std::max(place.grid.right() + 1 - place.caption.x(),
-                                                             caption->sizeHint().width()),
+    const int room = place.grid.right() + 1 - place.caption.x();
+    caption->setGeometry(QRect(place.caption, QSize(std::max(room, caption->sizeHint().width()),
                                                     caption->sizeHint().height())));
     captions_[i] = caption;
     grids_[i] = grid;

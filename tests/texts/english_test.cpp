@@ -144,11 +144,15 @@ const LocaleCase kLocaleCases[] = {
     {"LangIndonesian", {{"LANG", "id_ID.UTF-8"}}, Language::Indonesian},
     {"LangGerman", {{"LANG", "de_DE.UTF-8"}}, Language::Indonesian},
     {"LangC", {{"LANG", "C.UTF-8"}}, Language::Indonesian},
-    {"LanguageListFirstWins", {{"LANGUAGE", "en_US:id"}, {"LANG", "id_ID.UTF-8"}}, Language::English},
+    {"LanguageListFirstWins",
+     {{"LANGUAGE", "en_US:id"}, {"LANG", "id_ID.UTF-8"}},
+     Language::English},
     {"LanguageBeforeLcAll", {{"LANGUAGE", "id"}, {"LC_ALL", "en_US.UTF-8"}}, Language::Indonesian},
     {"EmptyLanguageIsSkipped", {{"LANGUAGE", ""}, {"LC_ALL", "en_US.UTF-8"}}, Language::English},
     {"LcMessagesBeforeLang", {{"LC_MESSAGES", "en_AU"}, {"LANG", "id_ID"}}, Language::English},
-    {"LcAllBeforeLcMessages", {{"LC_ALL", "id_ID"}, {"LC_MESSAGES", "en_AU"}}, Language::Indonesian},
+    {"LcAllBeforeLcMessages",
+     {{"LC_ALL", "id_ID"}, {"LC_MESSAGES", "en_AU"}},
+     Language::Indonesian},
     {"ModifierAndCase", {{"LANG", "EN@euro"}}, Language::English},
     {"NotAPrefix", {{"LANG", "eng"}}, Language::Indonesian},
 };
@@ -161,7 +165,8 @@ TEST(StartLanguage, CommandLineThenSettingsThenLocale) {
             Language::English);
   EXPECT_EQ(StartLanguage(std::nullopt, Language::Indonesian, Language::English),
             Language::Indonesian);
-  EXPECT_EQ(StartLanguage(std::nullopt, Language::English, Language::Indonesian), Language::English);
+  EXPECT_EQ(StartLanguage(std::nullopt, Language::English, Language::Indonesian),
+            Language::English);
   EXPECT_EQ(StartLanguage(std::nullopt, std::nullopt, Language::English), Language::English);
 }
 
@@ -230,7 +235,8 @@ QSize NeededSize(const QWidget& w) {
 void ExpectNothingClipped(QWidget& window, const std::set<const QWidget*>& exempt = {}) {
   std::vector<QWidget*> controls;
   for (QLabel* label : window.findChildren<QLabel*>()) controls.push_back(label);
-  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) controls.push_back(button);
+  for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+    controls.push_back(button);
   for (QWidget* w : controls) {
     if (exempt.contains(w) || !w->isVisibleTo(&window)) continue;
     const auto* label = qobject_cast<QLabel*>(w);
