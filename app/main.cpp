@@ -13,6 +13,7 @@
 #include "engine/texts.h"
 #include "setup/batch.h"
 #include "setup/commandline.h"
+#include "setup/language.h"
 
 namespace {
 

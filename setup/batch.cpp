@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "setup/commandline.h"
 #include "setup/headless.h"
+#include "setup/language.h"
 #include "setup/options.h"
 #include "setup/parameters.h"
 

@@ -32,8 +32,9 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
 // options fill the dialog's fields and the dialog confirms the run on `engine`, with its boxes
 // shown by engine.Main() and `createRunWindows` called as the dialog calls it. Start values
 // left out are the run object's defaults; a left-out --n keeps the count the dialog shows for
-// engine's run object. 0 when the run was prepared (its initial interval may still have been
-// rejected), 2 when it was refused.
+// engine's run object. A --bahasa among the options leaves the language to the caller. 0 when
+// the run was prepared (its initial interval may still have been rejected), 2 when it was
+// refused.
 int PrepareTabelRun(Engine& engine, const std::vector<std::string>& options, std::ostream& err,
                     const std::function<void()>& createRunWindows);
 

@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "setup/language.h"
-
 namespace veldar {
 
 // The batch commands, as bits: an option's row names the commands that take it.

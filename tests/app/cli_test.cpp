@@ -70,7 +70,8 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
 }
 
 TEST(CommandLine, UnknownArgumentsAreRefusedOnOneLine) {
-  for (const char* arg : {"--bogus", "-platform", "tabel", "--TABEL", "--help=1"}) {
+  for (const char* arg : {"--bogus", "-platform", "tabel", "--TABEL", "--help=1", "--bahasa",
+                          "--bahasa xx", "--bahasa=", "--bahasa en --bogus"}) {
     const CommandResult r = RunProgram(arg);
     EXPECT_EQ(r.status, 2) << arg;
     EXPECT_EQ(r.out.rfind("error: ", 0), 0u) << arg;
@@ -80,6 +81,8 @@ TEST(CommandLine, UnknownArgumentsAreRefusedOnOneLine) {
   EXPECT_EQ(RunProgram("'x\ny'").out, "error: opsi tidak dikenal: x\\ny\n");
   EXPECT_EQ(RunProgram("--tabel 'x\ny'").out, "error: Opsi tidak dikenal: x\\ny\n");
   EXPECT_EQ(RunProgram("\"$(printf '\\033[2J')\"").out, "error: opsi tidak dikenal: \\x1B[2J\n");
+  // In the language a leading --bahasa asks for.
+  EXPECT_EQ(RunProgram("--bahasa en 'x\ny'").out, "error: unknown option: x\\ny\n");
 }
 
 // The libraries that the dynamic loader loads for the program with `args`, from its own log.
@@ -100,7 +103,9 @@ std::string LoadedLibraries(const std::string& args) {
 TEST(CommandLine, TheBatchLineLoadsNoQtLibrary) {
   for (const char* args :
        {"--tabel", "--tabel --metode Semua", "--tabel --metode Berurutan --n 2", "--sampling",
-        "--sampling --selang 1", "--help", "-h", "--tabel --help", "--version", "--bogus"}) {
+        "--sampling --selang 1", "--help", "-h", "--tabel --help", "--version", "--bogus",
+        "--bahasa en --tabel --metode Sequential --n 2", "--tabel --bahasa en", "--bahasa en --help",
+        "--bahasa xx"}) {
     const std::string loaded = LoadedLibraries(args);
     EXPECT_NE(loaded.find("libstdc++"), std::string::npos) << args << ": the loader's log is read";
     EXPECT_EQ(loaded.find("libQt6"), std::string::npos) << args << "\n" << loaded;
@@ -112,6 +117,8 @@ TEST(CommandLine, TheBatchLineLoadsNoQtLibrary) {
 // it is given no arguments.
 TEST(CommandLine, WithoutArgumentsTheCommandStartsTheDesktopProgram) {
   EXPECT_NE(LoadedLibraries("").find("libQt6Widgets"), std::string::npos);
+  // So does the language alone: the desktop program reads it from the arguments passed on.
+  EXPECT_NE(LoadedLibraries("--bahasa en").find("libQt6Widgets"), std::string::npos);
 }
 
 // Without a window system the desktop program says so in one line and how to work without one.
