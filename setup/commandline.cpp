@@ -177,9 +177,13 @@ constexpr HelpWords kEnglishWords = {
 
 bool InEnglish() { return CurrentLanguage() == Language::English; }
 const HelpWords& Words() { return InEnglish() ? kEnglishWords : kIndonesianWords; }
-const char* ValueName(const BatchOption& o) { return InEnglish() ? o.valueEn : o.value; }
-const char* MeaningText(const BatchOption& o) { return InEnglish() ? o.meaningEn : o.meaning; }
-const char* Uses(const MethodHelp& m) { return InEnglish() ? m.usesEn : m.uses; }
+// The English text where there is one, else the Indonesian one.
+const char* InLanguage(const char* indonesian, const char* english) {
+  return InEnglish() && english ? english : indonesian;
+}
+const char* ValueName(const BatchOption& o) { return InLanguage(o.value, o.valueEn); }
+const char* MeaningText(const BatchOption& o) { return InLanguage(o.meaning, o.meaningEn); }
+const char* Uses(const MethodHelp& m) { return InLanguage(m.uses, m.usesEn); }
 
 constexpr const char* kCommandNames[] = {"--tabel", "--sampling"};
 constexpr unsigned kCommandBits[] = {kTabelCommand, kSamplingCommand};
@@ -357,8 +361,8 @@ std::string HelpText() {
   std::ostringstream out;
   out << w.usage;
   for (const BatchUsage& u : kUsages)
-    Wrapped(out, std::string("  veldar ") + (InEnglish() ? u.formEn : u.form), 28,
-            InEnglish() ? u.meaningEn : u.meaning);
+    Wrapped(out, std::string("  veldar ") + InLanguage(u.form, u.formEn), 28,
+            InLanguage(u.meaning, u.meaningEn));
   out << w.optionsIntro;
   for (std::size_t c = 0; c < std::size(kCommandNames); ++c) {
     out << '\n' << w.optionsOf << kCommandNames[c] << ":\n";

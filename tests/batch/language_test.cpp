@@ -136,6 +136,18 @@ TEST(Language, ALeadingBahasaSetsTheLanguageOfTheCommand) {
   EXPECT_EQ(CurrentLanguage(), Language::Indonesian);
 }
 
+// Every row of the option table and of the usage has its English text.
+TEST(Language, EveryOptionHasItsEnglishText) {
+  for (const BatchOption& o : BatchOptions()) {
+    EXPECT_NE(o.meaningEn, nullptr) << o.name;
+    EXPECT_EQ(o.valueEn == nullptr, o.value == nullptr) << o.name;
+  }
+  for (const BatchUsage& u : BatchUsages()) {
+    EXPECT_NE(u.formEn, nullptr) << u.form;
+    EXPECT_NE(u.meaningEn, nullptr) << u.form;
+  }
+}
+
 TEST(Language, TheEnglishHelpIsInEnglishAndFitsATerminal) {
   const std::string help = HelpIn(Language::English);
   for (const std::string& line : Lines(help)) {
