@@ -10,6 +10,7 @@
 #include "forms/dialogframe.h"
 #include "forms/fonts.h"
 #include "forms/glyphs.h"
+#include "forms/livetexts.h"
 #include "forms/panel.h"
 
 namespace veldar {
@@ -56,7 +57,9 @@ QPixmap TAboutBox::TitlePicture() {
 }
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
-  MakeDialogFrame(*this, tr("Tentang Program"), {423, 280});
+  MakeDialogFrame(*this, QString(), {423, 280});
+  LiveTexts& texts = LiveTexts::Of(*this);
+  texts.Add([this] { setWindowTitle(tr("Tentang Program")); });
   // A dialog border without title-bar buttons.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowIcon(veldar::ProgramIcon());
@@ -74,7 +77,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   ProgramIcon->setGeometry(23, 102, 32, 32);
   ProgramIcon->setPixmap(veldar::ProgramIcon().pixmap(32, 32));
 
-  Label3 = new QLabel(tr("Visualisasi Metode Numerik untuk Akar Persamaan f(x) = 0"), Panel1);
+  Label3 = new QLabel(Panel1);
+  texts.Add([this] {
+    Label3->setText(tr("Visualisasi Metode Numerik untuk Akar Persamaan f(x) = 0"));
+  });
   Label3->setGeometry(63, 96, 320, 46);
   Label3->setFont(SerifFont(20, true));
   Label3->setWordWrap(true);
@@ -86,9 +92,12 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   Panel2 = new BevelPanel(face, Bevel::Lowered, Bevel::None, Panel1);
   Panel2->setGeometry(23, 148, 360, 64);
   const QFont credit = SansFont(16, false);
-  Credits[0] = Line(Panel2, tr("Program ajar VELDAR"), {2, 3, 356, 19}, credit);
-  Credits[1] = Line(Panel2, tr("Versi %1").arg(QStringLiteral(VELDAR_VERSION)), {2, 22, 356, 19},
-                    credit);
+  Credits[0] = Line(Panel2, QString(), {2, 3, 356, 19}, credit);
+  Credits[1] = Line(Panel2, QString(), {2, 22, 356, 19}, credit);
+  texts.Add([this] {
+    Credits[0]->setText(tr("Program ajar VELDAR"));
+    Credits[1]->setText(tr("Versi %1").arg(QStringLiteral(VELDAR_VERSION)));
+  });
   Credits[2] = Line(Panel2, QStringLiteral("\u00a9 ") + QStringLiteral(VELDAR_YEAR) +
                                 QStringLiteral(" VELDAR"),
                     {2, 41, 356, 19}, credit);

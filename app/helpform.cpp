@@ -31,6 +31,7 @@
 
 #include "forms/contrast.h"
 #include "forms/glyphs.h"
+#include "forms/livetexts.h"
 
 namespace veldar {
 namespace {
@@ -208,7 +209,8 @@ void BookBrowser::changeEvent(QEvent* event) {
 // --- THelpForm ---
 
 THelpForm::THelpForm(DataFolder data, QWidget* parent) : QMainWindow(parent), data_(std::move(data)) {
-  setWindowTitle(tr("Materi Ajar VELDAR"));
+  LiveTexts& texts = LiveTexts::Of(*this);
+  texts.Add([this] { setWindowTitle(tr("Materi Ajar VELDAR")); });
   setWindowIcon(ProgramIcon());
   resize(kCreatedSize);
 
@@ -221,7 +223,7 @@ THelpForm::THelpForm(DataFolder data, QWidget* parent) : QMainWindow(parent), da
     return Paragraph(MissingPageText(url));
   });
   Isi = new QListWidget;
-  Isi->setAccessibleName(tr("Daftar halaman"));
+  texts.Add([this] { Isi->setAccessibleName(tr("Daftar halaman")); });
   Isi->setMinimumWidth(200);
   Isi->setSpacing(2);
   Isi->setFont(Browser->font());
@@ -254,34 +256,40 @@ THelpForm::THelpForm(DataFolder data, QWidget* parent) : QMainWindow(parent), da
 }
 
 void THelpForm::CreateActions() {
-  QToolBar* bar = addToolBar(tr("Navigasi"));
+  QToolBar* bar = addToolBar(QString());
+  LiveTexts& texts = LiveTexts::Of(*this);
+  texts.Add([bar] { bar->setWindowTitle(tr("Navigasi")); });
   bar->setMovable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  const auto add = [this, bar](const QString& text, const QString& tip,
-                               const QList<QKeySequence>& keys, auto handler,
-                               QStyle::StandardPixmap icon = QStyle::SP_CustomBase) {
-    auto* action = new QAction(text, this);
+  // The texts are source texts for tr(); a text of none is a sign and stays.
+  const auto add = [this, bar, &texts](const char* text, const char* tip,
+                                       const QList<QKeySequence>& keys, auto handler,
+                                       QStyle::StandardPixmap icon = QStyle::SP_CustomBase) {
+    auto* action = new QAction(this);
     if (icon != QStyle::SP_CustomBase) action->setIcon(style()->standardIcon(icon));
-    action->setToolTip(tip);
+    texts.Add([action, text, tip] {
+      if (text) action->setText(tr(text));
+      action->setToolTip(tr(tip));
+    });
     action->setShortcuts(keys);
     connect(action, &QAction::triggered, this, handler);
     bar->addAction(action);
     return action;
   };
-  DaftarIsi = add(tr("Daftar Isi"), tr("Halaman daftar isi (Alt+Home)"),
+  DaftarIsi = add(QT_TR_NOOP("Daftar Isi"), QT_TR_NOOP("Halaman daftar isi (Alt+Home)"),
                   {Qt::ALT | Qt::Key_Home}, [this] { OpenContents(); }, QStyle::SP_DirHomeIcon);
-  Kembali = add(tr("Kembali"), tr("Halaman sebelumnya (Alt+Kiri)"),
+  Kembali = add(QT_TR_NOOP("Kembali"), QT_TR_NOOP("Halaman sebelumnya (Alt+Kiri)"),
                 {QKeySequence::Back}, [this] { Browser->backward(); }, QStyle::SP_ArrowBack);
-  Maju = add(tr("Maju"), tr("Halaman berikutnya (Alt+Kanan)"),
+  Maju = add(QT_TR_NOOP("Maju"), QT_TR_NOOP("Halaman berikutnya (Alt+Kanan)"),
              {QKeySequence::Forward}, [this] { Browser->forward(); }, QStyle::SP_ArrowForward);
   bar->addSeparator();
-  Cari = add(tr("Cari"), tr("Cari di halaman ini (Ctrl+F)"),
+  Cari = add(QT_TR_NOOP("Cari"), QT_TR_NOOP("Cari di halaman ini (Ctrl+F)"),
              {QKeySequence::Find}, [this] { OpenFindBar(); });
   bar->addSeparator();
-  Perbesar = add(QStringLiteral("A+"), tr("Perbesar huruf (Ctrl++)"),
+  Perbesar = add(nullptr, QT_TR_NOOP("Perbesar huruf (Ctrl++)"),
                  {QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Equal},
                  [this] { SetZoomStep(zoomStep_ + 1); });
-  Perkecil = add(QStringLiteral("A\u2212"), tr("Perkecil huruf (Ctrl+-)"),
+  Perkecil = add(nullptr, QT_TR_NOOP("Perkecil huruf (Ctrl+-)"),
                  {QKeySequence::ZoomOut}, [this] { SetZoomStep(zoomStep_ - 1); });
   auto* normal = new QAction(this);
   normal->setShortcut(Qt::CTRL | Qt::Key_0);
@@ -289,9 +297,13 @@ void THelpForm::CreateActions() {
   addAction(normal);
   Kembali->setEnabled(false);
   Maju->setEnabled(false);
+  Perbesar->setText(QStringLiteral("A+"));
+  Perkecil->setText(QStringLiteral("A\u2212"));
   // The zoom buttons show a sign; a screen reader reads what they do.
-  bar->widgetForAction(Perbesar)->setAccessibleName(tr("Perbesar huruf"));
-  bar->widgetForAction(Perkecil)->setAccessibleName(tr("Perkecil huruf"));
+  texts.Add([this, bar] {
+    bar->widgetForAction(Perbesar)->setAccessibleName(tr("Perbesar huruf"));
+    bar->widgetForAction(Perkecil)->setAccessibleName(tr("Perkecil huruf"));
+  });
 }
 
 QWidget* THelpForm::CreateFindBar() {
@@ -299,27 +311,36 @@ QWidget* THelpForm::CreateFindBar() {
   auto* layout = new QHBoxLayout(FindBar);
   layout->setContentsMargins(6, 3, 6, 3);
   FindText = new QLineEdit;
-  FindText->setPlaceholderText(tr("Teks yang dicari"));
+
   FindText->setClearButtonEnabled(true);
-  const auto button = [this](const QString& text, auto handler) {
+  const auto button = [this](auto handler) {
     auto* b = new QToolButton;
-    b->setText(text);
     b->setAutoRaise(true);
     connect(b, &QToolButton::clicked, this, handler);
     return b;
   };
   FindState = new QLabel;
-  auto* findLabel = new QLabel(tr("Cari:"));
+  auto* findLabel = new QLabel;
+  QToolButton* previous = button([this] { FindInPage(FindText->text(), true); });
+  QToolButton* next = button([this] { FindInPage(FindText->text()); });
   layout->addWidget(findLabel);
   layout->addWidget(FindText, 1);
-  layout->addWidget(button(tr("Sebelumnya"), [this] { FindInPage(FindText->text(), true); }));
-  layout->addWidget(button(tr("Berikutnya"), [this] { FindInPage(FindText->text()); }));
+  layout->addWidget(previous);
+  layout->addWidget(next);
   layout->addWidget(FindState);
-  QToolButton* close = button(QStringLiteral("\u00d7"), [this] { CloseFindBar(); });
+  QToolButton* close = button([this] { CloseFindBar(); });
+  close->setText(QStringLiteral("\u00d7"));
   layout->addWidget(close);
   // A screen reader names the field by its label and the cross by what it does.
   findLabel->setBuddy(FindText);
-  close->setAccessibleName(tr("Tutup pencarian"));
+  LiveTexts::Of(*this).Add([=, this] {
+    FindText->setPlaceholderText(tr("Teks yang dicari"));
+    findLabel->setText(tr("Cari:"));
+    previous->setText(tr("Sebelumnya"));
+    next->setText(tr("Berikutnya"));
+    close->setAccessibleName(tr("Tutup pencarian"));
+    if (!FindState->text().isEmpty()) FindState->setText(tr("Tidak ditemukan"));
+  });
 
   connect(FindText, &QLineEdit::returnPressed, this, [this] { FindInPage(FindText->text()); });
   auto* backward = new QShortcut(Qt::SHIFT | Qt::Key_Return, FindText);
@@ -340,10 +361,35 @@ QWidget* THelpForm::CreateFindBar() {
 }
 
 QUrl THelpForm::ContentsUrl() const {
-  return QUrl::fromLocalFile(data_.Path(QStringLiteral("materi/index.html")));
+  return QUrl::fromLocalFile(BookFolder() + QStringLiteral("/index.html"));
 }
 
-QString THelpForm::BookFolder() const { return data_.Path(QStringLiteral("materi")); }
+QString THelpForm::BookFolder() const { return BookFolderOf(WindowLanguage()); }
+
+QString THelpForm::BookFolderOf(Language language) const {
+  return data_.Path(language == Language::English ? QStringLiteral("materi/en")
+                                                  : QStringLiteral("materi"));
+}
+
+// The book of the new language, at the page the reader had open where that book has it.
+void THelpForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange || bookLanguage_ == WindowLanguage()) return;
+  const QString oldFolder = QDir::cleanPath(BookFolderOf(bookLanguage_)) + QLatin1Char('/');
+  bookLanguage_ = WindowLanguage();
+  const QUrl shown = Browser->source();
+  if (Isi->count() == 0 && shown.isEmpty()) return;  // not opened yet
+  const QString path = QDir::cleanPath(shown.toLocalFile());
+  QUrl page = ContentsUrl();
+  if (shown.isLocalFile() && path.startsWith(oldFolder)) {
+    QUrl same = QUrl::fromLocalFile(BookFolder() + QLatin1Char('/') + path.mid(oldFolder.size()));
+    same.setFragment(shown.fragment());
+    if (QFileInfo(same.toLocalFile()).isFile()) page = same;
+  }
+  ReadContentsList();
+  Browser->clearHistory();
+  Browser->setSource(page);
+}
 
 void THelpForm::ShowContents() {
   if (!isVisible()) {

@@ -10,7 +10,9 @@
 
 #include <functional>
 
+#include "engine/texts.h"
 #include "forms/datafolder.h"
+#include "forms/livetexts.h"
 
 class QAction;
 class QLabel;
@@ -71,7 +73,8 @@ class THelpForm final : public QMainWindow {
   // The size and zoom of the window's first opening.
   void RestoreDefaults();
 
-  // The contents page materi/index.html, and the folder it lies in.
+  // The contents page index.html of the book of the current language, and the folder it lies
+  // in: materi/, the English book in materi/en/.
   QUrl ContentsUrl() const;
   QString BookFolder() const;
 
@@ -99,6 +102,7 @@ class THelpForm final : public QMainWindow {
 
  protected:
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateActions();
@@ -113,7 +117,10 @@ class THelpForm final : public QMainWindow {
   void OpenFindBar();
   void CloseFindBar();
 
+  QString BookFolderOf(Language language) const;
+
   DataFolder data_;
+  Language bookLanguage_ = WindowLanguage();  // of the book shown
   QSplitter* splitter_ = nullptr;
   int zoomStep_ = kNormalZoom;
   std::function<void()> changed_;

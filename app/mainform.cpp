@@ -1,6 +1,7 @@
 #include "app/mainform.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -31,9 +32,11 @@
 #include "app/settings.h"
 #include "app/statuspanel.h"
 #include "app/stepdriver.h"
+#include "app/translation.h"
 #include "catalogue/guarded.h"
 #include "forms/fonts.h"
 #include "forms/glyphs.h"
+#include "forms/livetexts.h"
 #include "forms/messageboxes.h"
 #include "forms/panel.h"
 #include "forms/qtext.h"
@@ -76,7 +79,6 @@ QComboBox* ScaleCombo(QWidget* parent, int x) {
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->addItems({"1", "2", "5", "10", "20", "30", "50", "75", "100", "150", "200", "250"});
   combo->setEditText(QStringLiteral("50"));
-  combo->setToolTip(ScaleHint());
   combo->setGeometry(x, 5, 74, combo->sizeHint().height());
   return combo;
 }
@@ -88,7 +90,6 @@ QLabel* ToolBarLabel(QWidget* parent, const QString& text, int x) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
   label->setPalette(palette);
-  label->setToolTip(ScaleHint());
   label->adjustSize();
   label->move(x, 8);
   return label;
@@ -125,6 +126,7 @@ void TMainForm::FormCreate() {
   auto* layout = new QVBoxLayout(client);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  texts_ = new LiveTexts(*this);
   CreateActions();
   CreateToolBar();
   clientArea_ = new HintedMdiArea(client);
@@ -136,13 +138,16 @@ void TMainForm::FormCreate() {
                         [this] { PilihanClick(); }});
   Panel1 = new StatusPanel;
   layout->addWidget(Panel2);
+  // The scale boxes' labels at the size of the font they now have from the window.
+  Label9->adjustSize();
+  Label10->adjustSize();
   layout->addWidget(clientArea_, 1);
   layout->addWidget(Panel1);
   setCentralWidget(client);
 
   setWindowState(Qt::WindowMaximized);
   ShowCommandStates();
-  ShowFirstSteps();
+  texts_->Add([this] { ShowFirstSteps(); });
 }
 
 QMdiArea* TMainForm::ClientArea() const { return clientArea_; }
@@ -158,73 +163,97 @@ void TMainForm::ShowFirstSteps() {
 
 void TMainForm::CreateActions() {
   QMenuBar* bar = menuBar();
-  auto add = [this](QWidget* menu, const QString& text, const QKeySequence& shortcut,
+  // Each text is read through tr() again whenever the language changes.
+  auto add = [this](QWidget* menu, const char* text, const QKeySequence& shortcut,
                     void (TMainForm::*handler)()) {
-    auto* action = new QAction(text, this);
+    auto* action = new QAction(this);
+    if (text) texts_->Add([action, text] { action->setText(tr(text)); });
     action->setShortcut(shortcut);
     if (handler) connect(action, &QAction::triggered, this, handler);
     menu->addAction(action);
     return action;
   };
+  auto addMenu = [this, bar](const char* title) {
+    QMenu* menu = bar->addMenu(QString());
+    texts_->Add([menu, title] { menu->setTitle(tr(title)); });
+    return menu;
+  };
 
-  Apresiasi1 = add(bar, tr("&Apresiasi "), Qt::CTRL | Qt::Key_A,
+  Apresiasi1 = add(bar, QT_TR_NOOP("&Apresiasi "), Qt::CTRL | Qt::Key_A,
                    &TMainForm::Apresiasi1Click);
 
-  Tutorial1 = bar->addMenu(tr(" &Tutorial "));
-  Presentasi1 = add(Tutorial1, tr("&Presentasi"), Qt::CTRL | Qt::Key_P,
+  Tutorial1 = addMenu(QT_TR_NOOP(" &Tutorial "));
+  Presentasi1 = add(Tutorial1, QT_TR_NOOP("&Presentasi"), Qt::CTRL | Qt::Key_P,
                     &TMainForm::Presentasi1Click);
-  Referensi1 = add(Tutorial1, tr("&Daftar Acuan"), {}, &TMainForm::Referensi1Click);
-  Bantuan1 = add(Tutorial1, tr("&Bantuan"), Qt::Key_F1, &TMainForm::Bantuan1Click);
+  Referensi1 = add(Tutorial1, QT_TR_NOOP("&Daftar Acuan"), {}, &TMainForm::Referensi1Click);
+  Bantuan1 = add(Tutorial1, QT_TR_NOOP("&Bantuan"), Qt::Key_F1, &TMainForm::Bantuan1Click);
 
-  EksekusiMetode1 = bar->addMenu(tr(" &Visualisasi"));
-  parameter = add(EksekusiMetode1, tr("&Parameter..."), Qt::Key_F3,
+  EksekusiMetode1 = addMenu(QT_TR_NOOP(" &Visualisasi"));
+  parameter = add(EksekusiMetode1, QT_TR_NOOP("&Parameter..."), Qt::Key_F3,
                   &TMainForm::parameterClick);
   EksekusiMetode1->addSeparator();  // N2
   // Like the tool bar's start button, the item starts a prepared run or resumes a paused one.
-  Mulai1 = add(EksekusiMetode1, tr("M&ulai"), Qt::Key_F9, &TMainForm::sbMulaiClick);
-  Hentikan1 =
-      add(EksekusiMetode1, HentikanText(), Qt::CTRL | Qt::Key_S, &TMainForm::Hentikan1Click);
-  Langkah1 = add(EksekusiMetode1, tr("Satu Lan&gkah"), Qt::Key_F8,
+  Mulai1 = add(EksekusiMetode1, QT_TR_NOOP("M&ulai"), Qt::Key_F9, &TMainForm::sbMulaiClick);
+  Hentikan1 = add(EksekusiMetode1, nullptr, Qt::CTRL | Qt::Key_S, &TMainForm::Hentikan1Click);
+  Langkah1 = add(EksekusiMetode1, QT_TR_NOOP("Satu Lan&gkah"), Qt::Key_F8,
                  &TMainForm::Langkah1Click);
-  Mundur1 = add(EksekusiMetode1, tr("&Mundur Satu Langkah"), Qt::SHIFT | Qt::Key_F8,
+  Mundur1 = add(EksekusiMetode1, QT_TR_NOOP("&Mundur Satu Langkah"), Qt::SHIFT | Qt::Key_F8,
                 &TMainForm::Mundur1Click);
-  Reset1 = add(EksekusiMetode1, tr("&Reset"), Qt::CTRL | Qt::Key_R,
+  Reset1 = add(EksekusiMetode1, QT_TR_NOOP("&Reset"), Qt::CTRL | Qt::Key_R,
                &TMainForm::Reset1Click);
   EksekusiMetode1->addSeparator();  // N3
-  Jendela1 = add(EksekusiMetode1, tr("Tabel &Lelaran"), Qt::CTRL | Qt::Key_L,
+  Jendela1 = add(EksekusiMetode1, QT_TR_NOOP("Tabel &Lelaran"), Qt::CTRL | Qt::Key_L,
                  &TMainForm::Jendela1Click);
-  TutupJendela = add(EksekusiMetode1, tr("&Tutup Semua Jendela"), {},
+  TutupJendela = add(EksekusiMetode1, QT_TR_NOOP("&Tutup Semua Jendela"), {},
                      &TMainForm::TutupJendelaClick);
-  TampilanProyektor = add(EksekusiMetode1, tr("Tampilan Pro&yektor"), {},
+  TampilanProyektor = add(EksekusiMetode1, QT_TR_NOOP("Tampilan Pro&yektor"), {},
                           &TMainForm::TampilanProyektorClick);
   TampilanProyektor->setCheckable(true);
-  Sesuaikan1 = add(EksekusiMetode1, tr("&Sesuaikan Tampilan"), {}, &TMainForm::FitView);
-  Latihan1 = add(EksekusiMetode1, tr("&Latihan"), {}, &TMainForm::Latihan1Click);
+  Sesuaikan1 = add(EksekusiMetode1, QT_TR_NOOP("&Sesuaikan Tampilan"), {}, &TMainForm::FitView);
+  Latihan1 = add(EksekusiMetode1, QT_TR_NOOP("&Latihan"), {}, &TMainForm::Latihan1Click);
   Latihan1->setCheckable(true);
   EksekusiMetode1->addSeparator();  // N4
-  Pilihan = add(EksekusiMetode1, tr("P&ilihan..."), Qt::CTRL | Qt::Key_O,
+  Pilihan = add(EksekusiMetode1, QT_TR_NOOP("P&ilihan..."), Qt::CTRL | Qt::Key_O,
                 &TMainForm::PilihanClick);
-  GrafikKonvergensi = add(EksekusiMetode1, tr("Grafik &Konvergensi"),
+  GrafikKonvergensi = add(EksekusiMetode1, QT_TR_NOOP("Grafik &Konvergensi"),
                           Qt::CTRL | Qt::Key_K, &TMainForm::GrafikKonvergensiClick);
   EksekusiMetode1->addSeparator();
-  LembarKerja1 = add(EksekusiMetode1, tr("&Cetak Lembar Kerja..."), {}, &TMainForm::LembarKerja1Click);
+  LembarKerja1 = add(EksekusiMetode1, QT_TR_NOOP("&Cetak Lembar Kerja..."), {}, &TMainForm::LembarKerja1Click);
 
-  Program1 = bar->addMenu(tr(" &Program"));
-  Tentang1 = add(Program1, tr("&Tentang"), {}, &TMainForm::Tentang1Click);
-  Kembalikan1 =
-      add(Program1, tr("&Kembalikan Pengaturan Awal"), {}, &TMainForm::Kembalikan1Click);
+  Program1 = addMenu(QT_TR_NOOP(" &Program"));
+  Tentang1 = add(Program1, QT_TR_NOOP("&Tentang"), {}, &TMainForm::Tentang1Click);
+  Kembalikan1 = add(Program1, QT_TR_NOOP("&Kembalikan Pengaturan Awal"), {},
+                    &TMainForm::Kembalikan1Click);
+  // The language's own name in each: whoever cannot read the one finds the other.
+  Bahasa1 = new QMenu(Program1);
+  texts_->Add([this] { Bahasa1->setTitle(tr("Bahasa / Language")); });
+  Program1->addMenu(Bahasa1);
+  auto* languages = new QActionGroup(this);
+  BahasaIndonesia = add(Bahasa1, QT_TR_NOOP("Bahasa Indonesia"), {}, nullptr);
+  English1 = add(Bahasa1, QT_TR_NOOP("English"), {}, nullptr);
+  for (QAction* item : {BahasaIndonesia, English1}) {
+    item->setCheckable(true);
+    languages->addAction(item);
+  }
+  BahasaIndonesia->setChecked(true);
+  connect(BahasaIndonesia, &QAction::triggered, this,
+          [this] { BahasaClick(Language::Indonesian); });
+  connect(English1, &QAction::triggered, this, [this] { BahasaClick(Language::English); });
   Program1->addSeparator();  // N1
-  Keluar1 = add(Program1, tr("Keluar"), Qt::ALT | Qt::Key_F4, &TMainForm::Keluar1Click);
+  Keluar1 = add(Program1, QT_TR_NOOP("Keluar"), Qt::ALT | Qt::Key_F4, &TMainForm::Keluar1Click);
+  texts_->Add([this] { Hentikan1->setText(pausedText_ ? LanjutkanText() : HentikanText()); });
 }
 
 // The hint ends with the shortcut of the menu item that does the same.
-QToolButton* TMainForm::AddSpeedButton(int x, Glyph glyph, const QString& hint,
+QToolButton* TMainForm::AddSpeedButton(int x, Glyph glyph, const char* hint,
                                        void (TMainForm::*handler)(), const QAction* item) {
   auto* button = new QToolButton(Panel2);
   button->setIcon(SpeedButtonGlyph(glyph));
   button->setIconSize(QSize(16, 16));
-  button->setToolTip(hint + QStringLiteral(" (") +
-                     item->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+  texts_->Add([button, hint, item] {
+    button->setToolTip(tr(hint) + QStringLiteral(" (") +
+                       item->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+  });
   button->setFocusPolicy(Qt::NoFocus);
   button->setGeometry(x, 8, 24, 23);
   connect(button, &QToolButton::clicked, this, handler);
@@ -234,16 +263,22 @@ QToolButton* TMainForm::AddSpeedButton(int x, Glyph glyph, const QString& hint,
 // A screen reader names each button by its command (its hint describes it) and each scale box,
 // and the edit inside it, by its axis; the labels before the boxes lead to them.
 void TMainForm::NameToolBarControls() {
-  const std::pair<QToolButton*, QString> buttons[] = {
-      {sbPresentasi, tr("Presentasi")}, {sbMulai, tr("Mulai")},   {sbHentikan, tr("Hentikan")},
-      {sbLangkah, tr("Satu Langkah")},  {sbMundur, tr("Mundur Satu Langkah")},
-      {sbReset, tr("Reset")},           {SBTabel, tr("Tabel Lelaran")}};
-  for (const auto& [button, name] : buttons) button->setAccessibleName(name);
-  const std::pair<QComboBox*, QString> scales[] = {{CBxScale, tr("Skala x")}, {CByScale, tr("Skala y")}};
-  for (const auto& [combo, name] : scales) {
-    combo->setAccessibleName(name);
-    combo->lineEdit()->setAccessibleName(name);
-  }
+  texts_->Add([this] {
+    const std::pair<QToolButton*, QString> buttons[] = {
+        {sbPresentasi, tr("Presentasi")}, {sbMulai, tr("Mulai")},   {sbHentikan, tr("Hentikan")},
+        {sbLangkah, tr("Satu Langkah")},  {sbMundur, tr("Mundur Satu Langkah")},
+        {sbReset, tr("Reset")},           {SBTabel, tr("Tabel Lelaran")}};
+    for (const auto& [button, name] : buttons) button->setAccessibleName(name);
+    const std::pair<QComboBox*, QString> scales[] = {{CBxScale, tr("Skala x")},
+                                                     {CByScale, tr("Skala y")}};
+    for (const auto& [combo, name] : scales) {
+      combo->setAccessibleName(name);
+      combo->lineEdit()->setAccessibleName(name);
+    }
+    for (QWidget* control : {static_cast<QWidget*>(CBxScale), static_cast<QWidget*>(CByScale),
+                             static_cast<QWidget*>(Label9), static_cast<QWidget*>(Label10)})
+      control->setToolTip(ScaleHint());
+  });
   Label9->setBuddy(CBxScale);
   Label10->setBuddy(CByScale);
 }
@@ -253,21 +288,21 @@ void TMainForm::CreateToolBar() {
   Panel2->setFixedHeight(kToolBarHeight);
   Panel2->installEventFilter(this);
 
-  sbPresentasi = AddSpeedButton(7, Glyph::Presentasi, tr("Presentasikan Materi ajar KUVO"),
+  sbPresentasi = AddSpeedButton(7, Glyph::Presentasi, QT_TR_NOOP("Presentasikan Materi ajar KUVO"),
                                 &TMainForm::sbPresentasiClick, Presentasi1);
-  sbMulai = AddSpeedButton(44, Glyph::Mulai, tr("Jalankan Visualisasi"), &TMainForm::sbMulaiClick,
-                           Mulai1);
-  sbHentikan = AddSpeedButton(71, Glyph::Hentikan, tr("Hentikan Visualisasi"),
+  sbMulai = AddSpeedButton(44, Glyph::Mulai, QT_TR_NOOP("Jalankan Visualisasi"),
+                           &TMainForm::sbMulaiClick, Mulai1);
+  sbHentikan = AddSpeedButton(71, Glyph::Hentikan, QT_TR_NOOP("Hentikan Visualisasi"),
                               &TMainForm::Hentikan1Click, Hentikan1);
   // Right of the y scale box, with the gap that parts the first two buttons: every other
   // control of the tool bar keeps its place.
-  sbLangkah = AddSpeedButton(393, Glyph::Langkah, tr("Jalankan satu lelaran"),
+  sbLangkah = AddSpeedButton(393, Glyph::Langkah, QT_TR_NOOP("Jalankan satu lelaran"),
                              &TMainForm::Langkah1Click, Langkah1);
-  sbMundur = AddSpeedButton(420, Glyph::Mundur, tr("Kembali satu lelaran"),
+  sbMundur = AddSpeedButton(420, Glyph::Mundur, QT_TR_NOOP("Kembali satu lelaran"),
                             &TMainForm::Mundur1Click, Mundur1);
-  sbReset = AddSpeedButton(98, Glyph::Reset, tr("Reset Visualisasi"), &TMainForm::Reset1Click,
-                           Reset1);
-  SBTabel = AddSpeedButton(125, Glyph::Tabel, tr("Tamilkan/Sembunyikan Tabel Lelaran"),
+  sbReset = AddSpeedButton(98, Glyph::Reset, QT_TR_NOOP("Reset Visualisasi"),
+                           &TMainForm::Reset1Click, Reset1);
+  SBTabel = AddSpeedButton(125, Glyph::Tabel, QT_TR_NOOP("Tamilkan/Sembunyikan Tabel Lelaran"),
                            &TMainForm::SBTabelClick, Jendela1);
 
   Label9 = ToolBarLabel(Panel2, QStringLiteral("x :"), 166);
@@ -375,7 +410,7 @@ void TMainForm::SetUiReady() {
     if (PracticePanel* panel = Practice()) panel->hide();
   }
   Apply(Transition::Ready);
-  Hentikan1->setText(HentikanText());
+  ShowPauseText(false);
   ResetScaleTexts();
   // The method box of the parameter dialog shows this text for the run's method.
   SetMethodLabel(QString::fromLatin1(MethodText(engine_.Pnl.Method)));
@@ -389,14 +424,14 @@ void TMainForm::SetUiFinished() {
 void TMainForm::SetUiAborted() {
   Apply(Transition::Aborted);
   if (!replaying_) ShowPracticeScore();
-  Hentikan1->setText(HentikanText());
+  ShowPauseText(false);
   ResetScaleTexts();
 }
 
 // A started run runs: the command pauses it.
 void TMainForm::SetUiStarted() {
   Apply(Transition::Start);
-  Hentikan1->setText(HentikanText());
+  ShowPauseText(false);
 }
 
 void TMainForm::SetMethodCaption(std::string_view text) { SetMethodLabel(ToQString(text)); }
@@ -465,7 +500,10 @@ void TMainForm::Tentang1Click() { AboutBox().exec(); }
 void TMainForm::parameterClick() {
   // Confirming the dialog replaces the run: not inside a step.
   WhenStepReturned([this] {
-    if (parameter->isEnabled()) InputForm().exec();
+    if (!parameter->isEnabled()) return;
+    // The dialog reads the method's name in the windows' language.
+    CatchUpEngineLanguage();
+    InputForm().exec();
   });
 }
 
@@ -492,14 +530,19 @@ void TMainForm::Hentikan1Click() {
     ShowPaused();
   } else {
     engine_.Pnl.Running = true;
-    Hentikan1->setText(HentikanText());
+    ShowPauseText(false);
     Apply(Transition::Resume);
     driver_->Wake();
   }
 }
 
+void TMainForm::ShowPauseText(bool paused) {
+  pausedText_ = paused;
+  Hentikan1->setText(paused ? LanjutkanText() : HentikanText());
+}
+
 void TMainForm::ShowPaused() {
-  Hentikan1->setText(LanjutkanText());
+  ShowPauseText(true);
   Apply(Transition::Pause);
 }
 
@@ -510,7 +553,7 @@ void TMainForm::Langkah1Click() {
   WhenStepReturned([this] {
     if (!Langkah1->isEnabled() && !sbLangkah->isEnabled()) return;
     engine_.Pnl.Running = true;
-    Hentikan1->setText(HentikanText());
+    ShowPauseText(false);
     Apply(Transition::SingleStep);
     driver_->StepOnce([this] {
       engine_.Pnl.Running = false;
@@ -789,8 +832,9 @@ void TMainForm::sbMulaiClick() {
 void TMainForm::Reset1Click() {
   WhenStepReturned([this] {
     if (!Reset1->isEnabled() && !sbReset->isEnabled()) return;
-    Hentikan1->setText(HentikanText());
+    ShowPauseText(false);
     Apply(Transition::Reset);
+    CatchUpEngineLanguage();
     engine_.PrepareRun();
   });
 }
@@ -801,6 +845,7 @@ void TMainForm::TutupJendelaClick() {
     // The sizes the user gave go with the windows: kept for the next run.
     SaveSettings();
     if (!runWindows_->CloseAll()) return;
+    CatchUpEngineLanguage();
     SetMethodLabel(QString());
     Panel1->Clear();
     Apply(Transition::CloseAll);
@@ -910,6 +955,58 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   // The help window is a window of its own; it goes with the program.
   if (helpForm_) helpForm_->close();
   event->accept();
+}
+
+// --- Language ---
+
+void TMainForm::UseLanguage(ProgramLanguage* language) {
+  language_ = language;
+  (WindowLanguage() == Language::English ? English1 : BahasaIndonesia)->setChecked(true);
+}
+
+void TMainForm::BahasaClick(Language language) {
+  (language == Language::English ? English1 : BahasaIndonesia)->setChecked(true);
+  if (settings_ && settings_->values.language != language) {
+    settings_->values.language = language;
+    settings_->Save();
+  }
+  if (language == WindowLanguage() && !engineLanguage_) return;
+  // The engine writes a run's texts from its preparation to its end: a run under way (started,
+  // paused or finished) keeps its language until the next run is prepared; one that has not
+  // begun is prepared again.
+  const bool underWay =
+      OpenWindows() != 0 && !(engine_.RunningCounter() == 0 && Mulai1->isEnabled());
+  if (underWay && language != CurrentLanguage()) {
+    engineLanguage_ = language;
+    UseWindowLanguage(language);
+    Panel1->ShowMessage(tr("Teks visualisasi yang sedang berjalan berganti bahasa pada "
+                           "visualisasi berikutnya."));
+    return;
+  }
+  engineLanguage_.reset();
+  if (language_) {
+    language_->Use(language);
+  } else {
+    SetLanguage(language);
+    UseWindowLanguage(language);
+  }
+  if (OpenWindows() != 0 && !underWay) engine_.PrepareRun();
+}
+
+void TMainForm::UseWindowLanguage(Language language) {
+  if (language_) {
+    language_->UseForWindows(language);
+    return;
+  }
+  SetWindowLanguage(language);
+  QEvent change(QEvent::LanguageChange);
+  QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+}
+
+void TMainForm::CatchUpEngineLanguage() {
+  if (!engineLanguage_) return;
+  SetLanguage(*engineLanguage_);
+  engineLanguage_.reset();
 }
 
 // --- Settings ---

@@ -18,6 +18,7 @@
 #include "engine/engine.h"
 #include "engine/ports.h"
 #include "engine/practice.h"
+#include "engine/texts.h"
 #include "forms/datafolder.h"
 #include "forms/savefile.h"
 #include "forms/shell.h"
@@ -34,6 +35,8 @@ namespace veldar {
 
 enum class Glyph;
 class BevelPanel;
+class LiveTexts;
+class ProgramLanguage;
 class GraphScales;
 class HintedMdiArea;
 class MessageBoxes;
@@ -123,6 +126,19 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   // stays as it is.
   void Kembalikan1Click();
 
+  // --- Language ---
+  // Switches the program's language through `language` from now on (null: the menu items only
+  // show the choice); the items show its current one.
+  void UseLanguage(ProgramLanguage* language);
+  // "Bahasa Indonesia" or "English": every window in that language at once, kept in the
+  // settings. A run that is prepared but not started is prepared again in it; the engine's
+  // texts of a run under way change from the next prepared run (the parameter dialog, a reset,
+  // closing the run windows), which the status bar says.
+  void BahasaClick(Language language);
+  // The language the engine takes once the run under way is replaced; none when it already
+  // speaks the windows' language.
+  std::optional<Language> PendingEngineLanguage() const { return engineLanguage_; }
+
   // --- Help ---
   // F1: the course book at the page about what is in front.
   void Bantuan1Click();
@@ -188,6 +204,9 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   QAction* Tentang1 = nullptr;        // the About box
   QAction* Kembalikan1 = nullptr;     // the settings' defaults again
   QAction* Keluar1 = nullptr;         // exit
+  QMenu* Bahasa1 = nullptr;           // "Bahasa / Language"
+  QAction* BahasaIndonesia = nullptr; // checked while the program speaks Indonesian
+  QAction* English1 = nullptr;        // checked while it speaks English
 
   BevelPanel* Panel2 = nullptr;       // the tool bar
   QToolButton* sbPresentasi = nullptr;
@@ -219,6 +238,12 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void Apply(Transition t);
   void ShowCommandStates();
   void ShowPaused();
+  // The pause item's text: "La&njutkan" while the run stands paused, else "He&ntikan".
+  void ShowPauseText(bool paused);
+  // The windows' translators, or without a ProgramLanguage their language alone.
+  void UseWindowLanguage(Language language);
+  // The engine in the windows' language, where a run under way held it back.
+  void CatchUpEngineLanguage();
   void ResetScaleTexts();
   void ScaleChange(QComboBox* combo, bool xAxis);
   // The text the box last showed as the scale, by the program or applied.
@@ -251,7 +276,8 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   void ShowFirstSteps();
   // F1 in a window of the program's own.
   void AddHelpKey(QWidget& window);
-  QToolButton* AddSpeedButton(int x, Glyph glyph, const QString& hint, void (TMainForm::*handler)(),
+  // The hint is a source text for tr(), read again when the language changes.
+  QToolButton* AddSpeedButton(int x, Glyph glyph, const char* hint, void (TMainForm::*handler)(),
                               const QAction* item);
 
   // The engine goes last: every member below talks to it.
@@ -263,6 +289,10 @@ class TMainForm final : public QMainWindow, public MainPort, public Shell {
   std::unique_ptr<StepDriver> driver_;
   HintedMdiArea* clientArea_ = nullptr;
   Settings* settings_ = nullptr;
+  LiveTexts* texts_ = nullptr;
+  ProgramLanguage* language_ = nullptr;
+  bool pausedText_ = false;
+  std::optional<Language> engineLanguage_;
   double zoom_ = 1;
   std::unique_ptr<RunWindows> runWindows_;
   GraphScales* scalesStandIn_ = nullptr;

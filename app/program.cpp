@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,15 +107,17 @@ int RunDesktop(int argc, char** argv) {
   // Qt has taken its own arguments out.
   std::vector<std::string> args;
   for (const QString& a : QCoreApplication::arguments().mid(1)) args.push_back(a.toStdString());
-  Language language = Language::Indonesian;
-  const int taken = LeadingLanguage(args, language, std::cerr);
+  Language given = Language::Indonesian;
+  const int taken = LeadingLanguage(args, given, std::cerr);
   if (taken < 0) return 2;
-  if (taken > 0) commandLineLanguage = language;
+  if (taken > 0) commandLineLanguage = given;
   InitApplication();
   const DataFolder data = DataFolder::OfProgram();
-  InstallQtTranslation(data);
   Settings settings(Settings::UserFile());
+  ProgramLanguage language(data);
+  language.Use(StartLanguage(commandLineLanguage, settings.values.language, LanguageOfLocale()));
   TMainForm form(nullptr, data);
+  form.UseLanguage(&language);
   form.UseSettings(&settings);
   ShowMainWindow(form);
   return app.exec();

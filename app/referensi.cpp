@@ -5,6 +5,7 @@
 
 #include "forms/dialogframe.h"
 #include "forms/fonts.h"
+#include "forms/livetexts.h"
 #include "forms/panel.h"
 
 namespace veldar {
@@ -41,13 +42,13 @@ constexpr Book kBooks[TReferensi::kBookCount] = {
                        "Prentice-Hall, Englewood Cliffs, New Jersey, 1974")},
 };
 
-QLabel* Label(QWidget* parent, const QString& text, QPoint at, const QFont& font) {
-  auto* label = new QLabel(text, parent);
+// Sized to its text as it is set.
+QLabel* Label(QWidget* parent, QPoint at, const QFont& font) {
+  auto* label = new QLabel(parent);
   label->setFont(font);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
   label->setPalette(palette);
-  label->adjustSize();
   label->move(at);
   return label;
 }
@@ -55,7 +56,9 @@ QLabel* Label(QWidget* parent, const QString& text, QPoint at, const QFont& font
 }  // namespace
 
 TReferensi::TReferensi(QWidget* parent) : QDialog(parent) {
-  MakeDialogFrame(*this, tr("Daftar Buku Acuan Kuliah"), {624, 410});
+  MakeDialogFrame(*this, QString(), {624, 410});
+  LiveTexts& texts = LiveTexts::Of(*this);
+  texts.Add([this] { setWindowTitle(tr("Daftar Buku Acuan Kuliah")); });
   QPalette silver = palette();
   silver.setColor(QPalette::Window, QColor(192, 192, 192));
   setPalette(silver);
@@ -67,9 +70,17 @@ TReferensi::TReferensi(QWidget* parent) : QDialog(parent) {
   const QFont authors = SerifFont(17, false);
   for (int i = 0; i < kBookCount; ++i) {
     const int y = 22 + i * 66;
-    Titles[i] = Label(this, tr(kBooks[i].title), {24, y}, title);
-    Authors[i] = Label(this, tr(kBooks[i].authors), {48, y + 26}, authors);
+    Titles[i] = Label(this, {24, y}, title);
+    Authors[i] = Label(this, {48, y + 26}, authors);
   }
+  texts.Add([this] {
+    for (int i = 0; i < kBookCount; ++i) {
+      Titles[i]->setText(tr(kBooks[i].title));
+      Titles[i]->adjustSize();
+      Authors[i]->setText(tr(kBooks[i].authors));
+      Authors[i]->adjustSize();
+    }
+  });
   Tutup = AddCloseButton(*this);
 }
 

@@ -83,6 +83,20 @@ class GroupReader {
     return true;
   }
 
+  // A language by its code, "id" or "en".
+  bool LanguageCode(const char* name, std::optional<Language>& target) {
+    if (!Has(name)) return false;
+    const QString v = store_.value(QLatin1String(name)).toString().trimmed().toLower();
+    if (v == QLatin1String("id")) {
+      target = Language::Indonesian;
+    } else if (v == QLatin1String("en")) {
+      target = Language::English;
+    } else {
+      return Wrong();
+    }
+    return true;
+  }
+
   bool Bytes(const char* name, QByteArray& target) {
     if (!Has(name)) return false;
     const QVariant v = store_.value(QLatin1String(name));
@@ -289,6 +303,7 @@ void Settings::Read() {
   {
     GroupReader g(*store_, key::kView, wrong);
     g.Boolean("Proyektor", read.projector);
+    g.LanguageCode("Bahasa", read.language);
   }
   {
     GroupReader g(*store_, key::kMain, wrong);
@@ -319,6 +334,12 @@ bool Settings::Save() {
   WriteRun(s, values.lastRun);
   s.beginGroup(QLatin1String(key::kView));
   s.setValue(QStringLiteral("Proyektor"), values.projector);
+  if (values.language) {
+    s.setValue(QStringLiteral("Bahasa"),
+               *values.language == Language::English ? QStringLiteral("en") : QStringLiteral("id"));
+  } else {
+    s.remove(QStringLiteral("Bahasa"));
+  }
   s.endGroup();
   s.beginGroup(QLatin1String(key::kMain));
   s.setValue(QStringLiteral("Geometri"), values.mainGeometry);

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "engine/run.h"
+#include "engine/texts.h"
 #include "setup/parameters.h"
 
 class QSettings;
@@ -51,6 +52,7 @@ struct SettingValues {
   OptionValues options;
   std::optional<TPNL> lastRun;  // the last confirmed run; none: the run object's defaults
   bool projector = false;       // the projector view
+  std::optional<Language> language;  // the one the user chose; none: the locale decides
   QByteArray mainGeometry;      // the main window's geometry and state, as Qt saves them
   QByteArray mainState;
   RunWindowSizes runSizes;

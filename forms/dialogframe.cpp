@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "forms/livetexts.h"
 #include "forms/texts.h"
 
 namespace veldar {
@@ -14,11 +15,15 @@ void MakeDialogFrame(QDialog& dialog, const QString& caption, QSize clientSize) 
 }
 
 QPushButton* AddCloseButton(QDialog& dialog) {
-  auto* close = new QPushButton(SharedTexts::tr("&Tutup"), &dialog);
+  auto* close = new QPushButton(&dialog);
   close->setDefault(true);
-  close->adjustSize();
-  const QSize client = dialog.size();
-  close->move((client.width() - close->width()) / 2, client.height() - close->height() - 12);
+  // Centred on its text in every language.
+  LiveTexts::Of(dialog).Add([close, &dialog] {
+    close->setText(SharedTexts::tr("&Tutup"));
+    close->adjustSize();
+    const QSize client = dialog.size();
+    close->move((client.width() - close->width()) / 2, client.height() - close->height() - 12);
+  });
   QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
   return close;
 }

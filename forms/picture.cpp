@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "engine/engine.h"
+#include "forms/livetexts.h"
 #include "forms/texts.h"
 
 namespace veldar {
@@ -39,11 +40,16 @@ PictureCommands::PictureCommands(QWidget& target, Engine& engine,
       engine_(engine),
       render_(std::move(render)),
       saveDialog_(FileSaveDialog()) {
-  save_ = new QAction(SharedTexts::tr("Simpan Gambar..."), &target);
+  save_ = new QAction(&target);
   connect(save_, &QAction::triggered, this, [this] { Save(1); });
-  save2x_ = new QAction(SharedTexts::tr("Simpan Gambar 2×..."), &target);
+  save2x_ = new QAction(&target);
   connect(save2x_, &QAction::triggered, this, [this] { Save(2); });
-  copy_ = new QAction(SharedTexts::tr("Salin Gambar"), &target);
+  copy_ = new QAction(&target);
+  LiveTexts::Of(target).Add([this] {
+    save_->setText(SharedTexts::tr("Simpan Gambar..."));
+    save2x_->setText(SharedTexts::tr("Simpan Gambar 2×..."));
+    copy_->setText(SharedTexts::tr("Salin Gambar"));
+  });
   connect(copy_, &QAction::triggered, this, &PictureCommands::Copy);
   target.addActions({save_, save2x_, copy_});
   target.setContextMenuPolicy(Qt::ActionsContextMenu);

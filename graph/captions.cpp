@@ -31,6 +31,7 @@ void SetLabelText(QLabel& label, const QString& text) {
 
 // The frame shows the title; it does not follow its child to an empty one.
 void TGraphForm::SetCaption(std::string_view text) {
+  ownTitle_ = false;
   const QString title = ToQString(text);
   setWindowTitle(title);
   OuterOf(*this).setWindowTitle(title);

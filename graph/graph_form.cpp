@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/livetexts.h"
 #include "forms/picture.h"
 #include "forms/runwindowframe.h"
 #include "forms/zoom.h"
@@ -54,7 +55,12 @@ TGraphForm::TGraphForm(Engine& engine, QWidget* parent)
       tickFont_(CanvasFont(8, false, false)),
       markFont_(CanvasFont(11, false, false)) {
   setObjectName(QStringLiteral("GraphForm"));
-  setWindowTitle(CreatedCaption());
+  // The window's own title until a run gives it one.
+  LiveTexts::Of(*this).Add([this] {
+    if (!ownTitle_) return;
+    setWindowTitle(CreatedCaption());
+    if (FrameOf(*this)) OuterOf(*this).setWindowTitle(CreatedCaption());
+  });
   // The buffer covers the whole client area, so Qt need not erase anything first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   QPalette black = palette();
@@ -233,6 +239,7 @@ void TGraphForm::ResetGraphContent() {
 }
 
 void TGraphForm::ShowBlank() {
+  ownTitle_ = true;
   ApplyLook(*this, {false, IconPath(QStringLiteral("blank.png")), CreatedCaption(), LookState::Minimised});
 }
 

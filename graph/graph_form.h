@@ -321,6 +321,7 @@ class TGraphForm final : public QWidget, public GraphPort, public GraphViewSetti
   void PaintHandles(QPainter& p) const;
 
   Engine& engine_;
+  bool ownTitle_ = true;  // "fungsi f(x) = .." until a run gives the window its title
   Viewport view_;
   TCanvas canvas_;
   double zoom_ = 1;  // device pixels per logical pixel, besides the screen's own ratio

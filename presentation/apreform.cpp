@@ -17,6 +17,7 @@
 #include "forms/contrast.h"
 #include "forms/dialogframe.h"
 #include "forms/fonts.h"
+#include "forms/livetexts.h"
 #include "forms/messageboxes.h"
 #include "forms/panel.h"
 #include "forms/texts.h"
@@ -72,7 +73,7 @@ QPixmap GlyphPart(const QImage& glyphs, int part, QRgb transparent) {
 
 TApreForm::TApreForm(DataFolder data, MessageBoxes& boxes, QWidget* parent)
     : QDialog(parent), data_(std::move(data)), boxes_(boxes) {
-  MakeDialogFrame(*this, tr("Apresiasi KUVO"), kClientSize);
+  MakeDialogFrame(*this, QString(), kClientSize);
   setFont(SystemFont(13));
 
   Bevel1 = new FrameBevel(Bevel::Raised, this);
@@ -84,13 +85,11 @@ TApreForm::TApreForm(DataFolder data, MessageBoxes& boxes, QWidget* parent)
   Panel1->setGeometry(28, 428, 369, 49);
   Next = Button(Panel1, QStringLiteral(">"), {20, 8, 121, 33}, SansFont(21, true));
   Previ = Button(Panel1, QStringLiteral("<"), {152, 8, 65, 33}, SansFont(19, true));
-  Sinambung = Button(Panel1, tr("Me&nerus"), {228, 8, 121, 33}, SansFont(13, true));
+  Sinambung = Button(Panel1, QString(), {228, 8, 121, 33}, SansFont(13, true));
   Sinambung->setIconSize({16, 16});
-  Tutup = Button(this, SharedTexts::tr("&Tutup"), {440, 432, 137, 37}, SansFont(13, true));
+  Tutup = Button(this, QString(), {440, 432, 137, 37}, SansFont(13, true));
   Tutup->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  // The arrows on the buttons, in words for a screen reader.
-  Next->setAccessibleName(tr("Slide berikutnya"));
-  Previ->setAccessibleName(tr("Slide sebelumnya"));
+  LiveTexts::Of(*this).Add([this] { ShowTexts(); });
 
   for (QWidget* control : {static_cast<QWidget*>(Bevel1), static_cast<QWidget*>(Image1),
                            static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Next),
@@ -116,7 +115,23 @@ QString TApreForm::SlideNames(int index) {
 QString TApreForm::AnimatnPath() const { return data_.Path(QStringLiteral("glyph/animatn.bmp")); }
 QString TApreForm::VcrstopPath() const { return data_.Path(QStringLiteral("glyph/vcrstop.bmp")); }
 
-void TApreForm::FormCreate() { SlideFolder = data_.Path(QStringLiteral("images")); }
+// The slides of the program's language: the English set in images/en.
+void TApreForm::FormCreate() {
+  SlideFolder = data_.Path(WindowLanguage() == Language::English ? QStringLiteral("images/en")
+                                                                  : QStringLiteral("images"));
+}
+
+// The texts in the current language, the auto-play button's as its state has it; a new
+// language also takes the slides of that language from the next slide shown on.
+void TApreForm::ShowTexts() {
+  setWindowTitle(tr("Apresiasi KUVO"));
+  Tutup->setText(SharedTexts::tr("&Tutup"));
+  // The arrows on the buttons, in words for a screen reader.
+  Next->setAccessibleName(tr("Slide berikutnya"));
+  Previ->setAccessibleName(tr("Slide sebelumnya"));
+  Sinambung->setText(!shownOnce_ ? tr("Me&nerus") : AutoPlay ? tr(" he&ntikan") : tr("Si&nambung"));
+  FormCreate();
+}
 
 // Each showing starts once the window is on the screen, so that the boxes of a missing file
 // appear over it.
@@ -175,6 +190,7 @@ void TApreForm::ShowPicture() {
 }
 
 void TApreForm::FormActivate() {
+  shownOnce_ = true;
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setScaledContents(false);
   SlideIndex = 1;

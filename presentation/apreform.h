@@ -80,6 +80,7 @@ class TApreForm : public QDialog {
 
  private:
   void FormCreate();
+  void ShowTexts();
   void FormActivate();
   void FormClose();
   void SlideIdle();
@@ -95,6 +96,7 @@ class TApreForm : public QDialog {
   QTimer autoTimer_;
   int intervalMs_ = kAutoPlayIntervalMs;
   bool activationPending_ = false;
+  bool shownOnce_ = false;  // the button says "Me&nerus" until the first showing
   double zoom_ = 1;
   double scale_ = 1;
   QImage slide_;  // the picture shown, as read

@@ -8,6 +8,7 @@
 #include "forms/accessible.h"
 #include "forms/dialogframe.h"
 #include "forms/fonts.h"
+#include "forms/livetexts.h"
 #include "forms/qtext.h"
 #include "forms/shell.h"
 #include "setup/samplingform.h"
@@ -152,6 +153,19 @@ TInputForm::~TInputForm() = default;
 void TInputForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormActivate();
+}
+
+void TInputForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    const KeptEdits kept(*this);
+    {
+      const QSignalBlocker programChange(ui->CBMetode);
+      ui->retranslateUi(this);
+    }
+    kept.Restore();
+    ShowFields();
+  }
+  QDialog::changeEvent(event);
 }
 
 void TInputForm::ReadFields() {

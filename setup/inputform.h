@@ -63,6 +63,8 @@ class TInputForm final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // A new language: the form's texts again, what the fields hold kept.
+  void changeEvent(QEvent* event) override;
 
  private:
   void ReadFields();

@@ -6,6 +6,7 @@
 #include "forms/accessible.h"
 #include "forms/dialogframe.h"
 #include "forms/fonts.h"
+#include "forms/livetexts.h"
 #include "forms/qtext.h"
 #include "forms/shell.h"
 #include "graph/graph_scales.h"
@@ -28,7 +29,11 @@ TOptionForm::TOptionForm(Engine& engine, Shell& shell, std::function<GraphViewSe
   connect(ui->SEnWidth, &QSpinBox::valueChanged, this, &TOptionForm::SEnWidthChange);
   connect(ui->OKBtn, &QPushButton::clicked, this, &TOptionForm::OKBtnClick);
   connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-  // A screen reader names each field by its label, the view's by its row and its axis.
+  NameFields();
+}
+
+// A screen reader names each field by its label, the view's by its row and its axis.
+void TOptionForm::NameFields() {
   NameField(*ui->SECenterX, ui->Label1->text() + ' ' + ui->Label9->text());
   NameField(*ui->SECenterY, ui->Label1->text() + ' ' + ui->Label2->text());
   NameField(*ui->SEskalaX, ui->Label3->text() + ' ' + ui->Label10->text());
@@ -37,6 +42,16 @@ TOptionForm::TOptionForm(Engine& engine, Shell& shell, std::function<GraphViewSe
   NameField(*ui->SEDecimal, ui->Label7->text());
   NameField(*ui->SEDelayFactor, ui->Label8->text());
   NameField(*ui->ESampling, ui->Label11->text());
+}
+
+void TOptionForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    const KeptEdits kept(*this);
+    ui->retranslateUi(this);
+    kept.Restore();
+    NameFields();
+  }
+  QDialog::changeEvent(event);
 }
 
 TOptionForm::~TOptionForm() = default;

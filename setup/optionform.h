@@ -37,8 +37,11 @@ class TOptionForm final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // A new language: the form's texts again, what the fields hold kept.
+  void changeEvent(QEvent* event) override;
 
  private:
+  void NameFields();
   std::unique_ptr<Ui::OptionForm> ui;
   Engine& engine_;
   Shell& shell_;

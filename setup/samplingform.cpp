@@ -9,6 +9,7 @@
 
 #include "forms/dialogframe.h"
 #include "forms/fonts.h"
+#include "forms/livetexts.h"
 #include "forms/qtext.h"
 #include "forms/texts.h"
 #include "setup/parameters.h"
@@ -57,12 +58,11 @@ class SamplingModel final : public QAbstractTableModel {
 
 TSamplingForm::TSamplingForm(QWidget* parent)
     : QDialog(parent), model_(std::make_unique<SamplingModel>(grid_)) {
-  MakeDialogFrame(*this, tr("Sampling"), {221, 354});
+  MakeDialogFrame(*this, QString(), {221, 354});
   setFont(SystemFont(21));
 
   SG = new QTableView(this);
   SG->setObjectName(QStringLiteral("SG"));
-  SG->setAccessibleName(tr("Daftar tanda f(x)"));
   SG->setModel(model_.get());
   SG->verticalHeader()->hide();
   SG->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -80,7 +80,12 @@ TSamplingForm::TSamplingForm(QWidget* parent)
   SG->setTextElideMode(Qt::ElideNone);
   SG->setFixedHeight(301);
 
-  CloseBtn = new QPushButton(SharedTexts::tr("&Tutup"), this);
+  CloseBtn = new QPushButton(this);
+  LiveTexts::Of(*this).Add([this] {
+    setWindowTitle(tr("Sampling"));
+    SG->setAccessibleName(tr("Daftar tanda f(x)"));
+    CloseBtn->setText(SharedTexts::tr("&Tutup"));
+  });
   CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
   CloseBtn->setDefault(true);
   connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,5 +1,7 @@
 #include "tables/chart_form.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -14,8 +16,11 @@
 #include <QPushButton>
 #include <QValueAxis>
 
+#include <algorithm>
+
 #include "forms/contrast.h"
 #include "forms/fonts.h"
+#include "forms/livetexts.h"
 #include "forms/panel.h"
 #include "forms/picture.h"
 #include "forms/qtext.h"
@@ -41,6 +46,9 @@ QFont AxisTitleFont() { return ArialFont(13, true); }
 QFont AxisLabelsFont() { return ArialFont(12, false); }
 
 // A coloured legend panel with its caption centred.
+// The legend's width inside its frame.
+constexpr int kLegendTextWidth = 117;
+
 QLabel* ColourPanel(const QString& text, QColor colour, QColor textColour, QRect place,
                     QWidget* parent) {
   auto* panel = new QLabel(text, parent);
@@ -62,10 +70,15 @@ QLabel* ColourPanel(const QString& text, QColor colour, QColor textColour, QRect
 TChartForm::TChartForm(Engine& engine, QWidget* parent)
     : ResultWindow(parent), engine_(engine), saveDialog_(FileSaveDialog()) {
   setObjectName(QStringLiteral("ChartForm"));
-  setWindowTitle(tr("Kemangkusan antar Metode"));
+  LiveTexts& texts = LiveTexts::Of(*this);
+  // The window's own title until the run gives it one.
+  texts.Add([this] {
+    if (ownTitle_) ShowOwnTitle();
+  });
   setFont(SystemFont(16));
 
-  BitBtn1 = new QPushButton(SharedTexts::tr("&Tutup"), this);
+  BitBtn1 = new QPushButton(this);
+  texts.Add([this] { BitBtn1->setText(SharedTexts::tr("&Tutup")); });
   BitBtn1->setGeometry(296, 385, 133, 41);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { OuterOf(*this).showMinimized(); });
 
@@ -107,12 +120,12 @@ void TChartForm::BuildChart() {
   chart_->setDropShadowEnabled(false);
   // The white background fills the whole chart.
   chart_->layout()->setContentsMargins(0, 0, 0, 0);
-  chart_->setTitle(tr("Diagram Galat"));
+
   chart_->setTitleFont(TitleFont());
   chart_->setTitleBrush(Qt::black);
 
-  absolute_ = new QBarSet(tr("Gmutlak"));
-  relative_ = new QBarSet(tr("GRelatif"));
+  absolute_ = new QBarSet(QString());
+  relative_ = new QBarSet(QString());
   for (auto [set, colour] : {std::pair{absolute_, kLime}, std::pair{relative_, kBlue}}) {
     set->setColor(colour);
     set->setBorderColor(Qt::black);
@@ -125,13 +138,13 @@ void TChartForm::BuildChart() {
 
   auto* methods = new QBarCategoryAxis;
   methods->append({"1", "2", "3", "4", "5", "6"});
-  methods->setTitleText(tr("Jenis Metode"));
+
   methods->setGridLineVisible(false);
   auto* errors = new QValueAxis;
   errors->setRange(0, 100);
   errors->setTickCount(11);
   errors->setLabelFormat(QStringLiteral("%d"));
-  errors->setTitleText(tr("Besar Galat"));
+
   for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{methods, errors}) {
     axis->setTitleFont(AxisTitleFont());
     axis->setLabelsFont(AxisLabelsFont());
@@ -143,21 +156,34 @@ void TChartForm::BuildChart() {
   chart_->addAxis(errors, Qt::AlignLeft);
   series->attachAxis(methods);
   series->attachAxis(errors);
+  LiveTexts::Of(*this).Add([this, methods, errors] {
+    chart_->setTitle(tr("Diagram Galat"));
+    absolute_->setLabel(tr("Gmutlak"));
+    relative_->setLabel(tr("GRelatif"));
+    methods->setTitleText(tr("Jenis Metode"));
+    errors->setTitleText(tr("Besar Galat"));
+  });
 
   ChartFX = new QChartView(chart_, Panel1);
   ChartFX->setFrameShape(QFrame::NoFrame);
   ChartFX->setGeometry(QRect(QPoint(4, 4), ChartSize));
 
-  auto* save = new QAction(SharedTexts::tr("Simpan Gambar..."), ChartFX);
+  auto* save = new QAction(ChartFX);
   connect(save, &QAction::triggered, this, &TChartForm::SaveImage);
-  auto* copy = new QAction(SharedTexts::tr("Salin Gambar"), ChartFX);
+  auto* copy = new QAction(ChartFX);
+  LiveTexts::Of(*this).Add([save, copy] {
+    save->setText(SharedTexts::tr("Simpan Gambar..."));
+    copy->setText(SharedTexts::tr("Salin Gambar"));
+  });
   connect(copy, &QAction::triggered, this, &TChartForm::CopyImage);
   ChartFX->addActions({save, copy});
   ChartFX->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TChartForm::BuildLegend() {
-  GroupBox1 = new QGroupBox(tr("Legenda"), this);
+  GroupBox1 = new QGroupBox(this);
+  LiveTexts& texts = LiveTexts::Of(*this);
+  texts.Add([this] { GroupBox1->setTitle(tr("Legenda")); });
   GroupBox1->setGeometry(562, 4, 135, 367);
   // A heavy narrow face, so that the longest name fits the legend.
   QFont labelFont(QStringLiteral("Impact"));
@@ -177,7 +203,7 @@ void TChartForm::BuildLegend() {
                 {QT_TR_NOOP("6:Secant"), 228}};
   int n = 1;
   for (const auto& l : labels) {
-    auto* label = new QLabel(tr(l.text), GroupBox1);
+    auto* label = new QLabel(GroupBox1);
     label->setObjectName(QStringLiteral("Label%1").arg(n++));
     label->setFont(labelFont);
     QPalette palette = label->palette();
@@ -185,14 +211,21 @@ void TChartForm::BuildLegend() {
                      OwnOrDesktopText(Qt::black, palette.color(QPalette::Window),
                                       palette.color(QPalette::WindowText)));
     label->setPalette(palette);
-    label->adjustSize();
-    label->move(12, l.top);
+    texts.Add([label, text = l.text] { label->setText(tr(text)); });
+    // As wide as the legend, so that a name in any language has the room.
+    label->setGeometry(12, l.top, std::max(kLegendTextWidth, label->sizeHint().width()),
+                       label->sizeHint().height());
   }
-  Panel2 = ColourPanel(tr("Gmutlak"), kLime, Qt::black, {12, 276, 109, 33}, GroupBox1);
-  Panel3 = ColourPanel(tr("GRelatif"), kBlue, Qt::white, {12, 320, 109, 33}, GroupBox1);
+  Panel2 = ColourPanel(QString(), kLime, Qt::black, {12, 276, 109, 33}, GroupBox1);
+  Panel3 = ColourPanel(QString(), kBlue, Qt::white, {12, 320, 109, 33}, GroupBox1);
+  texts.Add([this] {
+    Panel2->setText(tr("Gmutlak"));
+    Panel3->setText(tr("GRelatif"));
+  });
 }
 
 void TChartForm::SetCaption(std::string_view text) {
+  ownTitle_ = false;
   const QString title = ToQString(text);
   setWindowTitle(title);
   OuterOf(*this).setWindowTitle(title);
@@ -214,7 +247,16 @@ void TChartForm::Pause(std::int32_t ms) {
                 [this] { return engine_.Pnl.Running; });
 }
 
-void TChartForm::ShowBlank() { ShowBlankLook(tr("Kemangkusan antar Metode")); }
+void TChartForm::ShowBlank() {
+  ownTitle_ = true;
+  ShowBlankLook(tr("Kemangkusan antar Metode"));
+}
+
+void TChartForm::ShowOwnTitle() {
+  const QString title = tr("Kemangkusan antar Metode");
+  setWindowTitle(title);
+  if (FrameOf(*this)) OuterOf(*this).setWindowTitle(title);
+}
 
 void TChartForm::ShowActive() {
   ApplyLook(*this, {true, IconPath(QStringLiteral("diagram.png")), std::nullopt, LookState::Normal});

@@ -73,9 +73,12 @@ class TChartForm final : public ResultWindow, public ChartPort {
 
  private:
   void BuildChart();
+  // The title "Kemangkusan antar Metode" in the current language, on the frame too.
+  void ShowOwnTitle();
   void BuildLegend();
 
   Engine& engine_;
+  bool ownTitle_ = true;  // until the run gives the window its title
   QChart* chart_ = nullptr;
   QBarSet* absolute_ = nullptr;
   QBarSet* relative_ = nullptr;

@@ -81,15 +81,14 @@ TConvergenceForm::TConvergenceForm(Engine& engine, QWidget* parent)
   charts_[tabRelative] = MakeChart(QStringLiteral("|x[r] - x[r-1]| / |x[r]|"));
   charts_[tabAbsolute].value = &IterateChange::absolute;
   charts_[tabRelative].value = &IterateChange::relative;
-  Tabs->addTab(charts_[tabAbsolute].view, tr("Galat Mutlak"));
-  Tabs->addTab(charts_[tabRelative].view, tr("Galat Relatif"));
+  Tabs->addTab(charts_[tabAbsolute].view, QString());
+  Tabs->addTab(charts_[tabRelative].view, QString());
   connect(Tabs, &QTabWidget::currentChanged, this, [this](int tab) { Catch(charts_[tab]); });
 
   Summary = new QTableWidget(0, kSummaryColumns, this);
-  Summary->setAccessibleName(tr("Ringkasan per metode"));
   // The change's heading names what it is for the run's methods (ClearIterates).
-  Summary->setHorizontalHeaderLabels({tr("Metode"), tr("Lelaran"), tr("Titik f"), QString(),
-                                      tr("Orde p"), tr("Berhenti")});
+  Summary->setHorizontalHeaderLabels(QStringList(kSummaryColumns, QString()));
+  ShowOwnTexts();
   Summary->verticalHeader()->hide();
   // Rows as high as set, whatever the face would ask for.
   Summary->verticalHeader()->setMinimumSectionSize(1);
@@ -205,7 +204,6 @@ TConvergenceForm::Chart TConvergenceForm::MakeChart(const QString& axisTitle) {
   c.chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 
   c.axisX = new QValueAxis;
-  c.axisX->setTitleText(tr("Lelaran r"));
   c.axisX->setLabelFormat(QStringLiteral("%d"));
   c.axisX->setTickType(QValueAxis::TicksDynamic);
   c.axisX->setTickAnchor(0);
@@ -232,6 +230,7 @@ QLineSeries* TConvergenceForm::Series(Tab tab, TMetode m) const {
 }
 
 void TConvergenceForm::ClearIterates(TMetode runMethod) {
+  runMethod_ = runMethod;
   log_.ClearIterates(runMethod);
   const std::vector<ConvergenceTrack>& tracks = log_.Tracks();
   for (Chart& c : charts_) {
@@ -390,6 +389,41 @@ QImage TConvergenceForm::Picture(int scale) {
   image.fill(palette().color(QPalette::Window));
   render(&image);
   return image;
+}
+
+// A view drawn from the log: a new language shows it all again in that language, the methods'
+// names and the reasons of the rows included.
+void TConvergenceForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && Summary) {
+    const QString title = tr("Grafik Konvergensi");
+    setWindowTitle(title);
+    if (FrameOf(*this)) OuterOf(*this).setWindowTitle(title);
+    ShowOwnTexts();
+    for (Chart& c : charts_) {
+      for (int m = 0; m < static_cast<int>(c.series.size()); ++m)
+        if (c.series[m])
+          c.series[m]->setName(QString::fromLatin1(MethodText(static_cast<TMetode>(m))));
+    }
+    Summary->horizontalHeaderItem(kChangeColumn)->setText(ChangeHeading(runMethod_));
+    ApplyZoom();
+    const std::vector<ConvergenceTrack>& tracks = log_.Tracks();
+    for (int row = 0; row < static_cast<int>(tracks.size()); ++row)
+      ShowSummaryRow(row, tracks[row]);
+  }
+  QWidget::changeEvent(event);
+}
+
+void TConvergenceForm::ShowOwnTexts() {
+  Tabs->setTabText(tabAbsolute, tr("Galat Mutlak"));
+  Tabs->setTabText(tabRelative, tr("Galat Relatif"));
+  Summary->setAccessibleName(tr("Ringkasan per metode"));
+  const std::pair<int, QString> headings[] = {{0, tr("Metode")},       {1, tr("Lelaran")},
+                                              {2, tr("Titik f")},      {kOrderColumn, tr("Orde p")},
+                                              {kStopColumn, tr("Berhenti")}};
+  for (const auto& [col, text] : headings) {
+    if (QTableWidgetItem* item = Summary->horizontalHeaderItem(col)) item->setText(text);
+  }
+  for (Chart& c : charts_) c.axisX->setTitleText(tr("Lelaran r"));
 }
 
 bool TConvergenceForm::eventFilter(QObject* watched, QEvent* event) {

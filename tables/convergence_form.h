@@ -68,6 +68,7 @@ class TConvergenceForm final : public QWidget, public IterateObserver {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct Chart {
@@ -85,6 +86,8 @@ class TConvergenceForm final : public QWidget, public IterateObserver {
 
   Chart MakeChart(const QString& axisTitle);
   void ApplyZoom();
+  // The view's own texts: tabs, headings, the r axis's title.
+  void ShowOwnTexts();
   void StyleSeries(QLineSeries& s, TMetode m) const;
   void FitSummary();
   bool Catch(Chart& c);
@@ -93,6 +96,7 @@ class TConvergenceForm final : public QWidget, public IterateObserver {
 
   Engine& engine_;
   ConvergenceLog log_;
+  TMetode runMethod_ = mtBagidua;  // the run's, as ClearIterates was given it
   std::array<Chart, 2> charts_;
   PictureCommands* pictures_ = nullptr;
   double zoom_ = 1;

@@ -15,6 +15,7 @@
 #include <set>
 #include <vector>
 
+#include "forms/livetexts.h"
 #include "forms/qtext.h"
 #include "forms/zoom.h"
 #include "tables/gridtext.h"
@@ -98,19 +99,26 @@ GridView::GridView(Engine& engine, TextGrid& grid, bool fixedColumn, QWidget* pa
   connect(&model_, &QAbstractItemModel::modelReset, this, &GridView::ApplyColumnWidths);
   ApplyColumnWidths();
 
-  copyCells_ = new QAction(tr("Salin"), this);
+  copyCells_ = new QAction(this);
   copyCells_->setShortcut(QKeySequence::Copy);
   copyCells_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   connect(copyCells_, &QAction::triggered, this, &GridView::CopyCells);
-  copyTable_ = new QAction(tr("Salin Tabel"), this);
+  copyTable_ = new QAction(this);
   connect(copyTable_, &QAction::triggered, this, &GridView::CopyTable);
-  saveAsCsv_ = new QAction(tr("Simpan sebagai CSV..."), this);
+  saveAsCsv_ = new QAction(this);
   connect(saveAsCsv_, &QAction::triggered, this, &GridView::SaveAsCsv);
-  print_ = new QAction(tr("Cetak..."), this);
+  print_ = new QAction(this);
   connect(print_, &QAction::triggered, this, &GridView::Print);
-  saveAsPdf_ = new QAction(tr("Simpan sebagai PDF..."), this);
+  saveAsPdf_ = new QAction(this);
   connect(saveAsPdf_, &QAction::triggered, this, &GridView::SaveAsPdf);
   addActions({copyCells_, copyTable_, saveAsCsv_, print_, saveAsPdf_});
+  LiveTexts::Of(*this).Add([this] {
+    copyCells_->setText(tr("Salin"));
+    copyTable_->setText(tr("Salin Tabel"));
+    saveAsCsv_->setText(tr("Simpan sebagai CSV..."));
+    print_->setText(tr("Cetak..."));
+    saveAsPdf_->setText(tr("Simpan sebagai PDF..."));
+  });
   setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

@@ -1,5 +1,6 @@
 #include "tables/resultwindow.h"
 
+#include "forms/livetexts.h"
 #include "forms/runwindowframe.h"
 
 namespace veldar {
@@ -12,13 +13,16 @@ QString ResultWindow::IconPath(const QString& file) const {
   return iconFolder_.isEmpty() ? QString() : iconFolder_ + QLatin1Char('/') + file;
 }
 
-TableWindow::TableWindow(QString caption, QString iconFile, QWidget* parent)
+TableWindow::TableWindow(std::function<QString()> caption, QString iconFile, QWidget* parent)
     : ResultWindow(parent), caption_(std::move(caption)), iconFile_(std::move(iconFile)) {
-  setWindowTitle(caption_);
+  LiveTexts::Of(*this).Add([this] {
+    setWindowTitle(caption_());
+    if (FrameOf(*this)) OuterOf(*this).setWindowTitle(caption_());
+  });
 }
 
 void TableWindow::ShowActive() {
-  ApplyLook(*this, {true, IconPath(iconFile_), caption_, LookState::Unchanged});
+  ApplyLook(*this, {true, IconPath(iconFile_), caption_(), LookState::Unchanged});
 }
 
 void TableWindow::Minimise() { OuterOf(*this).showMinimized(); }

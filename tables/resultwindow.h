@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 #include "engine/ports.h"
 
 namespace veldar {
@@ -32,7 +34,7 @@ class ResultWindow : public QWidget {
 // window's table button.
 class TableWindow : public ResultWindow, public TableWindowPort {
  public:
-  void ShowBlank() override { ShowBlankLook(caption_); }
+  void ShowBlank() override { ShowBlankLook(caption_()); }
   void ShowActive();
   void Minimise() override;
   void ShowNormal() override;
@@ -42,10 +44,12 @@ class TableWindow : public ResultWindow, public TableWindowPort {
   void ToggleTable();
 
  protected:
-  TableWindow(QString caption, QString iconFile, QWidget* parent);
+  // The caption in the current language, on the window and its frame at once and whenever the
+  // language changes.
+  TableWindow(std::function<QString()> caption, QString iconFile, QWidget* parent);
 
  private:
-  QString caption_;
+  std::function<QString()> caption_;
   QString iconFile_;
 };
 

@@ -2,7 +2,11 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
+#include "engine/methods.h"
 #include "forms/fonts.h"
+#include "forms/livetexts.h"
 #include "forms/qtext.h"
 #include "forms/runwindowframe.h"
 
@@ -26,21 +30,26 @@ constexpr GridPlace kPlaces[] = {
 }  // namespace
 
 TTable6Form::TTable6Form(Engine& engine, QWidget* parent)
-    : TableWindow(tr("Tabel Perbandingan"), QStringLiteral("tabel6.png"), parent) {
+    : TableWindow([] { return tr("Tabel Perbandingan"); }, QStringLiteral("tabel6.png"), parent) {
   setObjectName(QStringLiteral("Table6Form"));
   setFont(SystemFont(16));
   static_assert(std::size(kPlaces) == CombinedMethodCount, "a place for each grid");
   for (std::size_t i = 0; i < CombinedMethodCount; ++i) {
     const TMetode m = CombinedMethods()[i];
     const GridPlace& place = kPlaces[i];
-    auto* caption = new QLabel(ToQString(ComparisonTables::CaptionText(m)), this);
-    caption->adjustSize();
-    caption->move(place.caption);
+    auto* caption = new QLabel(this);
     auto* grid = new GridView(engine, engine.Table6.Grid(m), IsBracketing(m), this);
     grid->SetColumnWidths([] { return 100; }, place.firstWidth);
     grid->setGeometry(place.grid);
-    // A screen reader names each grid by its caption.
-    grid->setAccessibleName(caption->text());
+    // The method's name in the windows' language; a screen reader names each grid by it.
+    LiveTexts::Of(*this).Add([caption, grid, m] {
+      caption->setText(ToQString(TextIn(WindowLanguage(), MethodOf(m).caption)));
+      grid->setAccessibleName(caption->text());
+    });
+    // As wide as the room up to the grid's right edge, for a name in any language.
+    const int room = place.grid.right() + 1 - place.caption.x();
+    caption->setGeometry(QRect(place.caption, QSize(std::max(room, caption->sizeHint().width()),
+                                                    caption->sizeHint().height())));
     captions_[i] = caption;
     grids_[i] = grid;
     layout_.Add(caption);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "forms/fonts.h"
+#include "forms/livetexts.h"
 #include "forms/panel.h"
 #include "forms/runwindowframe.h"
 #include "forms/zoom.h"
@@ -30,8 +31,8 @@ QFont FormFont() {
 
 QFont ButtonFont() { return SansFont(15, true); }
 
-QPushButton* PanelButton(const QString& text, QWidget* panel) {
-  auto* button = new QPushButton(text, panel);
+QPushButton* PanelButton(QWidget* panel) {
+  auto* button = new QPushButton(panel);
   button->setFont(ButtonFont());
   button->resize(kButtonSize);
   return button;
@@ -40,13 +41,13 @@ QPushButton* PanelButton(const QString& text, QWidget* panel) {
 }  // namespace
 
 TTableForm::TTableForm(Engine& engine, QWidget* parent)
-    : TableWindow(tr("Tabel Lelaran"), QStringLiteral("tabel.png"), parent),
+    : TableWindow([] { return tr("Tabel Lelaran"); }, QStringLiteral("tabel.png"), parent),
       engine_(engine) {
   setObjectName(QStringLiteral("TableForm"));
   setFont(FormFont());
 
   SG = new GridView(engine_, engine_.Table.SG, true, this);
-  SG->setAccessibleName(tr("Tabel Lelaran"));
+
   SG->SetColumnWidths([this] { return static_cast<int>(engine_.Table.DefaultColWidth); });
   Reason = new QLabel(this);
   Reason->setObjectName(QStringLiteral("Reason"));
@@ -54,8 +55,13 @@ TTableForm::TTableForm(Engine& engine, QWidget* parent)
   Reason->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   Panel = new BevelPanel(palette().color(QPalette::Window), Bevel::Lowered, Bevel::Raised, this);
   Panel->resize(Panel->width(), kPanelHeight);
-  FormatAngka = PanelButton(tr("&Format Angka"), Panel);
-  Minimasi = PanelButton(tr("&Minimasi"), Panel);
+  FormatAngka = PanelButton(Panel);
+  Minimasi = PanelButton(Panel);
+  LiveTexts::Of(*this).Add([this] {
+    SG->setAccessibleName(tr("Tabel Lelaran"));
+    FormatAngka->setText(tr("&Format Angka"));
+    Minimasi->setText(tr("&Minimasi"));
+  });
   connect(FormatAngka, &QPushButton::clicked, this, &TTableForm::FormatAngkaClick);
   connect(Minimasi, &QPushButton::clicked, this, &TTableForm::Minimise);
   Minimasi->setFocus();

@@ -112,8 +112,11 @@ TEST_F(MainFormTest, MenusHoldTheirItemsInOrder) {
                          "Tabel &Lelaran", "&Tutup Semua Jendela", "Tampilan Pro&yektor",
                          "&Sesuaikan Tampilan", "&Latihan", "-", "P&ilihan...",
                          "Grafik &Konvergensi", "-", "&Cetak Lembar Kerja..."}));
-  EXPECT_EQ(Entries(form.Program1),
-            QStringList({"&Tentang", "&Kembalikan Pengaturan Awal", "-", "Keluar"}));
+  EXPECT_EQ(Entries(form.Program1), QStringList({"&Tentang", "&Kembalikan Pengaturan Awal",
+                                                 "Bahasa / Language", "-", "Keluar"}));
+  EXPECT_EQ(Entries(form.Bahasa1), QStringList({"Bahasa Indonesia", "English"}));
+  EXPECT_TRUE(form.BahasaIndonesia->isChecked());
+  EXPECT_FALSE(form.English1->isChecked());
 }
 
 TEST_F(MainFormTest, ToolBarButtonsSitAtTheirPlacesWithTheirHints) {

@@ -135,6 +135,10 @@ TEST(Installation, TheDesktopEntryValidates) {
   const std::string entry = ReadText(VELDAR_PACKAGING_DIR "/org.example.veldar.desktop");
   EXPECT_EQ(Captured(entry, "^StartupWMClass=(.*)$"), Captured(entry, "^Exec=(?:[^ \\n]*/)?([^ /\\n]+)"));
   EXPECT_NE(Captured(entry, "^StartupWMClass=(.*)$"), "");
+  // In both of the program's languages: English untagged, Indonesian beside it.
+  for (const char* key : {"^GenericName\\[id\\]=(.+)$", "^Comment\\[id\\]=(.+)$",
+                          "^Keywords\\[id\\]=(.+)$", "^Comment=(.+)$"})
+    EXPECT_NE(Captured(entry, key), "") << key;
 }
 
 TEST(Installation, TheAppStreamFileValidates) {
@@ -146,6 +150,13 @@ TEST(Installation, TheAppStreamFileValidates) {
   // Its newest release is the program's version.
   const std::string metainfo = ReadText(VELDAR_PACKAGING_DIR "/org.example.veldar.metainfo.xml");
   EXPECT_EQ(Captured(metainfo, "<release version=\"([^\"]+)\""), VELDAR_VERSION);
+  // The summary and every paragraph of the description in English and in Indonesian.
+  const QString text = QString::fromStdString(metainfo);
+  EXPECT_EQ(text.count(QStringLiteral("<summary xml:lang=\"id\">")), 1);
+  EXPECT_EQ(text.count(QStringLiteral("<p xml:lang=\"id\">")),
+            text.count(QStringLiteral("<p>")) - 1);  // the release's note is English only
+  EXPECT_NE(Captured(metainfo, "<lang>(en)</lang>"), "");
+  EXPECT_NE(Captured(metainfo, "<lang>(id)</lang>"), "");
 }
 
 // Makes the Debian package of the build with CPack in `dir`; its path, or empty.
