@@ -137,9 +137,11 @@ std::string Quoted(const std::string& word) {
   return quoted + "'";
 }
 
+// The command in the sheet's language: an English sheet's method names are read in English only.
 std::string CommandText(const TPNL& p) {
   std::string command = "veldar --tabel";
   for (const std::string& word : RunOptions(p)) command += " " + Quoted(word);
+  if (CurrentLanguage() == Language::English) command += " --bahasa en";
   return command;
 }
 

@@ -607,5 +607,94 @@ TEST(RunOptions, WriteTypedFunctionsAsTyped) {
   }
 }
 
+// The words of a command line as a shell reads them (quotes and all).
+Args ShellWords(const std::string& command) {
+  return Split(Tool("printf '%s\\n' " + command), '\n');
+}
+
+// Indonesian words that no English sheet holds outside its command.
+constexpr const char* kIndonesianWords[] = {"lelaran", "Lelaran", "hampiran", "akar", "galat",
+                                            "Galat", "selesai", "Metode", "metode", "Fungsi",
+                                            "Tebakan", "Jawab", "Kunci", "Pertanyaan", "halaman",
+                                            "Berurutan", "Semua", "Bagidua", "tidak", "dengan"};
+
+struct LanguageCase {
+  Args options;  // the run's options, --bahasa among them
+  bool english;
+  std::size_t keys = 1;  // more for random exercises
+};
+
+const LanguageCase kLanguageCases[] = {
+    {{"--bahasa", "en"}, true},
+    {{"--bahasa", "en", "--metode", "Secant", "--fungsi", "5", "--x_1", "1", "--x0", "2", "--e1", "0.0001"}, true},
+    {{"--metode", "Fixed-Point Iteration", "--fx", "x^2 - 2x - 3", "--g", "sqrt(2x+3)", "--x0", "4",
+      "--bahasa", "en"},
+     true},
+    {{"--bahasa", "en", "--metode", "Sequential", "--n", "3", "--x0", "2", "--x_1", "1"}, true},
+    {{"--bahasa", "en", "--metode", "Side by Side", "--x0", "2", "--x_1", "1"}, true},
+    {{"--bahasa", "en", "--acak", "3", "--benih", "7"}, true, 3},
+    {{"--metode", "Lelaran Langsung", "--gx", "1", "--x0", "4"}, false},
+    {{"--bahasa", "id", "--metode", "Berurutan", "--n", "3", "--x0", "2", "--x_1", "1"}, false},
+    {{"--acak", "2", "--benih", "7"}, false, 2},
+};
+
+// The key's command, pasted into a shell, prints the tables of the sheet's run in the sheet's
+// language: an English sheet's command asks for English (its method names are English), an
+// Indonesian one's for no language. The English sheet is English outside its command.
+TEST(Worksheet, TheKeysCommandSpeaksTheSheetsLanguage) {
+  for (const LanguageCase& c : kLanguageCases) {
+    SCOPED_TRACE(Joined(c.options));
+    ScratchFolder folder;
+    const std::string pdf = folder.File("lembar.pdf");
+    Args args{"--lembar-kerja", pdf};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const Result made = Batch(args);
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.err, "");
+
+    std::string text;
+    for (const std::string& page : PageTexts(pdf)) text += page;
+    std::vector<std::string> commands;
+    for (const std::string& line : Split(text, '\n')) {
+      if (line.rfind("veldar --tabel ", 0) == 0) {
+        commands.push_back(line);
+      } else if (c.english) {
+        for (const char* word : kIndonesianWords)
+          EXPECT_EQ(line.find(word), std::string::npos) << word << " in " << line;
+      }
+    }
+    ASSERT_EQ(commands.size(), c.keys);
+
+    for (const std::string& command : commands) {
+      SCOPED_TRACE(command);
+      const std::string ending = " --bahasa en";
+      const bool asksEnglish = command.size() > ending.size() &&
+                               command.compare(command.size() - ending.size(), ending.size(), ending) == 0;
+      EXPECT_EQ(asksEnglish, c.english);
+      EXPECT_EQ(command.find("--bahasa"), c.english ? command.size() - ending.size() + 1 : std::string::npos);
+      Args pasted = ShellWords(command);
+      ASSERT_GT(pasted.size(), 2u);
+      ASSERT_EQ(pasted.front(), "veldar");
+      pasted.erase(pasted.begin());
+      const Result run = Batch(pasted);
+      EXPECT_EQ(run.status, 0) << run.err;
+      ASSERT_FALSE(run.out.empty());
+      // The same table words as the sheet's key shows.
+      for (const Table& t : Tables(run.out))
+        for (const std::string& heading : t.heading) {
+          std::istringstream words(heading);
+          for (std::string w; words >> w;) EXPECT_NE(text.find(w), std::string::npos) << "heading " << heading;
+        }
+      if (c.keys == 1) {
+        Args tabel{"--tabel"};
+        tabel.insert(tabel.end(), c.options.begin(), c.options.end());
+        const Result direct = Batch(tabel);
+        EXPECT_EQ(run.out, direct.out);
+        EXPECT_EQ(run.err, direct.err);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace veldar
