@@ -741,12 +741,12 @@ void TMainForm::AskPractice() {
   stepper_->holding = true;
   BringToFront(*graph);
   PracticePanel& panel = graph->Practice();
-  panel.SetFeedback(QString());
+  panel.SetFeedback(nullptr);
   if (AskQuestion(panel, *q, PracticeKind::NewValue, step) && q->asksHalf)
     AskQuestion(panel, *q, PracticeKind::Half, step);
   // The last verdict stays while the step runs.
   if (Latihan1->isChecked())
-    panel.Tell(panel.Feedback->text());
+    panel.EndQuestion();
   else
     panel.hide();
   stepper_->holding = false;
@@ -755,45 +755,53 @@ void TMainForm::AskPractice() {
 bool TMainForm::AskQuestion(PracticePanel& panel, const PracticeQuestion& q, PracticeKind kind,
                             std::uint32_t step) {
   const bool value = kind == PracticeKind::NewValue;
+  // The engine's texts keep the run's language; the panel's own words follow the windows'.
   const QString hint = ToQString(value ? q.valueHint : q.halfHint);
   const QString answer = ToQString(value ? ValueAnswer(q) : HalfAnswer(q));
   int wrong = 0;
   bool settled = false;
   auto judge = [&](bool right) {
     if (right) {
-      panel.SetFeedback(tr("Benar"));
+      panel.SetFeedback([] { return tr("Benar"); });
       practiceScore_.Record(step, kind, wrong == 0);
       settled = true;
       return;
     }
     // A hint after two wrong tries, the answer after three.
     if (++wrong >= 3) {
-      panel.SetFeedback(tr("Jawaban: %1").arg(answer));
+      panel.SetFeedback([answer] { return tr("Jawaban: %1").arg(answer); });
       practiceScore_.Record(step, kind, false);
       settled = true;
       return;
     }
-    QString text = tr("Belum tepat, coba lagi");
-    if (wrong == 2) text += QLatin1Char('\n') + tr("Petunjuk: %1").arg(hint);
-    panel.SetFeedback(text);
+    if (wrong == 2) {
+      panel.SetFeedback([hint] {
+        return tr("Belum tepat, coba lagi") + QLatin1Char('\n') + tr("Petunjuk: %1").arg(hint);
+      });
+    } else {
+      panel.SetFeedback([] { return tr("Belum tepat, coba lagi"); });
+    }
   };
   if (value) {
     panel.valueGiven = [&](const QString& typed) {
       // A decimal comma is a decimal point.
       double v = 0;
       if (!ReadNumber(QString(typed).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toStdString(), v)) {
-        panel.SetFeedback(tr("Tulislah sebuah bilangan"));
+        panel.SetFeedback([] { return tr("Tulislah sebuah bilangan"); });
         panel.Answer->selectAll();  // the next try replaces it
         return;
       }
       judge(IsRightAnswer(v, q));
       if (!settled) panel.Answer->selectAll();
     };
-    panel.AskValue(ToQString(q.name) + QStringLiteral(" = "));
+    const QString prompt = ToQString(q.name) + QStringLiteral(" = ");
+    panel.AskValue([prompt] { return prompt; });
   } else {
     panel.halfChosen = [&](bool left) { judge(left == q.keepsLeft); };
-    panel.AskHalf(tr("Setengah selang yang dipilih:"), ToQString(Say(TextKey::PracticeLeftHalf)),
-                  ToQString(Say(TextKey::PracticeRightHalf)));
+    const QString left = ToQString(Say(TextKey::PracticeLeftHalf));
+    const QString right = ToQString(Say(TextKey::PracticeRightHalf));
+    panel.AskHalf([] { return tr("Setengah selang yang dipilih:"); }, [left] { return left; },
+                  [right] { return right; });
   }
   const QPointer<PracticePanel> alive(&panel);
   // Turning the exercise mode off lets the step go unasked.
@@ -810,15 +818,16 @@ void TMainForm::ShowPracticeScore() {
   PracticePanel* panel = Practice();
   const int asked = practiceScore_.Asked(PracticeKind::NewValue);
   if (!panel || !Latihan1->isChecked() || asked == 0) return;
-  QString text = tr("Skor Latihan") + QLatin1Char('\n') +
-                 tr("Nilai baru: %1 dari %2 benar")
-                     .arg(practiceScore_.Right(PracticeKind::NewValue))
-                     .arg(asked);
-  if (const int halves = practiceScore_.Asked(PracticeKind::Half))
-    text += QLatin1Char('\n') + tr("Setengah selang: %1 dari %2 benar")
-                                     .arg(practiceScore_.Right(PracticeKind::Half))
-                                     .arg(halves);
-  panel->Tell(text);
+  const int right = practiceScore_.Right(PracticeKind::NewValue);
+  const int halves = practiceScore_.Asked(PracticeKind::Half);
+  const int rightHalves = practiceScore_.Right(PracticeKind::Half);
+  panel->Tell([asked, right, halves, rightHalves] {
+    QString text = tr("Skor Latihan") + QLatin1Char('\n') +
+                   tr("Nilai baru: %1 dari %2 benar").arg(right).arg(asked);
+    if (halves)
+      text += QLatin1Char('\n') + tr("Setengah selang: %1 dari %2 benar").arg(rightHalves).arg(halves);
+    return text;
+  });
 }
 
 void TMainForm::sbMulaiClick() {

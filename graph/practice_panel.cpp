@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 #include "forms/fonts.h"
 #include "forms/zoom.h"
 
@@ -56,11 +58,10 @@ PracticePanel::PracticePanel(QWidget* parent) : QFrame(parent) {
   hide();
 }
 
-void PracticePanel::AskValue(const QString& prompt) {
-  Prompt->setText(prompt);
+void PracticePanel::AskValue(Text prompt) {
+  prompt_ = std::move(prompt);
+  ShowTexts();
   Prompt->show();
-  // A screen reader names the field by its question.
-  Answer->setAccessibleName(prompt.trimmed());
   Answer->clear();
   Answer->show();
   Answer->setEnabled(true);
@@ -72,12 +73,13 @@ void PracticePanel::AskValue(const QString& prompt) {
   Answer->setFocus(Qt::OtherFocusReason);
 }
 
-void PracticePanel::AskHalf(const QString& prompt, const QString& left, const QString& right) {
-  Prompt->setText(prompt);
+void PracticePanel::AskHalf(Text prompt, Text left, Text right) {
+  prompt_ = std::move(prompt);
+  left_ = std::move(left);
+  right_ = std::move(right);
+  ShowTexts();
   Prompt->show();
   Answer->hide();
-  Left->setText(left);
-  Right->setText(right);
   Left->show();
   Right->show();
   Fit();
@@ -88,20 +90,46 @@ void PracticePanel::AskHalf(const QString& prompt, const QString& left, const QS
   Left->setFocus(Qt::TabFocusReason);
 }
 
-void PracticePanel::SetFeedback(const QString& text) {
-  Feedback->setText(text);
-  Feedback->setVisible(!text.isEmpty());
+void PracticePanel::SetFeedback(Text text) {
+  feedback_ = std::move(text);
+  ShowTexts();
   Fit();
 }
 
-void PracticePanel::Tell(const QString& text) {
+void PracticePanel::Tell(Text text) {
+  feedback_ = std::move(text);
+  EndQuestion();
+}
+
+void PracticePanel::EndQuestion() {
   Prompt->hide();
   Answer->hide();
   Left->hide();
   Right->hide();
-  SetFeedback(text);
+  ShowTexts();
+  Fit();
   show();
   raise();
+}
+
+void PracticePanel::ShowTexts() {
+  const QString prompt = prompt_ ? prompt_() : QString();
+  Prompt->setText(prompt);
+  // A screen reader names the field by its question.
+  Answer->setAccessibleName(prompt.trimmed());
+  Left->setText(left_ ? left_() : QString());
+  Right->setText(right_ ? right_() : QString());
+  const QString feedback = feedback_ ? feedback_() : QString();
+  Feedback->setText(feedback);
+  Feedback->setVisible(!feedback.isEmpty());
+}
+
+void PracticePanel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    ShowTexts();
+    Fit();
+  }
+  QFrame::changeEvent(event);
 }
 
 void PracticePanel::Place(QPoint logical, double zoom) {

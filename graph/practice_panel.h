@@ -16,16 +16,22 @@ namespace veldar {
 
 class PracticePanel final : public QFrame {
  public:
+  // A text of the panel, made again whenever the language changes: its words come through tr()
+  // at each call, so that a question left open speaks the new language.
+  using Text = std::function<QString()>;
+
   explicit PracticePanel(QWidget* parent = nullptr);
 
   // A number to type after the prompt ("c0 = "); Enter gives it to `valueGiven`.
-  void AskValue(const QString& prompt);
+  void AskValue(Text prompt);
   // One of two halves; the chosen one goes to `halfChosen` (true: the left one).
-  void AskHalf(const QString& prompt, const QString& left, const QString& right);
-  // The answer's verdict, a hint or the answer, under the question.
-  void SetFeedback(const QString& text);
+  void AskHalf(Text prompt, Text left, Text right);
+  // The answer's verdict, a hint or the answer, under the question; none when null.
+  void SetFeedback(Text text);
   // Words without a question: the last verdict while the step runs, the score at the end.
-  void Tell(const QString& text);
+  void Tell(Text text);
+  // The question gone, its last verdict stays.
+  void EndQuestion();
 
   // At `zoom` times its fonts and place; the top-left corner at `logical` of the window.
   void Place(QPoint logical, double zoom);
@@ -41,10 +47,13 @@ class PracticePanel final : public QFrame {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void ShowTexts();
   void Fit();
   double zoom_ = 1;
+  Text prompt_, left_, right_, feedback_;
 };
 
 }  // namespace veldar

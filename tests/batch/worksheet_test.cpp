@@ -626,7 +626,9 @@ struct LanguageCase {
 
 const LanguageCase kLanguageCases[] = {
     {{"--bahasa", "en"}, true},
-    {{"--bahasa", "en", "--metode", "Secant", "--fungsi", "5", "--x_1", "1", "--x0", "2", "--e1", "0.0001"}, true},
+    {{"--bahasa", "en", "--metode", "Secant", "--fungsi", "5", "--x_1", "1", "--x0", "2", "--e1",
+      "0.0001"},
+     true},
     {{"--metode", "Fixed-Point Iteration", "--fx", "x^2 - 2x - 3", "--g", "sqrt(2x+3)", "--x0", "4",
       "--bahasa", "en"},
      true},
@@ -668,10 +670,12 @@ TEST(Worksheet, TheKeysCommandSpeaksTheSheetsLanguage) {
     for (const std::string& command : commands) {
       SCOPED_TRACE(command);
       const std::string ending = " --bahasa en";
-      const bool asksEnglish = command.size() > ending.size() &&
-                               command.compare(command.size() - ending.size(), ending.size(), ending) == 0;
-      EXPECT_EQ(asksEnglish, c.english);
-      EXPECT_EQ(command.find("--bahasa"), c.english ? command.size() - ending.size() + 1 : std::string::npos);
+      // English is asked for once, at the end.
+      const std::size_t asked = command.find("--bahasa");
+      EXPECT_EQ(asked, c.english ? command.size() - ending.size() + 1 : std::string::npos);
+      if (c.english) {
+        EXPECT_EQ(command.substr(command.size() - ending.size()), ending);
+      }
       Args pasted = ShellWords(command);
       ASSERT_GT(pasted.size(), 2u);
       ASSERT_EQ(pasted.front(), "veldar");
@@ -683,7 +687,8 @@ TEST(Worksheet, TheKeysCommandSpeaksTheSheetsLanguage) {
       for (const Table& t : Tables(run.out))
         for (const std::string& heading : t.heading) {
           std::istringstream words(heading);
-          for (std::string w; words >> w;) EXPECT_NE(text.find(w), std::string::npos) << "heading " << heading;
+          for (std::string w; words >> w;)
+            EXPECT_NE(text.find(w), std::string::npos) << "heading " << heading;
         }
       if (c.keys == 1) {
         Args tabel{"--tabel"};

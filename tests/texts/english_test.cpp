@@ -15,7 +15,9 @@
 #include <QStyle>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -33,7 +35,9 @@
 #include "app/settings.h"
 #include "app/statuspanel.h"
 #include "app/translation.h"
+#include "engine/practice.h"
 #include "graph/graph_form.h"
+#include "graph/practice_panel.h"
 #include "presentation/apreform.h"
 #include "setup/inputform.h"
 #include "setup/optionform.h"
@@ -520,6 +524,90 @@ TEST_F(InLanguage, SwitchingBackBeforeTheNextRunLeavesTheRunAsItWas) {
   EXPECT_FALSE(form->PendingEngineLanguage());
   EXPECT_EQ(form->Hentikan1->text(), QStringLiteral("La&njutkan"));
   EXPECT_GT(form->engine().RunningCounter(), 0);
+}
+
+// The exercise mode's panel, switched while it asks: its question, verdict and hint, then the
+// score, speak the new language at once; the numbers and the engine's formula stay.
+TEST_F(InLanguage, TheExercisePanelFollowsTheLanguageWhileItAsks) {
+  Start(Language::Indonesian);
+  RunWindows(mtBagidua, false);
+  form->engine().Pnl.N = 1;
+  form->engine().PrepareRun();
+  form->Runs().Graph()->SetZeroDelay(true);
+  form->Latihan1->trigger();
+  PracticePanel& panel = form->Runs().Graph()->Practice();
+  auto asksValue = [&] { return !panel.isHidden() && !panel.Answer->isHidden(); };
+  auto asksHalf = [&] { return !panel.isHidden() && !panel.Left->isHidden(); };
+  auto type = [&](const QString& text) {
+    QTest::keyClicks(panel.Answer, text);
+    QTest::keyClick(panel.Answer, Qt::Key_Return);
+  };
+  const std::string hint = "c0 = (a0 + b0) / 2 = (0.50000 + 4.00000) / 2";
+
+  // The student's moves, each taken once the panel shows what it waits for.
+  std::vector<std::function<bool()>> moves = {
+      [&] {
+        if (!asksValue()) return false;
+        type(QStringLiteral("1"));
+        type(QStringLiteral("1"));
+        EXPECT_EQ(Std(panel.Feedback->text()), "Belum tepat, coba lagi\nPetunjuk: " + hint);
+        form->English1->trigger();
+        return true;
+      },
+      [&] {
+        EXPECT_EQ(Std(panel.Prompt->text()), "c0 = ");
+        EXPECT_EQ(Std(panel.Feedback->text()), "Not quite, try again\nHint: " + hint);
+        EXPECT_TRUE(asksValue());
+        type(QStringLiteral("abc"));
+        EXPECT_EQ(Std(panel.Feedback->text()), "Write a number");
+        type(QString::number(NextPracticeQuestion(form->engine())->value, 'f', 6));
+        return true;
+      },
+      [&] {
+        if (!asksHalf()) return false;
+        EXPECT_EQ(Std(panel.Prompt->text()), "The half interval chosen:");
+        EXPECT_EQ(Std(panel.Feedback->text()), "Right");
+        form->BahasaIndonesia->trigger();
+        return true;
+      },
+      [&] {
+        EXPECT_EQ(Std(panel.Prompt->text()), "Setengah selang yang dipilih:");
+        EXPECT_EQ(Std(panel.Feedback->text()), "Benar");
+        EXPECT_EQ(Std(panel.Left->text()), "[a, c]");
+        form->English1->trigger();
+        return true;
+      },
+      [&] {
+        EXPECT_EQ(Std(panel.Prompt->text()), "The half interval chosen:");
+        // The panel measures its new words: nothing clipped.
+        EXPECT_GE(panel.Prompt->width(), panel.Prompt->sizeHint().width());
+        (NextPracticeQuestion(form->engine())->keepsLeft ? panel.Left : panel.Right)->click();
+        return true;
+      },
+  };
+  QTimer student;
+  student.setInterval(1);
+  QObject::connect(&student, &QTimer::timeout, [&] {
+    if (!moves.empty() && moves.front()()) moves.erase(moves.begin());
+  });
+  student.start();
+  form->Langkah1Click();
+  RunEventsUntil([&] {
+    return moves.empty() && !form->InStep() && form->engine().RunningCounter() == 0;
+  });
+  student.stop();
+  ASSERT_TRUE(moves.empty());
+
+  // The score at the end, in the language of the moment.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(panel.isHidden());
+  EXPECT_EQ(Std(panel.Feedback->text()),
+            "Practice Score\nNew value: 0 of 1 right\nHalf interval: 1 of 1 right");
+  form->BahasaIndonesia->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Std(panel.Feedback->text()),
+            "Skor Latihan\nNilai baru: 0 dari 1 benar\nSetengah selang: 1 dari 1 benar");
+  EXPECT_TRUE(panel.Prompt->isHidden());
 }
 
 TEST(LanguageSetting, KeptInTheFileOnlyOnceChosen) {
