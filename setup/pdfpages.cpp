@@ -155,4 +155,21 @@ std::optional<std::string> WritePdf(const std::vector<PdfPage>& pages, const std
   return std::nullopt;
 }
 
+std::optional<double> TextAdvance(PdfFont font, double size, const std::string& text) {
+  std::string error;
+  const Cairo* c = LoadCairo(error);
+  if (!c) return std::nullopt;
+  std::string unused;
+  cairo_surface_t* surface = c->pdf_surface_create_for_stream(Append, &unused, A4Width, A4Height);
+  cairo_t* cr = c->create(surface);
+  SelectFont(*c, cr, font, size);
+  cairo_text_extents_t extents{};
+  c->text_extents(cr, text.c_str(), &extents);
+  const bool measured = c->status(cr) == CAIRO_STATUS_SUCCESS;
+  c->destroy(cr);
+  c->surface_destroy(surface);
+  if (!measured) return std::nullopt;
+  return extents.x_advance;
+}
+
 }  // namespace veldar

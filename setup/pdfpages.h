@@ -53,6 +53,10 @@ struct PdfPage {
 std::optional<std::string> WritePdf(const std::vector<PdfPage>& pages, const std::string& title,
                                     std::string& pdf);
 
+// The advance of `text` in `font` at `size` points, as WritePdf draws it; nothing when the PDF
+// library cannot be loaded.
+std::optional<double> TextAdvance(PdfFont font, double size, const std::string& text);
+
 // The shared library that WritePdf loads.
 inline constexpr const char* PdfLibraryName = "libcairo.so.2";
 

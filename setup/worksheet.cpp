@@ -14,6 +14,7 @@
 #include <ostream>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "catalogue/formula.h"
 #include "catalogue/functions.h"
@@ -178,7 +179,8 @@ std::string SmallestErrorAnswer(const WorksheetTable& table) {
 
 constexpr double kMargin = 48;
 constexpr double kFooter = 18;
-constexpr double kLabelWidth = 112;
+constexpr double kLabelWidth = 112;  // at least; a wider label moves the values right
+constexpr double kLabelGap = 8;
 constexpr double kTextSize = 10.5;
 constexpr double kCellPad = 0.35;  // ems on each side of a cell's text
 // Below this size in a portrait page a table goes on landscape pages.
@@ -212,10 +214,10 @@ class Flow {
     Down(size * 1.45);
   }
   void Line(PdfFont font, double size, std::string text) { Line(font, size, std::move(text), Left()); }
-  void Field(const std::string& label, std::string value) {
+  void Field(const std::string& label, std::string value, double labelWidth) {
     Need(kTextSize * 1.45);
     Text(Left(), PdfFont::SansBold, kTextSize, label);
-    Text(Left() + kLabelWidth, PdfFont::Sans, kTextSize, ": " + std::move(value));
+    Text(Left() + labelWidth, PdfFont::Sans, kTextSize, ": " + std::move(value));
     Down(kTextSize * 1.45);
   }
 
@@ -367,15 +369,23 @@ std::string Numbered(const std::string& title, std::size_t index, std::size_t co
 
 void RunFields(Flow& flow, const TPNL& p) {
   const std::string f = p.TypedF ? p.TypedF->Text() : std::string(FunctionText(p.FunctionNo));
-  flow.Field(std::string(Say(TextKey::WorksheetFieldMethod)), MethodText(p.Method));
-  flow.Field(std::string(Say(TextKey::WorksheetFieldFunction)), Say(TextKey::WorksheetFunction, {{"f", f}}));
+  std::vector<std::pair<std::string, std::string>> fields{
+      {std::string(Say(TextKey::WorksheetFieldMethod)), MethodText(p.Method)},
+      {std::string(Say(TextKey::WorksheetFieldFunction)),
+       Say(TextKey::WorksheetFunction, {{"f", f}})}};
   if (UsesGx(p.Method)) {
     const std::string g = p.TypedG ? p.TypedG->Text() : std::string(GText(p.FunctionNo, p.GChoice));
-    flow.Field(std::string(Say(TextKey::WorksheetFieldIteration)),
-               Say(TextKey::WorksheetIteration, {{"g", g}}));
+    fields.emplace_back(Say(TextKey::WorksheetFieldIteration),
+                        Say(TextKey::WorksheetIteration, {{"g", g}}));
   }
-  flow.Field(std::string(Say(TextKey::WorksheetFieldStart)), StartValuesText(p));
-  flow.Field(std::string(Say(TextKey::WorksheetFieldStop)), StopText(p));
+  fields.emplace_back(Say(TextKey::WorksheetFieldStart), StartValuesText(p));
+  fields.emplace_back(Say(TextKey::WorksheetFieldStop), StopText(p));
+  // The values stand in one column, clear of the widest label.
+  double labelWidth = kLabelWidth;
+  for (const auto& field : fields)
+    if (const std::optional<double> advance = TextAdvance(PdfFont::SansBold, kTextSize, field.first))
+      labelWidth = std::max(labelWidth, *advance + kLabelGap);
+  for (auto& [label, value] : fields) flow.Field(label, std::move(value), labelWidth);
 }
 
 std::string ResultQuestion(const WorksheetResult& r, const TPNL& p) {

@@ -701,5 +701,67 @@ TEST(Worksheet, TheKeysCommandSpeaksTheSheetsLanguage) {
   }
 }
 
+// A word that pdftotext placed on the page.
+struct PlacedWord {
+  double xMin, xMax, y;
+  std::string text;
+};
+
+std::vector<PlacedWord> FirstPageWords(const std::string& pdf) {
+  static const std::regex word(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">"
+      "([^<]*)</word>");
+  const std::string page = Tool("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -");
+  std::vector<PlacedWord> words;
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), word);
+       it != std::sregex_iterator(); ++it)
+    words.push_back({std::stod((*it)[1]), std::stod((*it)[3]), std::stod((*it)[2]), (*it)[4]});
+  return words;
+}
+
+// The run's fields stand in two columns, the values after a colon clear of the widest label:
+// where the Indonesian labels leave room, the colons stand where they always stood.
+TEST(Worksheet, TheFieldsValuesClearTheirLabelsInEitherLanguage) {
+  struct Case {
+    Args options;
+    std::size_t fields;
+    double colon;  // its place; 0: wherever the labels leave room
+  };
+  const Case cases[] = {
+      {{"--metode", "Lelaran Langsung", "--gx", "1", "--x0", "4"}, 5, 160},
+      {{"--metode", "Semua"}, 5, 160},
+      {{"--bahasa", "en", "--metode", "Fixed-Point Iteration", "--gx", "1", "--x0", "4"}, 5, 0},
+      {{"--bahasa", "en"}, 4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Joined(c.options));
+    ScratchFolder folder;
+    const std::string pdf = folder.File("lembar.pdf");
+    Args args{"--lembar-kerja", pdf};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    ASSERT_EQ(Batch(args).status, 0);
+    const std::vector<PlacedWord> words = FirstPageWords(pdf);
+    // The fields' lines: those whose first colon stands far from the margin.
+    std::map<double, std::vector<PlacedWord>> lines;
+    for (const PlacedWord& w : words) lines[w.y].push_back(w);
+    std::vector<std::pair<PlacedWord, PlacedWord>> fields;  // the label's last word, the colon
+    for (const auto& [y, line] : lines) {
+      const auto colon = std::find_if(line.begin(), line.end(),
+                                      [](const PlacedWord& w) { return w.text == ":"; });
+      if (colon != line.end() && colon != line.begin() && colon->xMin > 150)
+        fields.emplace_back(*(colon - 1), *colon);
+    }
+    ASSERT_EQ(fields.size(), c.fields);
+    for (const auto& [label, colon] : fields) {
+      SCOPED_TRACE(label.text);
+      EXPECT_NEAR(colon.xMin, fields.front().second.xMin, 0.5) << "one column";
+      EXPECT_GE(colon.xMin - label.xMax, 6) << "clear of its label";
+      if (c.colon) {
+        EXPECT_NEAR(colon.xMin, c.colon, 0.5);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace veldar
