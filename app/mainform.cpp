@@ -48,6 +48,7 @@
 #include "graph/practice_panel.h"
 #include "presentation/apreform.h"
 #include "setup/inputform.h"
+#include "setup/language.h"
 #include "setup/optionform.h"
 #include "setup/parameters.h"
 #include "setup/samplingform.h"
@@ -899,18 +900,26 @@ void TMainForm::FitView() {
 }
 
 // The worksheet of the prepared run, in the table's number format: the run is made again apart
-// from the windows, so a paused run stays as it is.
+// from the windows, so a paused run stays as it is. A new document, it speaks the windows'
+// language, though a run under way keeps the engine's.
 void TMainForm::LembarKerja1Click() {
   if (!LembarKerja1->isEnabled()) return;
-  const WorksheetRun run =
-      RecordRun(preparedRun_, engine_.Table.NumberWidth, engine_.Table.NumberDecimals);
-  if (!run.endedNormally) {
+  bool ended = false;
+  std::string pdf;
+  std::optional<std::string> failure;
+  {
+    const LanguageScope language(WindowLanguage());
+    const WorksheetRun run =
+        RecordRun(preparedRun_, engine_.Table.NumberWidth, engine_.Table.NumberDecimals);
+    ended = run.endedNormally;
+    if (ended) failure = WorksheetPdf({run}, pdf);
+  }
+  if (!ended) {
     ShowBox(BoxKind::Error,
             tr("Lembar kerja tidak dibuat: run ini berhenti karena kesalahan").toStdString());
     return;
   }
-  std::string pdf;
-  if (const std::optional<std::string> failure = WorksheetPdf({run}, pdf)) {
+  if (failure) {
     ShowBox(BoxKind::Error, (tr("Lembar kerja tidak dapat dibuat: %1")
                                  .arg(QString::fromStdString(*failure)))
                                 .toStdString());

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -49,6 +50,7 @@
 #include "tests/support/events.h"
 #include "tests/support/recording_boxes.h"
 #include "tests/support/run_setup.h"
+#include "tests/support/shell_command.h"
 #include "tests/texts/text_walk.h"
 
 namespace veldar::testing {
@@ -608,6 +610,46 @@ TEST_F(InLanguage, TheExercisePanelFollowsTheLanguageWhileItAsks) {
   EXPECT_EQ(Std(panel.Feedback->text()),
             "Skor Latihan\nNilai baru: 0 dari 1 benar\nSetengah selang: 1 dari 1 benar");
   EXPECT_TRUE(panel.Prompt->isHidden());
+}
+
+// A worksheet is a new document, made apart from the run: in the windows' language, its key's
+// command asking for it, even while a paused run keeps the engine's language.
+TEST_F(InLanguage, AWorksheetSpeaksTheWindowsLanguage) {
+  Start(Language::Indonesian);
+  RunWindows(mtBagidua, true);
+  form->Runs().Graph()->SetZeroDelay(true);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("lembar.pdf"));
+  form->SetSaveDialog([&](QWidget*, const QString&, const QStringList&, const QString&) {
+    return std::optional<SaveChoice>(SaveChoice{pdf, 0});
+  });
+  auto sheet = [&] {
+    QFile::remove(pdf);
+    form->LembarKerja1->trigger();
+    return RunCommand("pdftotext -raw '" + Std(pdf) + "' -").out;
+  };
+  std::string text = sheet();
+  EXPECT_NE(text.find("Kunci Jawaban"), std::string::npos);
+  EXPECT_NE(text.find("veldar --tabel --metode Bagidua --fungsi 1 --a0 0.5 --b0 4 --n 6\n"),
+            std::string::npos)
+      << text;
+
+  form->Langkah1Click();
+  RunEventsUntil([&] { return form->Hentikan1->text() == QStringLiteral("La&njutkan"); });
+  form->English1->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(CurrentLanguage(), Language::Indonesian) << "the paused run keeps its language";
+  ASSERT_TRUE(form->LembarKerja1->isEnabled());
+  text = sheet();
+  EXPECT_NE(text.find("Answer Key"), std::string::npos) << text;
+  EXPECT_NE(text.find("veldar --tabel --metode Bisection --fungsi 1 --a0 0.5 --b0 4 --n 6 "
+                      "--bahasa en\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("Kunci"), std::string::npos);
+  // The run goes on in its language.
+  EXPECT_EQ(CurrentLanguage(), Language::Indonesian);
+  EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST(LanguageSetting, KeptInTheFileOnlyOnceChosen) {
