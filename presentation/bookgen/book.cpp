@@ -652,13 +652,15 @@ std::string Book::Quote(const Page& page, const std::string& name, const std::st
   }
   if (language_ == BookLanguage::Indonesian)
     throw std::runtime_error(Name(page) + ": " + name + " quotes an Indonesian text in a translation");
-  if (name == "kutip-jendela") {
-    std::optional<std::string> shown;
+  const auto translation = [&] {
     try {
-      shown = windows_.Translation(text);
+      return windows_.Translation(text);
     } catch (const std::runtime_error& e) {
       throw std::runtime_error(Name(page) + ": " + e.what());
     }
+  };
+  if (name == "kutip-jendela") {
+    const std::optional<std::string> shown = translation();
     if (!shown)
       throw std::runtime_error(Name(page) + ": kutip-jendela quotes \"" + text +
                                "\", which no window has in the translation file");
@@ -684,7 +686,7 @@ std::string Book::Quote(const Page& page, const std::string& name, const std::st
     return "<b>\"" + quoted + "\"</b>";
   }
   if (gloss.empty()) throw std::runtime_error(Name(page) + ": kutip-id wants an English gloss: " + args);
-  if (windows_.Translation(text))
+  if (translation())
     throw std::runtime_error(Name(page) + ": kutip-id quotes \"" + text +
                              "\", which the windows have in the translation: quote it with kutip-jendela");
   // Once the book's runs speak English, a text of the engine has its English text to quote.
