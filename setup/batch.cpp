@@ -214,20 +214,7 @@ int PrepareRun(Engine& engine, const OptionValues& o, std::ostream& err,
   const std::string b0 = Option(o, "b0", FieldText(defaults.B0));
   const std::string x0 = Option(o, "x0", FieldText(defaults.X0));
   const std::string x1 = Option(o, "x_1", FieldText(defaults.XMinus1));
-  switch (MethodOf(engine.Pnl.Method).starts) {
-    case StartValues::OnePoint: f.ea0 = x0; break;
-    case StartValues::TwoPoints:
-      f.ea0 = x1;
-      f.eb0 = x0;
-      break;
-    case StartValues::Interval:
-    case StartValues::IntervalAndPoints:
-      f.ea0 = a0;
-      f.eb0 = b0;
-      f.ex_1 = x1;
-      f.ex0 = x0;
-      break;
-  }
+  PutStartTexts(f, engine.Pnl.Method, a0, b0, x0, x1);
   if (errorBounds) {
     f.rbIterate = false;
     f.cbE1 = o.count("e1") > 0;

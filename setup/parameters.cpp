@@ -148,6 +148,24 @@ const KeptFunction* KeptFunctions::Find(std::string_view f) const {
   return it == items_.end() ? nullptr : &*it;
 }
 
+void PutStartTexts(ParameterFields& f, TMetode m, const std::string& a0, const std::string& b0,
+                   const std::string& x0, const std::string& x1) {
+  switch (MethodOf(m).starts) {
+    case StartValues::OnePoint: f.ea0 = x0; break;
+    case StartValues::TwoPoints:
+      f.ea0 = x1;
+      f.eb0 = x0;
+      break;
+    case StartValues::Interval:
+    case StartValues::IntervalAndPoints:
+      f.ea0 = a0;
+      f.eb0 = b0;
+      f.ex_1 = x1;
+      f.ex0 = x0;
+      break;
+  }
+}
+
 bool MethodFromText(std::string_view text, TMetode& m) {
   const std::string wanted = Upper(text);
   // The current language's names first, then the Indonesian ones, which are always understood.

@@ -64,6 +64,11 @@ struct ParameterFields {
   bool rbErrorEnabled = true;
 };
 
+// The start edits that method m uses, from the texts of a0, b0, x0 and x_1 (a point method's x0
+// goes in the first edit, a secant's x_1 and x0 in the first two).
+void PutStartTexts(ParameterFields& f, TMetode m, const std::string& a0, const std::string& b0,
+                   const std::string& x0, const std::string& x1);
+
 // A typed function kept between sessions: f(x), the f'(x) typed with it (empty: derived) and
 // its g(x) (empty: none typed).
 struct KeptFunction {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -133,10 +134,11 @@ Book::Book(fs::path templates, std::string version, PictureMaker& pictures)
     : templates_(std::move(templates)), version_(std::move(version)), pictures_(pictures) {}
 
 Book::Book(fs::path templates, const Book& source, PictureMaker& pictures, BookLanguage language,
-           BookLanguage program)
+           BookLanguage program, WindowTexts windows)
     : source_(&source),
       language_(language),
       program_(program),
+      windows_(std::move(windows)),
       templates_(std::move(templates)),
       version_(source.version_),
       pictures_(pictures) {}
@@ -605,7 +607,7 @@ std::string Book::Replace(const Page& page, const std::string& name, const std::
   if (name == "fungsi-rinci")
     return FunctionDetails([this](const std::string& picture) { return Picture(picture); },
                            language_);
-  if (name == "kutip" || name == "kutip-id") return Quote(page, name, args);
+  if (name == "kutip" || name == "kutip-id" || name == "kutip-jendela") return Quote(page, name, args);
   if (name == "turunan" || name == "gmiring" || name == "rumus-galat") return TypedNote(page, name, args);
   if (name == "gambar") {
     need(1);
@@ -635,8 +637,9 @@ std::string Book::Replace(const Page& page, const std::string& name, const std::
   return Value(page, name, w, false);
 }
 
-// "kutip "TEXT"" and "kutip-id "TEXT" GLOSS": a program text, bold between double quotes, and
-// for kutip-id its English gloss in brackets.
+// "kutip "TEXT"", "kutip-id "TEXT" GLOSS" and "kutip-jendela "TEXT" ARG...": a program text,
+// bold between double quotes, for kutip-id with its English gloss in brackets, for kutip-jendela
+// the windows' translation of TEXT.
 std::string Book::Quote(const Page& page, const std::string& name, const std::string& args) const {
   const std::size_t close = args.find('"', 1);
   if (args.empty() || args[0] != '"' || close == std::string::npos)
@@ -648,8 +651,44 @@ std::string Book::Quote(const Page& page, const std::string& name, const std::st
     return "<b>\"" + text + "\"</b>";
   }
   if (language_ == BookLanguage::Indonesian)
-    throw std::runtime_error(Name(page) + ": kutip-id glosses an Indonesian text in a translation");
+    throw std::runtime_error(Name(page) + ": " + name + " quotes an Indonesian text in a translation");
+  const auto translation = [&] {
+    try {
+      return windows_.Translation(text);
+    } catch (const std::runtime_error& e) {
+      throw std::runtime_error(Name(page) + ": " + e.what());
+    }
+  };
+  if (name == "kutip-jendela") {
+    const std::optional<std::string> shown = translation();
+    if (!shown)
+      throw std::runtime_error(Name(page) + ": kutip-jendela quotes \"" + text +
+                               "\", which no window has in the translation file");
+    // %1, %2, ... as the window fills them in.
+    const std::vector<std::string> fill = Words(gloss);
+    std::size_t filled = 0;
+    std::string quoted;
+    for (std::size_t at = 0; at < shown->size(); ++at) {
+      const char c = (*shown)[at];
+      if (c == '%' && at + 1 < shown->size() && std::isdigit(static_cast<unsigned char>((*shown)[at + 1]))) {
+        const std::size_t n = static_cast<std::size_t>((*shown)[++at] - '0');
+        if (n == 0 || n > fill.size())
+          throw std::runtime_error(Name(page) + ": kutip-jendela \"" + text + "\" wants a value for %" +
+                                   std::to_string(n));
+        quoted += fill[n - 1];
+        filled = std::max(filled, n);
+        continue;
+      }
+      quoted += Escape(std::string_view(&c, 1));
+    }
+    if (filled != fill.size())
+      throw std::runtime_error(Name(page) + ": kutip-jendela \"" + text + "\" has no place for " + gloss);
+    return "<b>\"" + quoted + "\"</b>";
+  }
   if (gloss.empty()) throw std::runtime_error(Name(page) + ": kutip-id wants an English gloss: " + args);
+  if (translation())
+    throw std::runtime_error(Name(page) + ": kutip-id quotes \"" + text +
+                             "\", which the windows have in the translation: quote it with kutip-jendela");
   // Once the book's runs speak English, a text of the engine has its English text to quote.
   if (program_ != BookLanguage::Indonesian && !EngineTextQuoted(text).empty())
     throw std::runtime_error(Name(page) + ": kutip-id quotes \"" + text +

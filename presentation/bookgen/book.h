@@ -51,7 +51,12 @@
 //   kutip-id "TEXT" GLOSS     in a translation, a program text that the program shows only in
 //                             Indonesian: TEXT quoted, then the English GLOSS in brackets; once
 //                             the program shows the text in the page's language, the marker
-//                             becomes kutip with that text
+//                             becomes kutip with that text, or kutip-jendela where a window
+//                             has it
+//   kutip-jendela "TEXT" ARG... in a translation, the window text whose Indonesian source text
+//                             is TEXT (its accelerator '&' may be left out), quoted as kutip does
+//                             in the translation the windows show, without its accelerator; the
+//                             ARGs fill its %1, %2, ... in order
 // A translation (the English book) has pages of the same names as the Indonesian book, with the
 // same markers that make its content (tabel, sampling, gambar, the catalogue's, newton-tanpa-batas,
 // latihan, jawaban) in the same order; its numbers are the Indonesian runs' numbers. Its runs are
@@ -101,8 +106,9 @@ class Book {
   // templates and pictures, the Indonesian book's style sheet, version and runs. `program` is the
   // language the batch line prints the runs' texts in; a run printed in another language than
   // Indonesian must give the Indonesian book's numbers.
+  // `windows` are the windows' texts in `language`, which kutip-jendela quotes.
   Book(std::filesystem::path templates, const Book& source, PictureMaker& pictures,
-       BookLanguage language, BookLanguage program);
+       BookLanguage language, BookLanguage program, WindowTexts windows = {});
 
   // Reads the templates, runs every example and writes the pages and their pictures into
   // `folder` (materi/, or materi/en/ for the English book), which it empties first.
@@ -153,6 +159,7 @@ class Book {
   const Book* source_ = nullptr;
   BookLanguage language_ = BookLanguage::Indonesian;
   BookLanguage program_ = BookLanguage::Indonesian;
+  WindowTexts windows_;
   std::filesystem::path templates_;
   std::string version_;
   PictureMaker& pictures_;

@@ -1,5 +1,8 @@
 #include "presentation/bookgen/language.h"
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -134,6 +137,70 @@ bool Match(std::string_view pattern, std::string_view text, std::vector<std::str
   return pieces.size() > 1 || at == text.size();
 }
 
+// The text of an XML element's content with its entities and character references resolved.
+std::string Unescape(std::string_view xml) {
+  std::string out;
+  for (std::size_t at = 0; at < xml.size();) {
+    if (xml[at] != '&') {
+      out += xml[at++];
+      continue;
+    }
+    const std::size_t semicolon = xml.find(';', at);
+    if (semicolon == std::string_view::npos)
+      throw std::runtime_error("translation file: unfinished entity in " + std::string(xml));
+    const std::string_view name = xml.substr(at + 1, semicolon - at - 1);
+    if (name == "amp") out += '&';
+    else if (name == "lt") out += '<';
+    else if (name == "gt") out += '>';
+    else if (name == "quot") out += '"';
+    else if (name == "apos") out += '\'';
+    else if (name.size() > 1 && name[0] == '#') {
+      const bool hex = name[1] == 'x' || name[1] == 'X';
+      const unsigned long code = std::stoul(std::string(name.substr(hex ? 2 : 1)), nullptr, hex ? 16 : 10);
+      // UTF-8, as the file is written.
+      if (code < 0x80) {
+        out += static_cast<char>(code);
+      } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+      } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+      } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+      }
+    } else {
+      throw std::runtime_error("translation file: unknown entity &" + std::string(name) + ";");
+    }
+    at = semicolon + 1;
+  }
+  return out;
+}
+
+// The content of the first element `tag` in `xml`, and whether its start tag has `attributes`
+// as written there; nothing when there is none or it is empty (<tag/>).
+std::optional<std::string_view> Element(std::string_view xml, std::string_view tag,
+                                        std::string* attributes = nullptr) {
+  const std::string open = "<" + std::string(tag);
+  for (std::size_t at = xml.find(open); at != std::string_view::npos; at = xml.find(open, at + 1)) {
+    const std::size_t end = xml.find('>', at);
+    if (end == std::string_view::npos) return std::nullopt;
+    const char after = xml[at + open.size()];
+    if (after != '>' && after != ' ' && after != '/') continue;  // <sourcefoo>
+    if (attributes) *attributes = std::string(xml.substr(at + open.size(), end - at - open.size()));
+    if (xml[end - 1] == '/') return std::string_view();
+    const std::size_t close = xml.find("</" + std::string(tag) + ">", end);
+    if (close == std::string_view::npos)
+      throw std::runtime_error("translation file: unclosed <" + std::string(tag) + ">");
+    return xml.substr(end + 1, close - end - 1);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view LanguageCode(BookLanguage language) {
@@ -156,6 +223,67 @@ std::string EnglishGloss(std::string_view text) {
     }
   }
   throw std::runtime_error("no English gloss of the program text \"" + std::string(text) + "\"");
+}
+
+WindowTexts::WindowTexts(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read the translation file " + file.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  *this = FromXml(text.str());
+}
+
+WindowTexts WindowTexts::FromXml(std::string_view xml) {
+  WindowTexts texts;
+  constexpr std::string_view kOpen = "<message", kClose = "</message>";
+  for (std::size_t at = xml.find(kOpen); at != std::string_view::npos; at = xml.find(kOpen, at)) {
+    const std::size_t close = xml.find(kClose, at);
+    if (close == std::string_view::npos) throw std::runtime_error("translation file: unclosed <message>");
+    const std::string_view message = xml.substr(at, close - at);
+    at = close + kClose.size();
+    const std::optional<std::string_view> source = Element(message, "source");
+    std::string attributes;
+    const std::optional<std::string_view> translation = Element(message, "translation", &attributes);
+    // A text no window has any more, or one not translated yet, has no translation to quote.
+    if (!source || !translation || translation->empty() ||
+        attributes.find("type=") != std::string::npos)
+      continue;
+    std::vector<std::string>& known = texts.texts_[Shown(Unescape(*source))];
+    const std::string shown = Shown(Unescape(*translation));
+    if (std::find(known.begin(), known.end(), shown) == known.end()) known.push_back(shown);
+  }
+  return texts;
+}
+
+std::string WindowTexts::Shown(std::string_view text) {
+  std::string out;
+  bool blank = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+      blank = !out.empty();
+      continue;
+    }
+    if (blank) out += ' ';
+    blank = false;
+    if (c == '&' && i + 1 < text.size()) {
+      out += text[++i];  // the accelerator's letter, or the '&' of "&&"
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+std::optional<std::string> WindowTexts::Translation(std::string_view source) const {
+  const auto it = texts_.find(Shown(source));
+  if (it == texts_.end()) return std::nullopt;
+  if (it->second.size() > 1) {
+    std::string all;
+    for (const std::string& t : it->second) all += " \"" + t + "\"";
+    throw std::runtime_error("the windows translate \"" + std::string(source) + "\" differently:" + all);
+  }
+  return it->second.front();
 }
 
 }  // namespace veldar::book

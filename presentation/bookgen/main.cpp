@@ -1,7 +1,7 @@
 // Generates the course material into the program's data folder at build time:
-//   veldar_bookgen TEMPLATE_FOLDER DATA_FOLDER VERSION
+//   veldar_bookgen TEMPLATE_FOLDER DATA_FOLDER VERSION TRANSLATION_FILE
 // writes DATA_FOLDER/materi (the book and its pictures) from TEMPLATE_FOLDER, DATA_FOLDER/materi/en
-// (the English book) from TEMPLATE_FOLDER/en, DATA_FOLDER/images and images/en (the slides in
+// (the English book, quoting the windows' English texts of TRANSLATION_FILE) from TEMPLATE_FOLDER/en, DATA_FOLDER/images and images/en (the slides in
 // both languages) and DATA_FOLDER/glyph (the auto-play glyphs). Any failure ends it with status
 // 1, so that the build stops rather than install material that disagrees with the program.
 #include <cstdio>
@@ -65,8 +65,8 @@ class BookPictures final : public PictureMaker {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s TEMPLATE_FOLDER DATA_FOLDER VERSION\n", argv[0]);
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: %s TEMPLATE_FOLDER DATA_FOLDER VERSION TRANSLATION_FILE\n", argv[0]);
     return 2;
   }
   QGuiApplication app(argc, argv);
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     book.Write(data / "materi");
     BookPictures englishPictures(scenes, BookLanguage::English);
     veldar::book::Book(templates / "en", book, englishPictures, BookLanguage::English,
-                       kEnglishBookRuns)
+                       kEnglishBookRuns, veldar::book::WindowTexts(argv[4]))
         .Write(data / "materi" / "en");
     veldar::book::WriteSlides(scenes, data / "images");
     veldar::book::WriteSlides(scenes, data / "images" / "en", BookLanguage::English);

@@ -259,20 +259,7 @@ FormulaNotes DialogNotes(const BatchCommand& cmd) {
   const std::string b0 = cmd.Option("b0", FieldText(defaults.B0));
   const std::string x0 = cmd.Option("x0", FieldText(defaults.X0));
   const std::string x1 = cmd.Option("x_1", FieldText(defaults.XMinus1));
-  switch (MethodOf(e.Pnl.Method).starts) {
-    case StartValues::OnePoint: f.ea0 = x0; break;
-    case StartValues::TwoPoints:
-      f.ea0 = x1;
-      f.eb0 = x0;
-      break;
-    case StartValues::Interval:
-    case StartValues::IntervalAndPoints:
-      f.ea0 = a0;
-      f.eb0 = b0;
-      f.ex_1 = x1;
-      f.ex0 = x0;
-      break;
-  }
+  PutStartTexts(f, e.Pnl.Method, a0, b0, x0, x1);
   return dialog.Notes(f);
 }
 

@@ -12,12 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/scratch_folder.h"
 #include "tests/support/shell_command.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using veldar::testing::CommandResult;
+using veldar::testing::ScratchFolder;
 
 constexpr const char* kNoDisplay =
     "error: jendela VELDAR memerlukan display; tanpa display gunakan veldar --tabel\n";
@@ -26,25 +28,6 @@ constexpr const char* kNoDisplay =
 CommandResult RunProgram(const std::string& args) {
   return veldar::testing::RunCommand("QT_QPA_PLATFORM=xcb '" VELDAR_EXE "' " + args);
 }
-
-// A folder of its own for one test, removed afterwards.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string name = (fs::temp_directory_path() / "veldar_cli_XXXXXX").string();
-    if (mkdtemp(name.data())) path_ = name;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -32,30 +32,15 @@
 #include "tests/app/support.h"
 #include "tests/support/shell_command.h"
 #include "tests/support/widget_driving.h"
+#include "tests/support/scratch_folder.h"
 
 namespace veldar {
 namespace {
 
+using testing::ScratchFolder;
+
 namespace fs = std::filesystem;
 using testing::RunEventsUntil;
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string name = (fs::temp_directory_path() / "veldar_learning_XXXXXX").string();
-    if (mkdtemp(name.data())) path_ = name;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
-};
 
 std::string PdfText(const std::string& pdf) {
   return veldar::testing::RunCommand("pdftotext -raw '" + pdf + "' -").out;

@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "setup/batch.h"
+#include "tests/batch/run_batch.h"
 
 namespace veldar {
 namespace {
@@ -66,21 +67,8 @@ MethodEntry SecondBisectionEntry() {
   };
 }
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-  bool operator==(const Result&) const = default;
-};
-
-Result Batch(std::vector<std::string> args) {
-  args.insert(args.begin(), "veldar");
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  const int status = RunBatch(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::Batch;
+using testing::Result;
 
 class RegisteredMethod : public ::testing::Test {
  protected:

@@ -11,25 +11,14 @@
 #include "engine/methods.h"
 #include "engine/run.h"
 #include "setup/batch.h"
+#include "tests/batch/run_batch.h"
 #include "tests/catalogue/computed_forms.h"
 
 namespace veldar {
 namespace {
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Result Batch(std::vector<std::string> args) {
-  args.insert(args.begin(), "veldar");
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  const int status = RunBatch(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::Batch;
+using testing::Result;
 
 const char* Method(int m) { return MethodText(static_cast<TMetode>(m)); }
 
@@ -43,7 +32,7 @@ const char* ComputedGOf(int fn, int variant) {
 // root (or to 50 iterations), which the combined modes do not take.
 const std::vector<std::vector<std::string>> kStops = {{}, {"--e1", "0.000001"}};
 
-class TypedTables : public testing::TestWithParam<ComputedForm> {};
+class TypedTables : public ::testing::TestWithParam<ComputedForm> {};
 
 TEST_P(TypedTables, AreTheCataloguesForEveryMethod) {
   const ComputedForm& c = GetParam();
@@ -74,7 +63,7 @@ TEST_P(TypedTables, AreTheCataloguesForEveryMethod) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, TypedTables, testing::ValuesIn(kComputedForms));
+INSTANTIATE_TEST_SUITE_P(Catalogue, TypedTables, ::testing::ValuesIn(kComputedForms));
 
 TEST(TypedSampling, IsTheCataloguesList) {
   for (const ComputedForm& c : kComputedForms) {

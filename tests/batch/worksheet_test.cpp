@@ -17,28 +17,20 @@
 
 #include "engine/engine.h"
 #include "setup/batch.h"
+#include "tests/batch/run_batch.h"
 #include "tests/support/shell_command.h"
+#include "tests/support/scratch_folder.h"
 
 namespace veldar {
 namespace {
 
+using testing::ScratchFolder;
+
 namespace fs = std::filesystem;
 using Args = std::vector<std::string>;
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Result Batch(Args args) {
-  args.insert(args.begin(), "veldar");
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  const int status = RunBatch(static_cast<int>(argv.size()), argv.data(), out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::Batch;
+using testing::Result;
 
 std::string Joined(const Args& args) {
   std::string text;
@@ -67,27 +59,6 @@ std::string Words(const std::string& text) {
   while (in >> word) words += (words.empty() ? "" : " ") + word;
   return words;
 }
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string name = (fs::temp_directory_path() / "veldar_worksheet_XXXXXX").string();
-    if (mkdtemp(name.data())) path_ = name;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-  std::size_t Entries() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(path_), fs::directory_iterator()));
-  }
-
- private:
-  fs::path path_;
-};
 
 std::string Tool(const std::string& command) {
   const testing::CommandResult r = testing::RunCommand(command);

@@ -313,7 +313,7 @@ class TranslationTest : public GeneratorTest {
 
   // Writes both books' templates and generates both; returns the English book's `file`.
   std::string Generate(const Files& indonesian, const Files& english, const std::string& file,
-                       BookLanguage program = BookLanguage::Indonesian) {
+                       BookLanguage program = BookLanguage::Indonesian, WindowTexts windows = {}) {
     fs::remove_all(root_ / "book");
     fs::create_directories(root_ / "book" / "en");
     Write("gaya.css", "body { color: black; }\n");
@@ -323,7 +323,8 @@ class TranslationTest : public GeneratorTest {
     EnglishPictures englishPictures;
     veldar::book::Book book(root_ / "book", "9.9", pictures);
     book.Write(root_ / "out");
-    veldar::book::Book(root_ / "book" / "en", book, englishPictures, BookLanguage::English, program)
+    veldar::book::Book(root_ / "book" / "en", book, englishPictures, BookLanguage::English, program,
+                       std::move(windows))
         .Write(root_ / "out" / "en");
     return ReadText(root_ / "out" / "en" / file);
   }
@@ -392,6 +393,117 @@ TEST_F(TranslationTest, AnEnglishRunsBookQuotesNoIndonesianTextThatHasItsEnglish
   indonesianWords["bab.html"] += "<!--veldar:cek b pesan info selesai-->";
   EXPECT_THROW(Generate(IndonesianBook(), indonesianWords, "bab.html", BookLanguage::English),
                std::runtime_error);
+}
+
+// The windows' texts as the translation file holds them: accelerators, the same text in two
+// contexts, a text two contexts translate differently, one no window has any more.
+constexpr char kWindowTexts[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="id">
+<context>
+    <name>MainForm</name>
+    <message>
+        <source>&amp;Parameter...</source>
+        <translation>&amp;Parameters...</translation>
+    </message>
+    <message>
+        <source>Satu Lan&amp;gkah</source>
+        <translation>Single S&amp;tep</translation>
+    </message>
+    <message>
+        <source>Salin &amp;&amp; Tempel</source>
+        <translation>Copy &amp;&amp; &amp;Paste</translation>
+    </message>
+    <message>
+        <source>Tutup</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Terus</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Lama</source>
+        <translation type="vanished">Old</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeBox</name>
+    <message>
+        <source>&amp;Tutup</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Terus</source>
+        <translation>Go on</translation>
+    </message>
+    <message>
+        <source>Nilai baru: %1 dari %2 benar</source>
+        <translation>New value: %1 of %2 right</translation>
+    </message>
+    <message>
+        <source>Waktu jeda relatif :</source>
+        <translation>Relative &lt;pause&gt; :</translation>
+    </message>
+</context>
+</TS>
+)";
+
+TEST_F(TranslationTest, AWindowTextIsQuotedInTheWindowsEnglish) {
+  struct Case {
+    const char* marker;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // The page may leave the accelerator out, or write it.
+      {"kutip-jendela \"Parameter...\"", "<b>\"Parameters...\"</b>"},
+      {"kutip-jendela \"&Parameter...\"", "<b>\"Parameters...\"</b>"},
+      {"kutip-jendela \"Satu Langkah\"", "<b>\"Single Step\"</b>"},
+      {"kutip-jendela \"Salin && Tempel\"", "<b>\"Copy &amp; Paste\"</b>"},
+      // Two contexts that differ only in the accelerator agree.
+      {"kutip-jendela \"Tutup\"", "<b>\"Close\"</b>"},
+      {"kutip-jendela \"Nilai baru: %1 dari %2 benar\" 7 8", "<b>\"New value: 7 of 8 right\"</b>"},
+      // A line of the page may break inside the text.
+      {"kutip-jendela \"Waktu jeda\nrelatif :\"", "<b>\"Relative &lt;pause&gt; :\"</b>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.marker);
+    Files en = EnglishBook();
+    en["bab.html"] += std::string("[<!--veldar:") + c.marker + "-->]";
+    const std::string page = Generate(IndonesianBook(), en, "bab.html", BookLanguage::Indonesian,
+                                      WindowTexts::FromXml(kWindowTexts));
+    EXPECT_NE(page.find(std::string("[") + c.expected + "]"), std::string::npos) << page;
+  }
+}
+
+TEST_F(TranslationTest, AWindowTextTheTranslationDoesNotGiveStopsTheBuild) {
+  const char* markers[] = {
+      "kutip-jendela \"Parameter\"",         // no window has it
+      "kutip-jendela \"Lama\"",              // no window has it any more
+      "kutip-jendela \"Terus\"",             // two windows translate it differently
+      "kutip-jendela \"Nilai baru: %1 dari %2 benar\" 7",
+      "kutip-jendela \"Tutup\" 7",
+      "kutip-jendela Tutup",
+      "kutip-id \"Tutup\" Close",            // a window has it in English
+  };
+  for (const char* marker : markers) {
+    SCOPED_TRACE(marker);
+    Files en = EnglishBook();
+    en["bab.html"] += std::string("<!--veldar:") + marker + "-->";
+    EXPECT_THROW(Generate(IndonesianBook(), en, "bab.html", BookLanguage::Indonesian,
+                          WindowTexts::FromXml(kWindowTexts)),
+                 std::runtime_error);
+  }
+  // The Indonesian book quotes its window texts as they are.
+  Files id = IndonesianBook();
+  id["bab.html"] += "<!--veldar:kutip-jendela \"Tutup\"-->";
+  EXPECT_THROW(Generate(id, EnglishBook(), "bab.html", BookLanguage::Indonesian,
+                        WindowTexts::FromXml(kWindowTexts)),
+               std::runtime_error);
+  EXPECT_THROW(WindowTexts(root_ / "no-such.ts"), std::runtime_error);
+  EXPECT_NO_THROW(Generate(IndonesianBook(), EnglishBook(), "bab.html", BookLanguage::Indonesian,
+                           WindowTexts::FromXml(kWindowTexts)))
+      << "the fixture itself is sound";
 }
 
 TEST_F(TranslationTest, AnEnglishAnswerShowsItsExerciseWithItsQuotesFilledIn) {

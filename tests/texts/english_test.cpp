@@ -52,6 +52,7 @@
 #include "tests/support/run_setup.h"
 #include "tests/support/shell_command.h"
 #include "tests/texts/text_walk.h"
+#include "tests/texts/translation_file.h"
 
 namespace veldar::testing {
 namespace {
@@ -59,33 +60,6 @@ namespace {
 std::string Std(const QString& text) { return text.toStdString(); }
 
 // --- The translation file ---
-
-struct Message {
-  QString context, source, translation;
-  bool unfinished = false;
-};
-
-std::vector<Message> TranslationFile() {
-  QFile file(QStringLiteral(VELDAR_TS_FILE));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << VELDAR_TS_FILE;
-  std::vector<Message> messages;
-  QXmlStreamReader xml(&file);
-  QString context;
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == QLatin1String("name")) {
-      context = xml.readElementText();
-    } else if (xml.name() == QLatin1String("source")) {
-      messages.push_back({context, xml.readElementText(), {}});
-    } else if (xml.name() == QLatin1String("translation") && !messages.empty()) {
-      messages.back().unfinished = xml.attributes().value(QLatin1String("type")) ==
-                                   QLatin1String("unfinished");
-      messages.back().translation = xml.readElementText();
-    }
-  }
-  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-  return messages;
-}
 
 QStringList Placeholders(const QString& text) {
   static const QRegularExpression placeholder(QStringLiteral("%\\d"));

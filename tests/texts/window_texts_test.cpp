@@ -50,6 +50,7 @@
 #include "tests/support/run_setup.h"
 #include "tests/support/widget_driving.h"
 #include "tests/texts/text_walk.h"
+#include "tests/texts/translation_file.h"
 
 namespace veldar::testing {
 namespace {
@@ -58,20 +59,8 @@ using TextKey = std::pair<QString, QString>;  // context, source text
 
 // The contexts and source texts of the translation file.
 std::set<TextKey> TranslationFileTexts() {
-  QFile file(QStringLiteral(VELDAR_TS_FILE));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << VELDAR_TS_FILE;
   std::set<TextKey> texts;
-  QXmlStreamReader xml(&file);
-  QString context;
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == QLatin1String("name")) {
-      context = xml.readElementText();
-    } else if (xml.name() == QLatin1String("source")) {
-      texts.emplace(context, xml.readElementText());
-    }
-  }
-  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  for (const Message& m : TranslationFile()) texts.emplace(m.context, m.source);
   return texts;
 }
 
