@@ -366,11 +366,7 @@ class FromGiNaC {
 
  private:
   std::int32_t Node(Op op, std::int32_t a = -1, std::int32_t b = -1) {
-    FormulaNode n;
-    n.op = op;
-    n.a = a;
-    n.b = b;
-    return out_.Add(std::move(n));
+    return out_.Add(op, a, b);
   }
 
   std::int32_t Copy(std::int32_t i) {

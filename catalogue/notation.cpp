@@ -23,6 +23,14 @@ std::int32_t FormulaTree::Add(FormulaNode node) {
   return static_cast<std::int32_t>(nodes.size() - 1);
 }
 
+std::int32_t FormulaTree::Add(Op op, std::int32_t a, std::int32_t b) {
+  FormulaNode n;
+  n.op = op;
+  n.a = a;
+  n.b = b;
+  return Add(std::move(n));
+}
+
 bool FormulaTree::DependsOnX(std::int32_t i) const {
   // Operands always precede their node, so one pass from the start decides every node.
   std::vector<bool> depends(static_cast<std::size_t>(i) + 1, false);
@@ -373,11 +381,7 @@ class Parser {
   }
 
   std::int32_t Node(Op op, std::int32_t a = -1, std::int32_t b = -1) {
-    FormulaNode n;
-    n.op = op;
-    n.a = a;
-    n.b = b;
-    return tree_.Add(std::move(n));
+    return tree_.Add(op, a, b);
   }
 
   struct Depth {

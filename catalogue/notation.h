@@ -52,6 +52,8 @@ struct FormulaTree {
 
   const FormulaNode& operator[](std::int32_t i) const { return nodes[i]; }
   std::int32_t Add(FormulaNode node);
+  // A node of an operation on the nodes a and b (-1: none).
+  std::int32_t Add(Op op, std::int32_t a = -1, std::int32_t b = -1);
   bool DependsOnX(std::int32_t i) const;
 };
 

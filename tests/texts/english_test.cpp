@@ -48,6 +48,7 @@
 #include "tables/table6_form.h"
 #include "tables/table_form.h"
 #include "tests/support/events.h"
+#include "tests/support/open_run_windows.h"
 #include "tests/support/recording_boxes.h"
 #include "tests/support/run_setup.h"
 #include "tests/support/shell_command.h"
@@ -269,14 +270,7 @@ class InLanguage : public ::testing::Test {
     SetLanguage(Language::Indonesian);
   }
 
-  void RunWindows(TMetode method, bool prepare) {
-    RunSetup run;
-    run.method = method;
-    FillRunObject(form->engine().Pnl, run);
-    form->CreateRunWindows();
-    if (prepare) form->engine().PrepareRun();
-    QCoreApplication::processEvents();
-  }
+  void RunWindows(TMetode method, bool prepare) { testing::OpenRunWindows(*form, method, prepare); }
 
   // A run that is told to go to its end without animations.
   void RunToTheEnd() {

@@ -46,6 +46,7 @@
 #include "tables/tableprint.h"
 #include "tests/support/events.h"
 #include "tests/support/fixture_data.h"
+#include "tests/support/open_run_windows.h"
 #include "tests/support/recording_boxes.h"
 #include "tests/support/run_setup.h"
 #include "tests/support/widget_driving.h"
@@ -112,14 +113,7 @@ class WindowTexts : public ::testing::Test {
 
   // The run windows exist and, when `prepare`, a run of `method` with the run object's defaults
   // is prepared, as a confirmed parameter dialog leaves them.
-  void RunWindows(TMetode method, bool prepare) {
-    RunSetup run;
-    run.method = method;
-    FillRunObject(form->engine().Pnl, run);
-    form->CreateRunWindows();
-    if (prepare) form->engine().PrepareRun();
-    QCoreApplication::processEvents();
-  }
+  void RunWindows(TMetode method, bool prepare) { testing::OpenRunWindows(*form, method, prepare); }
 
   // What the engine writes into the windows, and the titles it gives once a run is prepared.
   void ExemptEngineTexts(TextWalk& walk, bool prepared) {
